@@ -1,0 +1,65 @@
+// The outside world of the machine: a window, a terminal, or a scripted
+// timeline for tests. The machine calls its frontend from inside every query
+// of input or time, so the frontend can deliver input and present the screen
+// there; the program itself never talks to a frontend.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+class Machine;
+
+// What the machine was asked for when it called the frontend.
+enum class PollKind : std::uint8_t {
+  KeyCheck,  // is a key waiting?
+  KeyWait,   // a key read found the buffer empty and waits
+  Mouse,     // position and buttons
+  Clock,     // time of day
+  Shift,     // shift-state flags
+};
+
+// The answers of the video services' queries, which decide the adapter class.
+struct VideoAnswers {
+  // Active display code of the display-combination query; empty when the
+  // query is not supported.
+  std::optional<std::uint8_t> ActiveDisplay;
+  bool EgaPresent = false;
+  std::uint8_t EgaMemory = 0;  // 0 to 3, as an EGA reports its memory size
+};
+
+struct Version {
+  std::uint8_t Major = 0;
+  std::uint8_t Minor = 0;
+};
+
+// The answers of the DOS version and Windows identification queries.
+struct SystemAnswers {
+  Version Dos{7, 10};
+  std::optional<Version> Windows;  // empty when the query is not supported
+};
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // Called at every keyboard, mouse, shift-state or clock query: delivers the
+  // input that has arrived into the machine and presents it when a frame is due.
+  virtual void Poll(Machine& machine, PollKind kind) = 0;
+  // Waits `delay_ms` milliseconds, delivering input meanwhile.
+  virtual void Delay(Machine& machine, std::uint32_t delay_ms) = 0;
+  // Time of day, in hundredths of a second since midnight.
+  virtual std::uint32_t HundredthsSinceMidnight() = 0;
+  // The speaker now sounds `freq_hz`, or is silent when it is 0.
+  virtual void SpeakerChanged(std::uint32_t freq_hz) = 0;
+  // Bytes for the console (the usage lines, "^C"), in code page 437.
+  virtual void ConsoleOutput(std::string_view cp437) = 0;
+
+  virtual VideoAnswers Video() const = 0;
+  virtual SystemAnswers System() const = 0;
+  virtual bool MousePresent() const = 0;
+};
+
+}  // namespace platform

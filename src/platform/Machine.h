@@ -1,0 +1,177 @@
+// The state of a PC in 80 by 25 colour text mode, and the services that the
+// program takes from it. The machine is the single source of truth for what
+// the screen shows; frontends read it to present it and write input into it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "platform/Frontend.h"
+
+namespace platform {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+
+struct Cell {
+  std::uint8_t Char = ' ';
+  std::uint8_t Attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Bits of the keyboard's shift-state flags, as the BIOS keeps them.
+enum ShiftFlag : std::uint8_t {
+  kRightShift = 0x01,
+  kLeftShift = 0x02,
+  kCtrlHeld = 0x04,
+  kAltHeld = 0x08,
+};
+
+// A key as the keyboard buffer holds it: an extended key has character code 0.
+struct Key {
+  std::uint8_t Char = 0;
+  std::uint8_t Scan = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// Bits of the mouse buttons.
+enum MouseButton : std::uint8_t { kLeftButton = 0x01, kRightButton = 0x02 };
+
+// The mouse service's virtual space over the text screen: 8 by 8 points a cell.
+inline constexpr int kMouseWidth = 640;
+inline constexpr int kMouseHeight = 200;
+inline constexpr int kMousePointsPerCell = 8;
+
+struct MouseReading {
+  std::uint16_t X = 0;  // 0 to 639
+  std::uint16_t Y = 0;  // 0 to 199
+  std::uint8_t Buttons = 0;
+};
+
+// Text cursor shape, by start and end scan line of the 16-line cell; a start
+// line below the end line (or past the cell) shows no cursor.
+struct CursorShape {
+  std::uint8_t Start = 6;
+  std::uint8_t End = 7;
+  bool Visible() const { return Start <= End && Start < 16; }
+};
+
+// The answer of the display-combination query (function 1Ah): the function
+// number comes back when the service is supported.
+struct DisplayCombination {
+  std::uint8_t Function = 0;
+  std::uint8_t ActiveDisplay = 0;
+};
+inline constexpr std::uint8_t kDisplayCombinationFunction = 0x1A;
+inline constexpr std::uint8_t kEgaInformationSelector = 0x10;
+
+// The VGA palette registers after a mode set: text colour n shows as the
+// 6-bit colour in register n (brown is 14h, the bright colours 38h to 3Fh).
+inline constexpr std::array<std::uint8_t, 16> kDefaultPalette = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
+    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+
+class Machine {
+ public:
+  explicit Machine(Frontend& frontend);
+
+  // --- Screen ---------------------------------------------------------------
+  // Writes a text at the cursor in the current attribute: 7 bell, 8 back one
+  // column, 10 down one row, 13 to column 1; every other code is a glyph. The
+  // cursor wraps from column 80 and the screen scrolls past row 25.
+  void Write(std::string_view cp437);
+  void GotoXY(int column, int row);  // 1-based
+  int WhereX() const { return cursor_column_; }
+  int WhereY() const { return cursor_row_; }
+  void TextColor(int colour);       // 0 to 15, or 16 to 31 with blink
+  void TextBackground(int colour);  // taken mod 8
+  std::uint8_t TextAttr() const { return text_attr_; }
+  void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
+  void ClrScr();  // blanks in the current attribute, cursor to (1, 1)
+  void ClrEol();  // from the cursor to the end of its row
+  Cell CellAt(int column, int row) const { return cells_[Index(column, row)]; }
+  void SetCell(int column, int row, Cell cell);
+  void SetCursorShape(std::uint8_t start, std::uint8_t end);
+  CursorShape Cursor() const { return cursor_shape_; }
+
+  // --- Video services -------------------------------------------------------
+  DisplayCombination DisplayCombinationQuery() const;
+  // Gives back the memory-size field; without an EGA it keeps the selector.
+  std::uint8_t EgaInformationQuery(std::uint8_t selector) const;
+  void SetPaletteRegister(std::uint8_t reg, std::uint8_t value);
+  const std::array<std::uint8_t, 16>& Palette() const { return palette_; }
+
+  // --- Keyboard -------------------------------------------------------------
+  bool KeyPressed();
+  // A character code, or 0 and then, at the next read, the scan code. Waits
+  // for a key. After Ctrl+Break, the read ends the program.
+  std::uint8_t ReadKey();
+  // Character code and scan code in one read; waits; Ctrl+Break is left alone.
+  Key ReadKeyPair();
+  std::uint8_t ShiftFlags();
+
+  // --- Mouse service --------------------------------------------------------
+  bool MouseReset();  // pointer hidden, in the middle; true when a mouse exists
+  void MouseShow();
+  void MouseHide();
+  void MouseSetPosition(int x, int y);
+  MouseReading MouseRead();
+  bool PointerVisible() const { return pointer_counter_ == 0; }
+  MouseReading Pointer() const { return mouse_; }
+
+  // --- Speaker, delay, clock, console, system -------------------------------
+  void Sound(std::uint32_t freq_hz);
+  void NoSound() { Sound(0); }
+  std::uint32_t SpeakerFrequency() const { return speaker_hz_; }
+  void Delay(std::uint32_t delay_ms);
+  std::uint32_t HundredthsSinceMidnight();
+  void ConsoleWrite(std::string_view cp437);
+  Version DosVersionQuery() const { return frontend_.System().Dos; }
+  // Empty when the query answers that it is not supported.
+  std::optional<Version> WindowsIdentificationQuery() const { return frontend_.System().Windows; }
+
+  // --- Input, written by the frontend ---------------------------------------
+  void PushKey(Key key) { keys_.push_back(key); }
+  void SetShiftFlags(std::uint8_t flags) { shift_flags_ = flags; }
+  void SetMouse(int x, int y, std::uint8_t buttons);
+  void RaiseBreak() { break_pending_ = true; }
+  bool BreakPending() const { return break_pending_; }
+
+  // Grows with every change of what the screen shows, so that a frontend
+  // presents only when something changed.
+  std::uint64_t Revision() const { return revision_; }
+
+ private:
+  static int Index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+  void Touch() { ++revision_; }
+  void PutGlyph(std::uint8_t code);
+  void LineFeed();
+  void ScrollUp();
+  void Bell();
+  bool HasKey() const { return pending_scan_.has_value() || !keys_.empty(); }
+  Key WaitForKey();
+
+  Frontend& frontend_;
+  std::array<Cell, kColumns * kRows> cells_{};
+  int cursor_column_ = 1;
+  int cursor_row_ = 1;
+  CursorShape cursor_shape_{};
+  std::uint8_t text_attr_ = 0x07;
+  std::array<std::uint8_t, 16> palette_ = kDefaultPalette;
+
+  std::deque<Key> keys_;
+  std::optional<std::uint8_t> pending_scan_;  // second half of an extended key read by ReadKey
+  std::uint8_t shift_flags_ = 0;
+  bool break_pending_ = false;
+
+  MouseReading mouse_{kMouseWidth / 2, kMouseHeight / 2, 0};
+  int pointer_counter_ = -1;
+
+  std::uint32_t speaker_hz_ = 0;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform

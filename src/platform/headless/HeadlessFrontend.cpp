@@ -1,0 +1,55 @@
+#include "platform/headless/HeadlessFrontend.h"
+
+#include <cstdio>
+
+#include "platform/Cp437.h"
+
+namespace platform {
+
+namespace {
+constexpr std::uint64_t kHundredthsPerDay = 8'640'000;
+}
+
+void HeadlessFrontend::Step(Machine& machine, std::uint32_t ms) {
+  elapsed_ms_ += ms;
+  if (observer_) observer_(machine);
+}
+
+void HeadlessFrontend::Poll(Machine& machine, PollKind /*kind*/) { Step(machine, kPollQuantumMs); }
+
+void HeadlessFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
+  // One millisecond at a time, so that scripted events land inside the delay.
+  for (std::uint32_t i = 0; i < delay_ms; ++i) Step(machine, 1);
+}
+
+std::uint32_t HeadlessFrontend::HundredthsSinceMidnight() {
+  return static_cast<std::uint32_t>((settings_.StartHundredths + elapsed_ms_ / 10) %
+                                    kHundredthsPerDay);
+}
+
+void HeadlessFrontend::SpeakerChanged(std::uint32_t freq_hz) {
+  if (tone_hz_ != 0) {
+    tones_.push_back(Tone{tone_hz_, static_cast<std::uint32_t>(elapsed_ms_ - tone_start_ms_)});
+  }
+  tone_hz_ = freq_hz;
+  tone_start_ms_ = elapsed_ms_;
+}
+
+void HeadlessFrontend::ConsoleOutput(std::string_view cp437) {
+  if (console_) console_(Cp437ToUtf8(cp437, ControlCodes::AsControls));
+}
+
+std::vector<Tone> HeadlessFrontend::TakeTones() {
+  std::vector<Tone> taken;
+  taken.swap(tones_);
+  return taken;
+}
+
+std::string FormatTimeOfDay(std::uint32_t hundredths) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", hundredths / 360000,
+                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "shell/MainScreen.h"
+
+#include "platform/Cp437.h"
+#include "shell/Adapter.h"
+#include "ui/Screen.h"
+
+namespace shell {
+
+using namespace platform::literals;
+namespace colour = ui::colour;
+
+namespace {
+
+// The product's name in block letters, 61 cells by 6 rows.
+constexpr platform::Cp437Text<61> kLogo[] = {
+    "██████▄   ▄███▄   ██       ███████  ██▄ ▄██  ███████  ██   ██"_cp,
+    "██   ██  ██   ██  ██         ███    ██▀█▀██  ██        ██ ██ "_cp,
+    "██▄▄▄██  ██   ██  ██         ███    ██   ██  ██▄▄▄▄     ███  "_cp,
+    "██▀▀▀▀   ███████  ██         ███    ██   ██  ██▀▀▀▀     ███  "_cp,
+    "██       ██   ██  ██         ███    ██   ██  ██        ██ ██ "_cp,
+    "██       ██   ██  ███████  ███████  ██   ██  ███████  ██   ██"_cp,
+};
+constexpr int kLogoColumn = 10;
+constexpr int kLogoTopRow = 10;
+
+struct MenuEntry {
+  int X1, Y1, X2, Y2;
+  std::string_view Caption;
+};
+constexpr auto kFrappe = "Entraînement à la &frappe"_cp;
+constexpr auto kVitesse = "Entraînement à la &vitesse"_cp;
+constexpr MenuEntry kMenu[] = {
+    {7, 4, 35, 6, kFrappe},
+    {45, 4, 73, 6, kVitesse},
+    {4, 19, 25, 21, "Programme &Prof"},
+    {30, 19, 49, 21, "&Configuration"},
+    {54, 19, 76, 21, "&Quitter le logiciel"},
+};
+
+// Writes the caption end to end from (1, first_row) while the cursor's row
+// is above `end_row`; the text wraps from column 80 to the next row.
+void DrawWallpaperBand(Program& p, std::string_view caption, int first_row, int end_row) {
+  p.Machine.GotoXY(1, first_row);
+  while (p.Machine.WhereY() < end_row) p.Machine.Write(caption);
+}
+
+void ClearRow(Program& p, int row) {
+  p.Machine.GotoXY(1, row);
+  p.Machine.ClrEol();
+}
+
+}  // namespace
+
+void DrawMainScreen(Program& p) {
+  platform::Machine& machine = p.Machine;
+  SetPalette(p, kMainScreenPalette);
+
+  machine.TextBackground(colour::kBlue);
+  machine.ClrScr();
+
+  ui::SetColours(p, colour::kYellow, colour::kLightGrey);
+  ClearRow(p, 1);
+  ui::WriteAt(p, 23, 1, "-=≡  M E N U   G É N É R A L  ≡=-"_cp);
+
+  machine.TextBackground(colour::kCyan);
+  ClearRow(p, ui::kStatusRow);
+
+  ui::SetColours(p, colour::kLightGrey, colour::kBlue);
+  DrawWallpaperBand(p, p.Captions.ExercisesWallpaper, 3, 9);
+  DrawWallpaperBand(p, p.Captions.ProductWallpaper, 18, 24);
+  ClearRow(p, 24);
+  ClearRow(p, 9);
+
+  machine.TextColor(p.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow : colour::kMagenta);
+  for (int i = 0; i < 6; ++i) ui::WriteAt(p, kLogoColumn, kLogoTopRow + i, kLogo[i]);
+
+  machine.TextColor(colour::kLightGreen);
+  ui::WriteAt(p, 10, 16, platform::String("Version ") + kVersion);
+  const auto holder_length = static_cast<int>(p.Captions.HolderLine.Length());
+  ui::WriteAt(p, 71 - holder_length, 16, p.Captions.HolderLine);
+
+  for (std::size_t i = 0; i < p.MainMenuButtons.size(); ++i) {
+    const MenuEntry& entry = kMenu[i];
+    p.MainMenuButtons[i].Init(p, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
+  }
+  p.MainMenuGroup.Init(p);
+  for (std::size_t i = 0; i < p.MainMenuButtons.size(); ++i) {
+    p.MainMenuGroup.Add(p.MainMenuButtons[i], static_cast<std::uint8_t>(i + 1));
+  }
+}
+
+}  // namespace shell

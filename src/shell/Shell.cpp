@@ -1,0 +1,124 @@
+#include "shell/Shell.h"
+
+#include "platform/Cp437.h"
+#include "platform/ProgramExit.h"
+#include "shell/Adapter.h"
+#include "shell/HolderName.h"
+#include "shell/MainScreen.h"
+#include "ui/Clock.h"
+#include "ui/Screen.h"
+#include "ui/Strings.h"
+
+namespace shell {
+
+using namespace platform::literals;
+using ui::AdapterClass;
+
+namespace {
+
+constexpr auto kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance."_cp;
+
+// Where the pointer starts, in the mouse service's 640 by 200 space: the cell
+// at column 40, row 13.
+constexpr int kPointerStartX = 319;
+constexpr int kPointerStartY = 99;
+
+void LowerAdapterClass(Program& p, const std::vector<std::string>& args) {
+  if (ParamPresent(args, "/EGA") && p.AdapterClass == AdapterClass::VGA) {
+    p.AdapterClass = AdapterClass::EGA;
+  }
+  if (ParamPresent(args, "/CGA") && p.AdapterClass != AdapterClass::CGA) {
+    p.AdapterClass = AdapterClass::CGA;
+  }
+}
+
+[[noreturn]] void PrintUsage(Program& p) {
+  const platform::String lines[] = {
+      platform::String("Palimex ") + kVersion + " - " + PlainHolderLine(p.HolderName),
+      "",
+      "Syntaxe: PALIMEX  [ /CGA | /EGA ]",
+      "",
+      "         /CGA: force l'affichage en mode CGA (sur carte EGA ou VGA)",
+      "         /EGA: force l'affichage en mode EGA (sur carte VGA)",
+  };
+  for (const platform::String& line : lines) p.Machine.ConsoleWrite(line + "\r\n");
+  throw platform::ProgramExit{0, {}};
+}
+
+[[noreturn]] void ExitProgram(Program& p) {
+  SetPalette(p, kRestingPalette);
+  ui::SetColours(p, ui::colour::kLightGrey, ui::colour::kBlack);
+  ui::ShowCursor(p);
+  ui::HidePointer(p);
+  p.Machine.ClrScr();
+  throw platform::ProgramExit{0, {}};
+}
+
+void RedrawMainScreen(Program& p) {
+  ui::HidePointer(p);
+  DrawMainScreen(p);
+  ui::ShowPointer(p);
+  ui::ShowStatus(p, kMenuPrompt);
+}
+
+void StartUp(Program& p, const std::vector<std::string>& args) {
+  p.PlatformInfo = platform::DetectPlatform(p.Machine);
+  p.AdapterClass = DetectAdapter(p.Machine);
+  p.Clock.LastSecond = 255;
+  LowerAdapterClass(p, args);
+  SetPlainWallpapers(p.Captions);
+  p.HolderName = AssembleHolderName();
+  if (ParamPresent(args, "/?") || ParamPresent(args, "/h")) PrintUsage(p);
+  SetPlainCaptions(p.Captions, p.HolderName);
+
+  p.Machine.TextColor(ui::colour::kWhite);
+  ui::HideCursor(p);
+  DrawMainScreen(p);
+  ui::ShowStatus(p, " Initialisation du pilote de la souris...");
+  p.Machine.MouseReset();
+  ui::ShowPointer(p);
+  p.Machine.MouseSetPosition(kPointerStartX, kPointerStartY);
+  ui::ShowStatus(p, kMenuPrompt);
+}
+
+void RunMainLoop(Program& p) {
+  for (;;) {
+    ui::TickClock(p);
+    p.MainMenuCommand = p.MainMenuGroup.Poll();
+    switch (p.MainMenuCommand) {
+      case kTypingTraining:
+      case kSpeedTraining:
+      case kTeacherModule:
+      case kConfiguration:
+        p.MainMenuGroup.Free();
+        RedrawMainScreen(p);
+        break;
+      case kQuit:
+        p.MainMenuGroup.Free();
+        ExitProgram(p);
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+bool ParamPresent(const std::vector<std::string>& args, std::string_view text) {
+  const platform::String wanted = ui::UpperCase(ui::Trim(text));
+  for (const std::string& arg : args) {
+    if (ui::UpperCase(ui::Trim(arg)) == wanted) return true;
+  }
+  return false;
+}
+
+void Run(platform::Machine& machine, const std::vector<std::string>& args,
+         const std::filesystem::path& working_directory) {
+  Program p(machine, working_directory);
+  std::vector<std::string> cp437_args;
+  for (const std::string& arg : args) cp437_args.push_back(platform::Utf8ToCp437(arg));
+  StartUp(p, cp437_args);
+  RunMainLoop(p);
+  throw platform::ProgramExit{0, {}};
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "ui/Clock.h"
+
+#include <cstdio>
+
+#include "platform/Cp437.h"
+#include "ui/Screen.h"
+
+namespace ui {
+
+using namespace platform::literals;
+
+namespace {
+constexpr int kClockColumn = 70;
+}
+
+void TickClock(Toolkit& tk) {
+  platform::Machine& machine = tk.Machine;
+  const std::uint32_t now = machine.HundredthsSinceMidnight();
+  ClockFields& clock = tk.Clock;
+  clock.Hour = static_cast<std::uint16_t>(now / 360000);
+  clock.Minute = static_cast<std::uint16_t>(now / 6000 % 60);
+  clock.Second = static_cast<std::uint16_t>(now / 100 % 60);
+  clock.Hundredths = static_cast<std::uint16_t>(now % 100);
+  if (clock.Second == clock.LastSecond) return;
+  clock.LastSecond = clock.Second;
+
+  const int column = machine.WhereX();
+  const int row = machine.WhereY();
+  const std::uint8_t attr = machine.TextAttr();
+  SetColours(tk, colour::kBlack, colour::kCyan);
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%2u:%02u:%02u", clock.Hour, clock.Minute, clock.Second);
+  HidePointer(tk);
+  WriteAt(tk, kClockColumn, kStatusRow, "│ "_cp);
+  machine.Write(digits);
+  ShowPointer(tk);
+  machine.SetTextAttr(attr);
+  machine.GotoXY(column, row);
+}
+
+std::int32_t SecondsSinceMidnight(Toolkit& tk) {
+  TickClock(tk);
+  const ClockFields& clock = tk.Clock;
+  return std::int32_t{clock.Hour} * 3600 + std::int32_t{clock.Minute} * 60 + clock.Second;
+}
+
+std::int32_t HundredthsSinceMidnight(Toolkit& tk) {
+  TickClock(tk);
+  const ClockFields& clock = tk.Clock;
+  return std::int32_t{clock.Hour} * 360000 + std::int32_t{clock.Minute} * 6000 +
+         std::int32_t{clock.Second} * 100 + clock.Hundredths;
+}
+
+}  // namespace ui

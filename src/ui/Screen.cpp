@@ -1,0 +1,77 @@
+#include "ui/Screen.h"
+
+#include "platform/Cp437.h"
+#include "ui/Strings.h"
+
+namespace ui {
+
+using namespace platform::literals;
+
+namespace {
+// Dark grey on black: the attribute of a shadow.
+constexpr std::uint8_t kShadowAttr = 0x08;
+}  // namespace
+
+void SetColours(Toolkit& tk, int foreground, int background) {
+  tk.Machine.TextColor(foreground);
+  tk.Machine.TextBackground(background);
+}
+
+void WriteAt(Toolkit& tk, int column, int row, std::string_view text) {
+  tk.Machine.GotoXY(column, row);
+  tk.Machine.Write(text);
+}
+
+void ShowStatus(Toolkit& tk, std::string_view text) {
+  HidePointer(tk);
+  SetColours(tk, colour::kWhite, colour::kCyan);
+  WriteAt(tk, 1, kStatusRow, Replicate(kStatusTextWidth, ' '));
+  WriteAt(tk, 1, kStatusRow, text);
+  ShowPointer(tk);
+}
+
+std::uint16_t ReadCell(Toolkit& tk, int column, int row) {
+  tk.Machine.GotoXY(column, row);
+  const platform::Cell cell = tk.Machine.CellAt(column, row);
+  return static_cast<std::uint16_t>(cell.Attr << 8 | cell.Char);
+}
+
+void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell) {
+  tk.Machine.GotoXY(column, row);
+  tk.Machine.SetCell(column, row,
+                     platform::Cell{static_cast<std::uint8_t>(cell & 0xFF),
+                                    static_cast<std::uint8_t>(cell >> 8)});
+}
+
+void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title) {
+  const int width = x2 - x1;
+  const int title_length = static_cast<int>(title.size());
+  const auto inner = static_cast<std::uint8_t>(width - 2);
+  constexpr char kLine = "─"_cp.Bytes[0];
+  SetColours(tk, colour::kBlack, colour::kLightGrey);
+  WriteAt(tk, x1, y1, platform::String("┌"_cp) + Replicate(inner, kLine) + "┐"_cp);
+  for (int row = y1 + 1; row < y2; ++row) {
+    WriteAt(tk, x1, row, platform::String("│"_cp) + Replicate(inner, ' ') + "│"_cp);
+  }
+  WriteAt(tk, x1, y2, platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
+  WriteAt(tk, x1 + (width - title_length - 2) / 2, y1, platform::String(" ") + title + " ");
+
+  const auto darken = [&](int column, int row) {
+    const std::uint16_t cell = ReadCell(tk, column, row);
+    WriteCell(tk, column, row, static_cast<std::uint16_t>(kShadowAttr << 8 | (cell & 0xFF)));
+  };
+  for (int row = y1 + 1; row <= y2; ++row) {
+    darken(x2, row);
+    darken(x2 + 1, row);
+  }
+  for (int column = x1 + 2; column <= x2 + 1; ++column) darken(column, y2 + 1);
+}
+
+// Cursor shapes by start and end scan line: a start below the end hides it.
+void HideCursor(Toolkit& tk) { tk.Machine.SetCursorShape(12, 0); }
+void ShowCursor(Toolkit& tk) { tk.Machine.SetCursorShape(6, 7); }
+
+void HidePointer(Toolkit& tk) { tk.Machine.MouseHide(); }
+void ShowPointer(Toolkit& tk) { tk.Machine.MouseShow(); }
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+// Screen primitives of the toolkit: the status line, single cells, framed
+// boxes with a see-through shadow, the text cursor and the mouse pointer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/Toolkit.h"
+
+namespace ui {
+
+// The sixteen text colours of the PC; 16 to 31 are the same with blink.
+namespace colour {
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 1;
+inline constexpr int kGreen = 2;
+inline constexpr int kCyan = 3;
+inline constexpr int kRed = 4;
+inline constexpr int kMagenta = 5;
+inline constexpr int kBrown = 6;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kDarkGrey = 8;
+inline constexpr int kLightBlue = 9;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightRed = 12;
+inline constexpr int kLightMagenta = 13;
+inline constexpr int kYellow = 14;
+inline constexpr int kWhite = 15;
+inline constexpr int kBlinkingWhite = 31;
+}  // namespace colour
+
+// The status line is the last row; the clock takes its columns 70 to 79.
+inline constexpr int kStatusRow = 25;
+inline constexpr int kStatusTextWidth = 69;
+
+// Sets foreground and background at once.
+void SetColours(Toolkit& tk, int foreground, int background);
+// Puts the cursor at (column, row) and writes the text there.
+void WriteAt(Toolkit& tk, int column, int row, std::string_view text);
+
+void ShowStatus(Toolkit& tk, std::string_view text);
+
+// A cell as one 16-bit value: character in the low byte, attribute in the high
+// byte. Both leave the text cursor on the cell.
+std::uint16_t ReadCell(Toolkit& tk, int column, int row);
+void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell);
+
+// A frame over columns x1 to x2 - 1 and rows y1 to y2, its title centred on
+// the top line, and a shadow that darkens what lies under it.
+void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title);
+
+void HideCursor(Toolkit& tk);
+void ShowCursor(Toolkit& tk);
+
+// The pointer's visibility is counted: it shows when every hide is matched.
+void HidePointer(Toolkit& tk);
+void ShowPointer(Toolkit& tk);
+
+}  // namespace ui

@@ -1,0 +1,121 @@
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/Cp437.h"
+#include "platform/headless/Replay.h"
+#include "shell/Shell.h"
+
+namespace palimex::testing {
+
+namespace {
+
+std::u32string Decode(std::string_view utf8) {
+  std::u32string text;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto step = platform::DecodeUtf8(utf8, pos);
+    if (!step) break;
+    text += step->Char;
+    pos = step->Next;
+  }
+  return text;
+}
+
+bool IsToneLine(const std::string& line) {
+  const auto space = line.find(' ');
+  return space != std::string::npos && space > 0 && space + 1 < line.size() &&
+         line.find_first_not_of("0123456789 ") == std::string::npos &&
+         line.find(' ', space + 1) == std::string::npos;
+}
+
+std::vector<Block> ParseBlocks(const std::string& output, std::string& console) {
+  std::vector<Block> blocks;
+  std::istringstream in(output);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.starts_with("== ")) {
+      console += line + "\n";
+      continue;
+    }
+    Block block;
+    std::istringstream header(line.substr(3));
+    header >> block.What;
+    if (block.What != "exit" && block.What != "running") header >> block.Time;
+    std::getline(header >> std::ws, block.Header);
+    if (block.What == "screen" || block.What == "attrs") {
+      for (int row = 0; row < 25 && i + 1 < lines.size(); ++row) block.Lines.push_back(lines[++i]);
+    } else if (block.What == "sound") {
+      while (i + 1 < lines.size() && IsToneLine(lines[i + 1])) block.Lines.push_back(lines[++i]);
+    }
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+}  // namespace
+
+std::string Block::Text(int column, int row, int length) const {
+  const std::u32string cells = Decode(Lines.at(static_cast<std::size_t>(row - 1)));
+  std::string text;
+  for (const char32_t ch : cells.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length))) {
+    platform::AppendUtf8(text, ch);
+  }
+  return text;
+}
+
+int Block::Attr(int column, int row) const {
+  return std::stoi(Lines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(column - 1) * 2, 2),
+                   nullptr, 16);
+}
+
+const Block& ScenarioResult::Get(std::string_view what, std::size_t n) const {
+  for (const Block& block : Blocks) {
+    if (block.What == what && n-- == 0) return block;
+  }
+  ADD_FAILURE() << "no block '" << what << "' in:\n" << Output << Errors;
+  static const Block kEmpty{std::string(what), {}, {}, std::vector<std::string>(25, std::string(80, ' '))};
+  return kEmpty;
+}
+
+std::size_t ScenarioResult::Count(std::string_view what) const {
+  std::size_t count = 0;
+  for (const Block& block : Blocks) count += block.What == what ? 1 : 0;
+  return count;
+}
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  path_ = std::filesystem::temp_directory_path() /
+          ("palimex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir) {
+  std::ostringstream out;
+  std::ostringstream err;
+  ScenarioResult result;
+  result.ExitCode = platform::replay::RunReplay(script, dir, shell::Run, out, err);
+  result.Output = out.str();
+  result.Errors = err.str();
+  result.Blocks = ParseBlocks(result.Output, result.Console);
+  return result;
+}
+
+ScenarioResult RunScenario(std::string_view script) {
+  const TempDir dir;
+  return RunScenario(script, dir.Path());
+}
+
+}  // namespace palimex::testing

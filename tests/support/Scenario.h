@@ -1,0 +1,53 @@
+// Scenario tests run the whole program on the headless frontend from a
+// replay script and look at the blocks it prints, as a user would look at
+// the screen.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palimex::testing {
+
+struct Block {
+  std::string What;                // screen, attrs, cursor, pointer, sound, palette, exit, running
+  std::string Time;                // HH:MM:SS.hh, empty for exit and running
+  std::string Header;              // the rest of the header line after the time
+  std::vector<std::string> Lines;  // the lines under the header
+
+  // Screen blocks: the text of `length` cells from (column, row), 1-based.
+  std::string Text(int column, int row, int length) const;
+  // Attrs blocks: the attribute byte of a cell.
+  int Attr(int column, int row) const;
+};
+
+struct ScenarioResult {
+  int ExitCode = 0;
+  std::string Output;   // everything the runner printed
+  std::string Console;  // the lines that belong to no block
+  std::string Errors;   // what the runner printed on its error stream
+  std::vector<Block> Blocks;
+
+  // The n-th block of that kind; fails the test when there is none.
+  const Block& Get(std::string_view what, std::size_t n = 0) const;
+  std::size_t Count(std::string_view what) const;
+};
+
+// A fresh directory that is removed with its contents at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir);
+ScenarioResult RunScenario(std::string_view script);
+
+}  // namespace palimex::testing
