@@ -23,15 +23,6 @@ constexpr auto kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en su
 constexpr int kPointerStartX = 319;
 constexpr int kPointerStartY = 99;
 
-void LowerAdapterClass(Program& p, const std::vector<std::string>& args) {
-  if (ParamPresent(args, "/EGA") && p.AdapterClass == AdapterClass::VGA) {
-    p.AdapterClass = AdapterClass::EGA;
-  }
-  if (ParamPresent(args, "/CGA") && p.AdapterClass != AdapterClass::CGA) {
-    p.AdapterClass = AdapterClass::CGA;
-  }
-}
-
 [[noreturn]] void PrintUsage(Program& p) {
   const platform::String lines[] = {
       platform::String("Palimex ") + kVersion + " - " + PlainHolderLine(p.HolderName),
@@ -65,7 +56,7 @@ void StartUp(Program& p, const std::vector<std::string>& args) {
   p.PlatformInfo = platform::DetectPlatform(p.Machine);
   p.AdapterClass = DetectAdapter(p.Machine);
   p.Clock.LastSecond = 255;
-  LowerAdapterClass(p, args);
+  p.AdapterClass = LowerAdapterClass(p.AdapterClass, args);
   SetPlainWallpapers(p.Captions);
   p.HolderName = AssembleHolderName();
   if (ParamPresent(args, "/?") || ParamPresent(args, "/h")) PrintUsage(p);
@@ -102,6 +93,13 @@ void RunMainLoop(Program& p) {
 }
 
 }  // namespace
+
+AdapterClass LowerAdapterClass(AdapterClass detected, const std::vector<std::string>& args) {
+  AdapterClass lowered = detected;
+  if (ParamPresent(args, "/EGA") && lowered == AdapterClass::VGA) lowered = AdapterClass::EGA;
+  if (ParamPresent(args, "/CGA") && lowered != AdapterClass::CGA) lowered = AdapterClass::CGA;
+  return lowered;
+}
 
 bool ParamPresent(const std::vector<std::string>& args, std::string_view text) {
   const platform::String wanted = ui::UpperCase(ui::Trim(text));

@@ -21,6 +21,10 @@ namespace shell {
 // treated the same way. Arguments are code page 437.
 bool ParamPresent(const std::vector<std::string>& args, std::string_view text);
 
+// The class after the switches: "/EGA" lowers a VGA to EGA, "/CGA" lowers
+// a VGA or an EGA to CGA; nothing raises a class.
+ui::AdapterClass LowerAdapterClass(ui::AdapterClass detected, const std::vector<std::string>& args);
+
 // The command codes of the main menu.
 enum MainCommand : std::uint16_t {
   kTypingTraining = 257,

@@ -1,0 +1,101 @@
+// The main menu as a user meets it: hot letters, clicks, the clock, and
+// the ways out.
+#include <gtest/gtest.h>
+
+#include "support/Scenario.h"
+
+namespace palimex::testing {
+namespace {
+
+// Two screens that differ at most in the clock, which keeps running (and
+// which a redraw blanks until its next second).
+void ExpectSameApartFromTheClock(const Block& a, const Block& b, std::string_view what) {
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(a.Lines.at(row - 1), b.Lines.at(row - 1)) << what << " row " << row;
+  EXPECT_EQ(a.Lines.at(24).substr(0, a.What == "attrs" ? 138 : 69), b.Lines.at(24).substr(0, b.What == "attrs" ? 138 : 69))
+      << what;
+}
+
+bool ScreenIsBlank(const Block& screen) {
+  for (int row = 1; row <= 25; ++row) {
+    if (screen.Text(1, row, 80) != std::string(80, ' ')) return false;
+  }
+  return true;
+}
+
+TEST(MainMenu, QuitRunsTheExitSequence) {
+  for (const std::string_view quit : {"key \"q\"", "key \"Q\"", "mouse 60 20 left\nwait 0.1\nmouse 60 20 none"}) {
+    const ScenarioResult result = RunScenario("wait 1\n" + std::string(quit) + "\nwait 1\nscreen\nattrs\ncursor\npointer\npalette\n");
+    EXPECT_EQ(result.ExitCode, 0) << quit;
+    EXPECT_TRUE(ScreenIsBlank(result.Get("screen"))) << quit;
+    EXPECT_EQ(result.Get("attrs").Attr(40, 12), 0x07) << quit;
+    EXPECT_EQ(result.Get("cursor").Header.substr(result.Get("cursor").Header.rfind(' ') + 1), "shown");
+    EXPECT_EQ(result.Get("pointer").Header.substr(result.Get("pointer").Header.rfind(' ') + 1), "hidden");
+    EXPECT_EQ(result.Get("palette").Header, "00 01 02 03 04 05 14 07 38 39 3A 3B 3C 3D 3E 3F");
+  }
+}
+
+TEST(MainMenu, CtrlBreakEndsTheProgramAtTheNextKeyWithoutTheExitSequence) {
+  const ScenarioResult result = RunScenario(
+      "wait 1\nbreak\nwait 1\nscreen\nkey \"x\"\nwait 1\nscreen\npalette\n");
+  EXPECT_EQ(result.ExitCode, 255);
+  EXPECT_EQ(result.Console, "^C\r\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(10, 5, 24), "Entraînement à la frappe");  // break alone
+  EXPECT_EQ(result.Get("screen", 1).Text(10, 5, 24), "Entraînement à la frappe");
+  EXPECT_EQ(result.Get("palette").Header.substr(0, 23), "00 01 13 03 04 26 2C 07");
+}
+
+TEST(MainMenu, AButtonHeldDownIsDrawnPressedAndChosenWhenLetGoOnIt) {
+  const ScenarioResult result = RunScenario(
+      "wait 1\nmouse 60 20 left\nwait 0.5\nscreen\nattrs\nmouse 60 20 none\nwait 0.5\n");
+  const Block& pressed = result.Get("screen");
+  // The face moves one column right and one row down, onto its shadow.
+  EXPECT_EQ(pressed.Text(57, 21, 19), "Quitter le logiciel");
+  EXPECT_EQ(result.Get("attrs").Attr(54, 19) >> 4, 1);
+  EXPECT_EQ(result.Get("attrs").Attr(77, 22), 0x30);
+  EXPECT_EQ(result.ExitCode, 0);
+}
+
+TEST(MainMenu, MovingOffBeforeLettingGoChoosesNothing) {
+  const ScenarioResult result = RunScenario(
+      "wait 1\nmouse 60 20 left\nwait 0.2\nmouse 2 2 left\nwait 0.2\nscreen\nmouse 2 2 none\n"
+      "wait 0.5\nscreen\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(56, 20, 19), "Quitter le logiciel");
+  EXPECT_EQ(result.Get("screen", 1).Text(56, 20, 19), "Quitter le logiciel");
+  EXPECT_EQ(result.Get("running").What, "running");
+}
+
+TEST(MainMenu, BothButtonsOrTheRightOneAloneDoNotPressAButton) {
+  for (const std::string_view buttons : {"both", "right"}) {
+    const ScenarioResult result = RunScenario("wait 1\nmouse 60 20 " + std::string(buttons) +
+                                              "\nwait 0.5\nscreen\nmouse 60 20 none\nwait 0.5\n");
+    EXPECT_EQ(result.Get("screen").Text(56, 20, 19), "Quitter le logiciel") << buttons;
+    EXPECT_EQ(result.Get("running").What, "running") << buttons;
+  }
+}
+
+TEST(MainMenu, ACommandWithoutItsModuleYetRedrawsTheMainScreen) {
+  for (const std::string_view key : {"f", "v", "P", "c"}) {
+    const ScenarioResult result = RunScenario(
+        "wait 1.2\nscreen\nattrs\nkey \"" + std::string(key) + "\"\nwait 0.5\nscreen\nattrs\n");
+    ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), key);
+    ExpectSameApartFromTheClock(result.Get("attrs", 1), result.Get("attrs", 0), key);
+  }
+}
+
+TEST(MainMenu, TheClockRunsOnTheStatusLine) {
+  const ScenarioResult result = RunScenario(
+      "clock 23:59:58.50\nwait 0.2\nscreen\nwait 1\nscreen\nwait 1\nscreen\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(70, 25, 10), "│ 23:59:58");
+  EXPECT_EQ(result.Get("screen", 1).Text(70, 25, 10), "│ 23:59:59");
+  EXPECT_EQ(result.Get("screen", 2).Text(70, 25, 10), "│  0:00:00");
+}
+
+TEST(MainMenu, KeysWithoutAButtonAndExtendedKeysChooseNothing) {
+  const ScenarioResult result = RunScenario(
+      "wait 1\nscreen\nkey \"x\" Enter Esc F1 Alt+Q Up\nwait 1\nscreen\n");
+  ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), "keys");
+  EXPECT_EQ(result.Get("running").What, "running");
+}
+
+}  // namespace
+}  // namespace palimex::testing
