@@ -83,6 +83,7 @@ class Runner {
       if (!Apply(line)) return;
       ++next_;
       deadline_.reset();
+      checked_revision_.reset();
     }
     throw ScriptEnded{};
   }

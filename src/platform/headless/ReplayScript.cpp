@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/Cp437.h"
@@ -192,6 +193,9 @@ std::optional<Output> OutputNamed(const std::string& word) {
 
 // Applies a set-up line; false when the line is not one.
 bool ApplySetup(Script& script, const std::string& line_text, int line) {
+  static const std::set<std::string> kSetupVerbs = {"args", "adapter", "display", "ega",
+                                                    "dos",  "windows", "clock"};
+  if (!kSetupVerbs.contains(line_text.substr(0, line_text.find_first_of(" \t")))) return false;
   const auto words = SplitWordsOrThrow(line_text, line);
   const std::string& verb = words[0];
   VideoAnswers& video = script.Settings.Video;
@@ -225,8 +229,6 @@ bool ApplySetup(Script& script, const std::string& line_text, int line) {
   } else if (verb == "clock") {
     ExpectCount(words, 2, 2, line);
     script.Settings.StartHundredths = ParseClock(words[1], line);
-  } else {
-    return false;
   }
   return true;
 }
