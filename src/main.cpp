@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   ConsoleOnlyFrontend frontend;
   platform::Machine machine(frontend);
-  try {
-    shell::Run(machine, args, std::filesystem::current_path());
-  } catch (const platform::ProgramExit& exit) {
-    if (!exit.Report.empty()) std::cerr << exit.Report << '\n';
-    return exit.Code;
-  } catch (const std::bad_alloc&) {
-    std::cerr << "Runtime error " << platform::kHeapOverflow << '\n';
-    return platform::kHeapOverflow;
-  }
+  const platform::ProgramExit exit = platform::RunToExit(
+      [&] { shell::Run(machine, args, std::filesystem::current_path()); });
+  if (!exit.Report.empty()) std::cerr << exit.Report << '\n';
+  return exit.Code;
 }

@@ -3,6 +3,7 @@
 // terminal or the window back before the exit code is returned.
 #pragma once
 
+#include <new>
 #include <string>
 
 namespace platform {
@@ -22,6 +23,20 @@ inline constexpr int kHeapOverflow = 203;
 // Ends the program with the platform's run-time error report.
 [[noreturn]] inline void RunTimeError(int number) {
   throw ProgramExit{number, "Runtime error " + std::to_string(number)};
+}
+
+// Runs the program to its end and gives the exit that ended it. A failed
+// allocation ends it with the platform's heap-overflow run-time error.
+template <typename Program>
+ProgramExit RunToExit(Program&& program) {
+  try {
+    program();
+    return ProgramExit{};
+  } catch (const ProgramExit& exit) {
+    return exit;
+  } catch (const std::bad_alloc&) {
+    return ProgramExit{kHeapOverflow, "Runtime error " + std::to_string(kHeapOverflow)};
+  }
 }
 
 }  // namespace platform

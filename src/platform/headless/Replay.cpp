@@ -56,18 +56,15 @@ class Runner {
   }
 
   int Run(const std::filesystem::path& working_directory, const ProgramEntry& program) {
-    int code = 0;
+    ProgramExit exit;
     try {
-      try {
-        program(machine_, script_.Args, working_directory);
-      } catch (const ProgramExit& exit) {
-        code = exit.Code;
-        if (!exit.Report.empty()) err_ << exit.Report << '\n';
-      }
+      exit = RunToExit([&] { program(machine_, script_.Args, working_directory); });
     } catch (const ScriptEnded&) {
       out_ << "== running\n";
       return 0;
     }
+    if (!exit.Report.empty()) err_ << exit.Report << '\n';
+    const int code = exit.Code;
     out_ << "== exit " << code << '\n';
     PrintRemainingOutputs();
     return code;
