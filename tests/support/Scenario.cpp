@@ -103,10 +103,15 @@ TempDir::~TempDir() {
 }
 
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir) {
+  return RunScenario(script, dir, shell::Run);
+}
+
+ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,
+                           const platform::replay::ProgramEntry& entry) {
   std::ostringstream out;
   std::ostringstream err;
   ScenarioResult result;
-  result.ExitCode = platform::replay::RunReplay(script, dir, shell::Run, out, err);
+  result.ExitCode = platform::replay::RunReplay(script, dir, entry, out, err);
   result.Output = out.str();
   result.Errors = err.str();
   result.Blocks = ParseBlocks(result.Output, result.Console);

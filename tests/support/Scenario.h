@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/Replay.h"
+
 namespace palimex::testing {
 
 struct Block {
@@ -49,5 +51,9 @@ class TempDir {
 
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir);
 ScenarioResult RunScenario(std::string_view script);
+// Runs `entry` in place of the whole program, on the same headless machine and
+// script: a piece of the toolkit can be watched as a user would see it.
+ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,
+                           const platform::replay::ProgramEntry& entry);
 
 }  // namespace palimex::testing

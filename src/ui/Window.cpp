@@ -1,0 +1,38 @@
+#include "ui/Window.h"
+
+#include "ui/Screen.h"
+
+namespace ui {
+
+namespace {
+constexpr std::size_t SavedIndex(int column, int row) {
+  return static_cast<std::size_t>((column - 1) * platform::kRows + (row - 1));
+}
+}  // namespace
+
+void Window::Open(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title) {
+  tk_ = &tk;
+  HideCursor(tk);
+  HidePointer(tk);
+  for (int column = 1; column <= platform::kColumns; ++column) {
+    for (int row = 1; row <= platform::kRows; ++row) {
+      Saved[SavedIndex(column, row)] = ReadCell(tk, column, row);
+    }
+  }
+  DrawFrame(tk, x1, y1, x2, y2, title);
+  ShowPointer(tk);
+}
+
+void Window::Close() {
+  Toolkit& tk = *tk_;
+  HideCursor(tk);
+  HidePointer(tk);
+  for (int column = 1; column <= platform::kColumns; ++column) {
+    for (int row = 1; row <= platform::kRows; ++row) {
+      WriteCell(tk, column, row, Saved[SavedIndex(column, row)]);
+    }
+  }
+  ShowPointer(tk);
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+// A framed box put over whatever the screen shows and taken away again
+// without the screen underneath being redrawn: opening keeps a copy of the
+// whole screen, closing puts it back. Windows opened one over another close
+// in the reverse order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Machine.h"
+#include "ui/Button.h"
+#include "ui/Toolkit.h"
+
+namespace ui {
+
+class Window : public Control {
+ public:
+  // Saves the screen and draws the frame over columns x1 to x2 - 1 and rows
+  // y1 to y2, with its shadow.
+  void Open(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title);
+  // Puts every saved cell back, the status line included.
+  void Close();
+
+  // Column after column, each from row 1 to 25: character in the low byte,
+  // attribute in the high byte.
+  std::array<std::uint16_t, platform::kColumns * platform::kRows> Saved{};
+
+ private:
+  Toolkit* tk_ = nullptr;
+};
+
+}  // namespace ui
