@@ -1,0 +1,66 @@
+// Phrase files: the model phrases of both trainings. A phrase file is text in
+// code page 437 (or UTF-8, as today's editors save it), lines ended by a
+// carriage return, an optional "@" title line first, one phrase a line.
+// Phrases are drawn at random, none twice before every one has come.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "platform/CountedString.h"
+
+namespace exercise {
+
+// A training shows at most 74 characters of a line.
+inline constexpr std::size_t kPhraseCapacity = 74;
+using PhraseText = platform::CountedString<kPhraseCapacity>;
+
+// What a phrase file holds, read from its bytes alone.
+struct PhraseFileContent {
+  std::optional<platform::String> Title;  // present when the first line begins with "@"
+  std::vector<PhraseText> Phrases;
+};
+
+// The text of a phrase file (up to its Ctrl-Z) in code page 437: a file that is valid UTF-8 and
+// holds a multi-byte sequence (or a byte-order mark) is converted, characters
+// that code page 437 lacks becoming "?"; any other file is taken as it is.
+std::string PhraseFileText(std::string_view bytes);
+
+// Decodes the bytes of a whole phrase file, Ctrl-Z and what follows included.
+PhraseFileContent DecodePhraseFile(std::string_view bytes);
+
+struct PhraseNode {
+  PhraseText Text;
+  std::uint8_t Used = 0;  // 1 once drawn in the current cycle
+  PhraseNode* Next = nullptr;
+};
+
+struct PhraseList {
+  PhraseNode* Head = nullptr;
+  // Phrase files written for a class are short, but nothing stops a teacher
+  // from using a long list: the counts are wide enough for any file.
+  std::uint32_t Count = 0;
+  std::uint32_t Used = 0;  // phrases drawn in the current cycle
+
+  // The nodes in file order, chained from Head.
+  std::deque<PhraseNode> Nodes;
+  // Every node once; the first Count - Used have not been drawn in this
+  // cycle, so a draw picks among them directly.
+  std::vector<PhraseNode*> Undrawn;
+  std::mt19937 Random;
+};
+
+// Fills `list` with the phrases of `content`, the generator seeded with `seed`.
+void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed);
+
+// One phrase, uniform among those not yet drawn in the cycle; a new cycle
+// starts once every phrase has come. Requires Count of at least 1.
+PhraseText DrawPhrase(PhraseList& list);
+
+void FreePhraseList(PhraseList& list);
+
+}  // namespace exercise
