@@ -18,6 +18,7 @@ struct ProgramExit {
 inline constexpr int kBreakExitCode = 255;
 
 // Run-time error numbers, as the platform reports them.
+inline constexpr int kDiskReadError = 100;
 inline constexpr int kHeapOverflow = 203;
 
 // Ends the program with the platform's run-time error report.

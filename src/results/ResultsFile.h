@@ -1,0 +1,55 @@
+// The results file of the working directory. Several PCs of a classroom may
+// share that directory and finish a training at the same moment, so every
+// change of the file is made under a lock: a writer's lock on one byte far
+// past the data (at 1 GiB, where no results file reaches), taken as an
+// open-file-description lock. Locking a byte outside the data keeps SMB's
+// mandatory byte-range locks off the records, and an open-file-description
+// lock, unlike a classic POSIX lock, does not vanish when some other
+// descriptor of the same file is closed in the process. Appending mode is
+// not used: it is not atomic on NFS. The teacher's reading takes the same
+// lock for reading.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/CountedString.h"
+#include "results/ResultRecord.h"
+#include "ui/Toolkit.h"
+
+namespace results {
+
+inline constexpr std::string_view kResultsFileName = "PALIMEX.RES";
+
+// The list that the teacher module reads and shows, sorted; entries are
+// numbered from 1 in the viewer.
+struct ResultList {
+  std::vector<ResultEntry> Entries;
+  std::uint16_t Count = 0;  // at most 65,535 entries are read
+  std::int16_t Top = 1;     // first entry shown by the viewer
+};
+
+// --- The file alone, without the user ------------------------------------
+
+enum class AppendOutcome { Written, CannotOpen, WriteFailed };
+
+// Opens `path`, creating it only when no file of that name exists (an
+// existing file is never replaced, so no recorded grade can be wiped), then
+// under the lock writes the record after the last whole record and flushes
+// it to the disk.
+AppendOutcome AppendRecordToFile(const std::filesystem::path& path, const ResultRecord& record);
+
+// --- The operations of the program ---------------------------------------
+
+void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
+                  std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
+// True when the file is missing, holds no whole record or cannot be read
+// (the user has been told); the list is then not to be used.
+bool LoadResults(ui::Toolkit& tk, ResultList& list);
+// Empties the file, which stays on disk with a size of 0.
+void EraseResults(ui::Toolkit& tk);
+void FreeResults(ResultList& list);
+
+}  // namespace results

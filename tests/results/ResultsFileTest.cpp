@@ -1,0 +1,243 @@
+#include "results/ResultsFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "platform/Cp437.h"
+#include "platform/ProgramExit.h"
+#include "support/Scenario.h"
+#include "support/ToolkitFixture.h"
+
+namespace results {
+namespace {
+
+using namespace platform::literals;
+using palimex::testing::RunScenario;
+using palimex::testing::ScenarioResult;
+using palimex::testing::TempDir;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A record as the file holds it: texts padded with zeros.
+std::string Record(std::string_view name, std::string_view class_name, int code) {
+  std::string bytes(kRecordSize, '\0');
+  bytes[0] = static_cast<char>(name.size());
+  bytes.replace(1, name.size(), name);
+  bytes[33] = static_cast<char>(class_name.size());
+  bytes.replace(34, class_name.size(), class_name);
+  bytes[37] = static_cast<char>(code);
+  return bytes;
+}
+
+class ResultsFileTest : public palimex::testing::ToolkitTest {
+ protected:
+  void SetUp() override { tk_.WorkingDirectory = dir_.Path(); }
+  std::filesystem::path File() const { return dir_.Path() / "PALIMEX.RES"; }
+  TempDir dir_;
+};
+
+TEST_F(ResultsFileTest, AppendsRecordsByteForByte) {
+  AppendResult(tk_, "  dupont ", "mARIE", "3e b", 15, SpeedKind);
+  EXPECT_EQ(ReadBytes(File()), Record("DUPONT Marie", "3E ", 36));
+  AppendResult(tk_, "Martin", "paul", "6a", 20, TypingKind);
+  EXPECT_EQ(ReadBytes(File()), Record("DUPONT Marie", "3E ", 36) + Record("MARTIN Paul", "6A", 20));
+}
+
+struct NameCase {
+  std::string Name, FirstName, ClassName, StoredName, StoredClass;
+};
+
+TEST(MakeRecord, AppliesTheCaseAndLengthRules) {
+  const NameCase cases[] = {
+      {"  dupont ", "mARIE", "3e b", "DUPONT Marie", "3E "},
+      {"dupont", "   ", "5c", "DUPONT ", "5C"},
+      {std::string(25, 'n'), std::string(10, 'p'), "4", std::string(25, 'N') + " P" + std::string(5, 'p'), "4"},
+      {"élodie", "éric", "cm2", std::string("éLODIE éric"_cp), "CM2"},
+      {"x", "y", "   ", "X Y", ""},
+  };
+  for (const NameCase& c : cases) {
+    const ResultRecord record = MakeRecord(platform::Utf8ToCp437(c.Name), platform::Utf8ToCp437(c.FirstName), c.ClassName, 7, TypingKind);
+    EXPECT_EQ(record.Name.View(), c.StoredName) << c.Name;
+    EXPECT_EQ(record.ClassName.View(), c.StoredClass) << c.Name;
+  }
+}
+
+TEST(DecodeEntry, SplitsTheResultCode) {
+  const ResultEntry speed = DecodeEntry(DecodeRecord(Record("A B", "3A", 36).data()));
+  EXPECT_EQ(speed.Grade, 15);
+  EXPECT_EQ(speed.Kind, SpeedKind);
+  const ResultEntry typing = DecodeEntry(DecodeRecord(Record("A B", "3A", 20).data()));
+  EXPECT_EQ(typing.Grade, 20);
+  EXPECT_EQ(typing.Kind, TypingKind);
+}
+
+TEST_F(ResultsFileTest, MissingFileIsCreatedWithOneRecord) {
+  AppendResult(tk_, "a", "b", "c", 1, TypingKind);
+  EXPECT_EQ(std::filesystem::file_size(File()), kRecordSize);
+}
+
+TEST_F(ResultsFileTest, PartialRecordIsOverwritten) {
+  const std::string whole = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(File(), whole + std::string(12, 'x'));
+  AppendResult(tk_, "martin", "paul", "6a", 20, TypingKind);
+  EXPECT_EQ(ReadBytes(File()), whole + Record("MARTIN Paul", "6A", 20));
+
+  ResultList list;
+  ASSERT_FALSE(LoadResults(tk_, list));
+  EXPECT_EQ(list.Count, 2);
+}
+
+TEST_F(ResultsFileTest, LoadSortsByClassThenName) {
+  WriteBytes(File(), Record("ZOE A", "3AB", 1) + Record("ZOE A", "3A", 2) + Record("ALAIN B", "B", 3) +
+                         Record("BOB C", "3A", 4) + Record("ANNE D", "6", 5));
+  ResultList list;
+  ASSERT_FALSE(LoadResults(tk_, list));
+  std::vector<int> grades;
+  for (const ResultEntry& entry : list.Entries) grades.push_back(entry.Grade);
+  EXPECT_EQ(grades, (std::vector<int>{4, 2, 1, 5, 3}));
+  FreeResults(list);
+  EXPECT_EQ(list.Count, 0);
+}
+
+TEST(SortResults, ShowsProgressOncePerHalving) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {1, {}}, {3, {50}}, {17, {25, 50, 75, 100}}, {100, {14, 28, 42, 57, 71, 85}}};
+  for (const auto& [count, expected] : cases) {
+    std::vector<ResultEntry> entries;
+    for (int i = 0; i < count; ++i) {
+      entries.push_back(ResultEntry{std::to_string((i * 37) % count), "3A", 0, TypingKind});
+    }
+    std::vector<int> shown;
+    SortResults(entries, [&](int percent) { shown.push_back(percent); });
+    EXPECT_EQ(shown, expected) << count;
+    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+      return a.Name.View() < b.Name.View();
+    })) << count;
+  }
+}
+
+TEST_F(ResultsFileTest, ProgressShowsOnTheStatusRow) {
+  std::string bytes;
+  for (int i = 0; i < 17; ++i) bytes += Record(std::string(1, static_cast<char>('Z' - i)), "1", i);
+  WriteBytes(File(), bytes);
+  ResultList list;
+  ASSERT_FALSE(LoadResults(tk_, list));
+  EXPECT_EQ(Cells(1, 25, 16), " En cours: 100 %");
+  EXPECT_EQ(AttrAt(1, 25), 0x3F);
+}
+
+TEST_F(ResultsFileTest, EraseKeepsAnEmptyFileThatLoadReportsAsEmpty) {
+  WriteBytes(File(), Record("A B", "1", 1));
+  EraseResults(tk_);
+  ASSERT_TRUE(std::filesystem::exists(File()));
+  EXPECT_EQ(std::filesystem::file_size(File()), 0u);
+  AppendResult(tk_, "c", "d", "2", 2, TypingKind);
+  EXPECT_EQ(ReadBytes(File()), Record("C D", "2", 2));
+}
+
+// Loading with nothing to show, and appending to a read-only file, as the
+// user sees them: the message box, and a file left as it was.
+platform::replay::ProgramEntry Around(std::function<void(ui::Toolkit&)> action) {
+  return [action](platform::Machine& machine, const std::vector<std::string>&,
+                  const std::filesystem::path& dir) {
+    ui::Toolkit tk(machine, dir);
+    action(tk);
+    throw platform::ProgramExit{0, {}};
+  };
+}
+
+TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
+  for (const std::optional<std::string>& content : {std::optional<std::string>{}, std::optional(std::string(37, 'x'))}) {
+    const TempDir dir;
+    if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
+    bool failed = false;
+    const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+                                              Around([&](ui::Toolkit& tk) {
+                                                ResultList list;
+                                                failed = LoadResults(tk, list);
+                                              }));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(result.Count("exit"), 1u);
+    EXPECT_NE(result.Get("screen").Lines[10].find("Impossible d'ouvrir le fichier de résultats"),
+              std::string::npos)
+        << result.Output;
+  }
+}
+
+TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  const ScenarioResult result =
+      RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
+                  Around([](ui::Toolkit& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+  EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+  for (int shown = 0; shown < 2; ++shown) {
+    std::string screen;
+    for (const std::string& line : result.Get("screen", static_cast<std::size_t>(shown)).Lines) screen += line;
+    EXPECT_NE(screen.find("Impossible d'enregistrer les résultats sur disque."), std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(file), kept);
+}
+
+// Twenty PCs finishing at the same moment: every record lands whole, none is
+// lost or torn, and each is found exactly once.
+TEST(AppendRecordToFile, ConcurrentWritersLoseNothing) {
+  constexpr int kWriters = 20;
+  constexpr int kRecordsEach = 200;
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kRecordsEach; ++i) {
+        ResultRecord record;
+        record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
+        record.ClassName = std::to_string(writer);
+        record.ResultCode = static_cast<std::uint8_t>(i % 42);
+        ok = ok && AppendRecordToFile(file, record) == AppendOutcome::Written;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string bytes = ReadBytes(file);
+  ASSERT_EQ(bytes.size(), kWriters * kRecordsEach * kRecordSize);
+  std::set<std::string> seen;
+  for (const ResultEntry& entry : DecodeResults(bytes, 65535)) {
+    const std::string name(entry.Name.View());
+    const int writer = std::stoi(name.substr(1));
+    const int i = std::stoi(name.substr(name.find(" R") + 2));
+    EXPECT_EQ(entry.ClassName.View(), std::to_string(writer));
+    EXPECT_EQ(entry.Kind == SpeedKind ? entry.Grade + 21 : entry.Grade, i % 42);
+    EXPECT_TRUE(seen.insert(name).second) << name;
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kRecordsEach));
+}
+
+}  // namespace
+}  // namespace results
