@@ -1,13 +1,24 @@
 #include "exercise/PhraseFile.h"
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "platform/Cp437.h"
+#include "platform/Files.h"
+#include "ui/Clock.h"
+#include "ui/MessageBox.h"
 #include "ui/Strings.h"
 
 namespace exercise {
 
 namespace {
+
+using namespace platform::literals;
+
+constexpr auto kUnreadable =
+    "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
+    "configuration"_cp;
 
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
@@ -39,6 +50,15 @@ std::string_view NextLine(std::string_view& text) {
   if (next < text.size() && text[next] == kLineFeed) ++next;
   text.remove_prefix(next);
   return line;
+}
+
+std::optional<std::string> ReadPhraseFile(const std::filesystem::path& dir, std::string_view name) {
+  const auto path = platform::FindFile(dir, name);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!in && !in.eof()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -89,6 +109,20 @@ void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uin
   }
   list.Count = static_cast<std::uint32_t>(list.Nodes.size());
   list.Random.seed(seed);
+}
+
+bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list) {
+  FreePhraseList(list);
+  const std::optional<std::string> bytes = ReadPhraseFile(tk.WorkingDirectory, name);
+  // A file without a single phrase is as useless to a training as one that
+  // cannot be read, and gets the same advice.
+  const PhraseFileContent content = bytes ? DecodePhraseFile(*bytes) : PhraseFileContent{};
+  if (content.Phrases.empty()) {
+    ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
+    return true;
+  }
+  FillPhraseList(list, content, static_cast<std::uint32_t>(ui::HundredthsSinceMidnight(tk)));
+  return false;
 }
 
 PhraseText DrawPhrase(PhraseList& list) {

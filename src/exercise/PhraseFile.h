@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/CountedString.h"
+#include "ui/Toolkit.h"
 
 namespace exercise {
 
@@ -56,6 +57,10 @@ struct PhraseList {
 
 // Fills `list` with the phrases of `content`, the generator seeded with `seed`.
 void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed);
+
+// Loads the phrase file `name` of the working directory. True when it cannot
+// be read or holds no phrase (the user has been told); the list is then empty.
+bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list);
 
 // One phrase, uniform among those not yet drawn in the cycle; a new cycle
 // starts once every phrase has come. Requires Count of at least 1.

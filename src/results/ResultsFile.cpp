@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
+#include "platform/Files.h"
 #include "platform/ProgramExit.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -78,25 +79,21 @@ class OpenFile {
   int fd_ = -1;
 };
 
-// A file without any write permission bit is read-only, even for root: a
-// file of fixed-size records that cannot be written counts as not opened.
-bool Writable(int fd) {
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
+// A file of fixed-size records that cannot be written counts as one that
+// cannot be opened: a read-only file among them, even for root.
 int OpenForReadingAndWriting(const std::filesystem::path& path, int flags = 0) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
-  if (fd >= 0 && !Writable(fd)) {
-    ::close(fd);
+  if (platform::IsReadOnly(path)) {
     errno = EACCES;
     return -1;
   }
-  return fd;
+  return ::open(path.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
 }
 
+// The results file answers to its name in any case; a new one gets it in
+// capitals.
 std::filesystem::path ResultsPath(const ui::Toolkit& tk) {
-  return tk.WorkingDirectory / kResultsFileName;
+  return platform::FindFile(tk.WorkingDirectory, kResultsFileName)
+      .value_or(tk.WorkingDirectory / kResultsFileName);
 }
 
 bool WriteAll(int fd, const char* bytes, std::size_t size, off_t offset) {

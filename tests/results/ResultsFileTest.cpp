@@ -85,6 +85,13 @@ TEST(DecodeEntry, SplitsTheResultCode) {
   EXPECT_EQ(typing.Kind, TypingKind);
 }
 
+TEST_F(ResultsFileTest, FileAnswersToItsNameInAnyCase) {
+  WriteBytes(dir_.Path() / "palimex.res", "");
+  AppendResult(tk_, "a", "b", "c", 1, TypingKind);
+  EXPECT_EQ(ReadBytes(dir_.Path() / "palimex.res"), Record("A B", "C", 1));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
 TEST_F(ResultsFileTest, MissingFileIsCreatedWithOneRecord) {
   AppendResult(tk_, "a", "b", "c", 1, TypingKind);
   EXPECT_EQ(std::filesystem::file_size(File()), kRecordSize);
