@@ -27,7 +27,43 @@ inline constexpr std::uint8_t kDown = 0x50;
 inline constexpr std::uint8_t kPgDn = 0x51;
 inline constexpr std::uint8_t kIns = 0x52;
 inline constexpr std::uint8_t kDel = 0x53;
+inline constexpr std::uint8_t kShiftF1 = 0x54;  // Shift+F1 to Shift+F10 follow one another
+inline constexpr std::uint8_t kCtrlF1 = 0x5E;   // Ctrl+F1 to Ctrl+F10
+inline constexpr std::uint8_t kAltF1 = 0x68;    // Alt+F1 to Alt+F10
+inline constexpr std::uint8_t kShiftF11 = 0x87;  // then Shift+F12
+inline constexpr std::uint8_t kCtrlF11 = 0x89;   // then Ctrl+F12
+inline constexpr std::uint8_t kAltF11 = 0x8B;    // then Alt+F12
+inline constexpr std::uint8_t kAlt1 = 0x78;      // Alt+1 to Alt+9, then Alt+0
 }  // namespace scan
+
+// The extended keys of the editing block, with the scan codes that the BIOS
+// gives them alone, with Ctrl and with Alt (AT keyboard, INT 16h function 10h).
+struct ExtendedKeyCodes {
+  std::uint8_t Plain;
+  std::uint8_t Ctrl;
+  std::uint8_t Alt;
+};
+namespace extended {
+inline constexpr ExtendedKeyCodes kUp{scan::kUp, 0x8D, 0x98};
+inline constexpr ExtendedKeyCodes kDown{scan::kDown, 0x91, 0xA0};
+inline constexpr ExtendedKeyCodes kLeft{scan::kLeft, 0x73, 0x9B};
+inline constexpr ExtendedKeyCodes kRight{scan::kRight, 0x74, 0x9D};
+inline constexpr ExtendedKeyCodes kHome{scan::kHome, 0x77, 0x97};
+inline constexpr ExtendedKeyCodes kEnd{scan::kEnd, 0x75, 0x9F};
+inline constexpr ExtendedKeyCodes kPgUp{scan::kPgUp, 0x84, 0x99};
+inline constexpr ExtendedKeyCodes kPgDn{scan::kPgDn, 0x76, 0xA1};
+inline constexpr ExtendedKeyCodes kIns{scan::kIns, 0x92, 0xA2};
+inline constexpr ExtendedKeyCodes kDel{scan::kDel, 0x93, 0xA3};
+}  // namespace extended
+
+// The scan code of function key n (1 to 12), alone or with one modifier.
+enum class FunctionModifier : std::uint8_t { None, Shift, Ctrl, Alt };
+constexpr std::uint8_t FunctionKeyScanCode(int n, FunctionModifier modifier) {
+  constexpr std::uint8_t kLow[] = {scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1};
+  constexpr std::uint8_t kHigh[] = {scan::kF11, scan::kShiftF11, scan::kCtrlF11, scan::kAltF11};
+  const auto m = static_cast<int>(modifier);
+  return static_cast<std::uint8_t>(n <= 10 ? kLow[m] + (n - 1) : kHigh[m] + (n - 11));
+}
 
 // Scan codes of the letter keys A to Z and of the digit keys 0 to 9.
 inline constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
@@ -48,6 +84,27 @@ constexpr std::uint8_t ScanCodeOfChar(std::uint8_t code) {
     case 13: return scan::kEnter;
     case 27: return scan::kEsc;
     case ' ': return scan::kSpace;
+    case '!': return kDigitScanCodes[1];
+    case '@': return kDigitScanCodes[2];
+    case '#': return kDigitScanCodes[3];
+    case '$': return kDigitScanCodes[4];
+    case '%': return kDigitScanCodes[5];
+    case '^': return kDigitScanCodes[6];
+    case '&': return kDigitScanCodes[7];
+    case '*': return kDigitScanCodes[8];
+    case '(': return kDigitScanCodes[9];
+    case ')': return kDigitScanCodes[0];
+    case '-': case '_': return 0x0C;
+    case '=': case '+': return 0x0D;
+    case '[': case '{': return 0x1A;
+    case ']': case '}': return 0x1B;
+    case ';': case ':': return 0x27;
+    case '\'': case '"': return 0x28;
+    case '`': case '~': return 0x29;
+    case '\\': case '|': return 0x2B;
+    case ',': case '<': return 0x33;
+    case '.': case '>': return 0x34;
+    case '/': case '?': return 0x35;
     default: return 0;
   }
 }

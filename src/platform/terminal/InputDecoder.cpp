@@ -1,0 +1,467 @@
+#include "platform/terminal/InputDecoder.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+
+namespace platform::terminal {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+// A sequence longer than this is garbage, not something a terminal sends.
+constexpr std::size_t kLongestSequence = 64;
+
+// Private-use key numbers of the kitty keyboard protocol.
+namespace kitty {
+constexpr int kKeypadEnter = 57414;
+constexpr int kLeftShift = 57441;
+constexpr int kLeftCtrl = 57442;
+constexpr int kLeftAlt = 57443;
+constexpr int kRightShift = 57447;
+constexpr int kRightCtrl = 57448;
+constexpr int kRightAlt = 57449;
+constexpr int kFirstPrivate = 57344;
+constexpr int kRelease = 3;
+}  // namespace kitty
+
+// One bit per modifier key that the kitty protocol reports, with the BIOS
+// shift flag that it holds.
+struct ModifierKey {
+  int Code;
+  std::uint8_t Flag;
+};
+constexpr std::array<ModifierKey, 6> kModifierKeys = {{
+    {kitty::kLeftShift, kLeftShift},
+    {kitty::kRightShift, kRightShift},
+    {kitty::kLeftCtrl, kCtrlHeld},
+    {kitty::kRightCtrl, kCtrlHeld},
+    {kitty::kLeftAlt, kAltHeld},
+    {kitty::kRightAlt, kAltHeld},
+}};
+
+// The numbers of a parameter string: fields split by ';', sub-fields by ':'.
+struct Params {
+  static constexpr int kFields = 4;
+  static constexpr int kSub = 3;
+  std::array<std::array<int, kSub>, kFields> Values{};
+  std::array<std::array<bool, kSub>, kFields> Given{};
+  int Get(int field, int sub, int fallback) const {
+    return Given[field][sub] ? Values[field][sub] : fallback;
+  }
+};
+
+Params ParseParams(std::string_view text) {
+  Params params;
+  int field = 0;
+  int sub = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size() && field < Params::kFields) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != ';' && text[end] != ':') ++end;
+    int value = 0;
+    const auto [ptr, error] = std::from_chars(text.data() + pos, text.data() + end, value);
+    if (sub < Params::kSub && error == std::errc{} && ptr == text.data() + end) {
+      params.Values[field][sub] = value;
+      params.Given[field][sub] = true;
+    }
+    if (end >= text.size()) break;
+    if (text[end] == ';') {
+      ++field;
+      sub = 0;
+    } else {
+      ++sub;
+    }
+    pos = end + 1;
+  }
+  return params;
+}
+
+InputEvent KeyEvent(platform::Key key, std::uint8_t modifiers) {
+  InputEvent event;
+  event.Key = key;
+  event.Modifiers = modifiers;
+  return event;
+}
+
+InputEvent Simple(EventKind kind) {
+  InputEvent event;
+  event.Kind = kind;
+  return event;
+}
+
+// The BIOS key of a character typed with `modifiers`, after Ctrl+C and
+// Ctrl+Z have been told apart. Alt with a letter or a digit gives its scan
+// code alone; Ctrl and Alt together give no key (the chord is the frontend's).
+void EmitChar(std::uint8_t code, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  const bool ctrl = (modifiers & kModCtrl) != 0;
+  const bool alt = (modifiers & kModAlt) != 0;
+  if (ctrl && alt) {
+    out.push_back(KeyEvent({}, modifiers));
+    return;
+  }
+  if (ctrl && code == 3) {
+    out.push_back(Simple(EventKind::Break));
+    return;
+  }
+  if (ctrl && code == 26) {
+    out.push_back(Simple(EventKind::Suspend));
+    return;
+  }
+  if (alt) {
+    platform::Key key{};
+    if (code >= 'a' && code <= 'z') key.Scan = kLetterScanCodes[code - 'a'];
+    if (code >= 'A' && code <= 'Z') key.Scan = kLetterScanCodes[code - 'A'];
+    if (code >= '1' && code <= '9') key.Scan = static_cast<std::uint8_t>(scan::kAlt1 + code - '1');
+    if (code == '0') key.Scan = static_cast<std::uint8_t>(scan::kAlt1 + 9);
+    out.push_back(KeyEvent(key, modifiers));
+    return;
+  }
+  out.push_back(KeyEvent({code, ScanCodeOfChar(code)}, modifiers));
+}
+
+// A byte below 32 or 127, as the terminal sends the keys that make them.
+void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  switch (byte) {
+    case 0x7F:
+    case 0x08: out.push_back(KeyEvent({8, scan::kBackspace}, modifiers)); return;
+    case 0x09: out.push_back(KeyEvent({9, scan::kTab}, modifiers)); return;
+    case 0x0D: out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return;
+    case 0x00: out.push_back(KeyEvent({0, kDigitScanCodes[2]}, modifiers)); return;  // Ctrl+@
+    case 0x1C: out.push_back(KeyEvent({0x1C, 0x2B}, modifiers)); return;              // Ctrl+backslash
+    case 0x1D: out.push_back(KeyEvent({0x1D, 0x1B}, modifiers)); return;              // Ctrl+]
+    case 0x1E: out.push_back(KeyEvent({0x1E, kDigitScanCodes[6]}, modifiers)); return;  // Ctrl+^
+    case 0x1F: out.push_back(KeyEvent({0x1F, 0x0C}, modifiers)); return;              // Ctrl+_
+    default: break;
+  }
+  // Ctrl with a letter: codes 1 to 26.
+  const auto modded = static_cast<std::uint8_t>(modifiers | kModCtrl);
+  if ((modded & kModAlt) != 0 || byte == 3 || byte == 26) {
+    EmitChar(byte, modded, out);
+    return;
+  }
+  out.push_back(KeyEvent({byte, kLetterScanCodes[byte - 1]}, modded));
+}
+
+void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  if (const auto code = UnicodeToCp437(ch); code && ch >= 0x20 && ch != 0x7F) {
+    EmitChar(*code, modifiers, out);
+  }
+  // Characters that code page 437 lacks are dropped.
+}
+
+// The extended keys that terminals send as CSI or SS3 sequences.
+void EmitExtended(const ExtendedKeyCodes& codes, std::uint8_t modifiers,
+                  std::vector<InputEvent>& out) {
+  std::uint8_t scan = codes.Plain;
+  if ((modifiers & kModCtrl) != 0) scan = codes.Ctrl;
+  if ((modifiers & kModAlt) != 0) scan = codes.Alt;
+  if ((modifiers & kModCtrl) != 0 && (modifiers & kModAlt) != 0) scan = 0;
+  out.push_back(KeyEvent({0, scan}, modifiers));
+}
+
+void EmitFunction(int n, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  FunctionModifier modifier = FunctionModifier::None;
+  if ((modifiers & kModShift) != 0) modifier = FunctionModifier::Shift;
+  if ((modifiers & kModCtrl) != 0) modifier = FunctionModifier::Ctrl;
+  if ((modifiers & kModAlt) != 0) modifier = FunctionModifier::Alt;
+  const bool chord = (modifiers & kModCtrl) != 0 && (modifiers & kModAlt) != 0;
+  out.push_back(KeyEvent({0, chord ? std::uint8_t{0} : FunctionKeyScanCode(n, modifier)}, modifiers));
+}
+
+// The key named by the final byte of "CSI 1;m X" or "SS3 X".
+bool EmitLetterKey(char final, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  switch (final) {
+    case 'A': EmitExtended(extended::kUp, modifiers, out); return true;
+    case 'B': EmitExtended(extended::kDown, modifiers, out); return true;
+    case 'C': EmitExtended(extended::kRight, modifiers, out); return true;
+    case 'D': EmitExtended(extended::kLeft, modifiers, out); return true;
+    case 'H': EmitExtended(extended::kHome, modifiers, out); return true;
+    case 'F': EmitExtended(extended::kEnd, modifiers, out); return true;
+    case 'P': EmitFunction(1, modifiers, out); return true;
+    case 'Q': EmitFunction(2, modifiers, out); return true;
+    case 'R': EmitFunction(3, modifiers, out); return true;
+    case 'S': EmitFunction(4, modifiers, out); return true;
+    case 'M': out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return true;  // keypad Enter
+    case 'Z': out.push_back(KeyEvent({0, scan::kTab}, modifiers | kModShift)); return true;
+    default: return false;
+  }
+}
+
+// "CSI n ~": the editing block and the function keys, by their VT numbers.
+void EmitTildeKey(int n, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  switch (n) {
+    case 1:
+    case 7: EmitExtended(extended::kHome, modifiers, out); return;
+    case 2: EmitExtended(extended::kIns, modifiers, out); return;
+    case 3: EmitExtended(extended::kDel, modifiers, out); return;
+    case 4:
+    case 8: EmitExtended(extended::kEnd, modifiers, out); return;
+    case 5: EmitExtended(extended::kPgUp, modifiers, out); return;
+    case 6: EmitExtended(extended::kPgDn, modifiers, out); return;
+    default: break;
+  }
+  // F1 to F12 are 11 to 15, 17 to 21, 23 and 24.
+  constexpr std::array<int, 12> kFunctionNumbers = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
+  for (int i = 0; i < 12; ++i) {
+    if (kFunctionNumbers[i] == n) EmitFunction(i + 1, modifiers, out);
+  }
+}
+
+std::uint8_t ModifiersOf(int parameter) {
+  return parameter > 1 ? static_cast<std::uint8_t>((parameter - 1) & (kModShift | kModAlt | kModCtrl))
+                       : std::uint8_t{0};
+}
+
+}  // namespace
+
+// How much of the pending bytes one step took, or that it needs more.
+struct InputDecoder::Parsed {
+  std::size_t Consumed = 0;  // 0: wait for more bytes
+};
+
+void InputDecoder::Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out) {
+  if (pending_.empty()) pending_since_ms_ = now_ms;
+  pending_.append(bytes);
+  Drain(false, out);
+  if (!pending_.empty()) pending_since_ms_ = std::min(pending_since_ms_, now_ms);
+}
+
+void InputDecoder::Expire(std::uint64_t now_ms, std::vector<InputEvent>& out) {
+  if (!pending_.empty() && now_ms >= pending_since_ms_ + kEscTimeoutMs) Drain(true, out);
+}
+
+std::optional<std::uint64_t> InputDecoder::Deadline() const {
+  if (pending_.empty()) return std::nullopt;
+  return pending_since_ms_ + kEscTimeoutMs;
+}
+
+void InputDecoder::Drain(bool expired, std::vector<InputEvent>& out) {
+  std::size_t pos = 0;
+  while (pos < pending_.size()) {
+    const Parsed step = ParseOne(std::string_view(pending_).substr(pos), expired, out);
+    if (step.Consumed == 0) break;
+    pos += step.Consumed;
+  }
+  pending_.erase(0, pos);
+}
+
+InputDecoder::Parsed InputDecoder::ParseOne(std::string_view s, bool expired,
+                                            std::vector<InputEvent>& out) {
+  const auto byte = static_cast<std::uint8_t>(s[0]);
+  if (byte == 0x1B) return ParseEscape(s, expired, out);
+  if (byte < 0x20 || byte == 0x7F) {
+    EmitControl(byte, 0, out);
+    return {1};
+  }
+  if (byte < 0x80) {
+    EmitChar(byte, 0, out);
+    return {1};
+  }
+  if (const auto step = DecodeUtf8(s, 0)) {
+    EmitUnicode(step->Char, 0, out);
+    return {step->Next};
+  }
+  // A character cut by the end of a read waits for its other bytes.
+  const std::size_t length = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
+  bool could_continue = length > s.size();
+  for (std::size_t i = 1; i < s.size() && i < length; ++i) {
+    if ((static_cast<std::uint8_t>(s[i]) & 0xC0) != 0x80) could_continue = false;
+  }
+  if (could_continue && !expired) return {0};
+  return {1};  // malformed: the byte is dropped
+}
+
+InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
+                                               std::vector<InputEvent>& out) {
+  if (s.size() == 1) {
+    if (!expired) return {0};
+    out.push_back(KeyEvent({27, scan::kEsc}, 0));
+    return {1};
+  }
+  const char next = s[1];
+  if (next == '[') return ParseCsi(s, expired, out);
+  if (next == 'O') {
+    if (s.size() < 3) {
+      if (!expired) return {0};
+      EmitChar('O', kModAlt, out);
+      return {2};
+    }
+    if (EmitLetterKey(s[2], 0, out)) return {3};
+    EmitChar('O', kModAlt, out);
+    return {2};
+  }
+  if (next == kEsc) {
+    out.push_back(KeyEvent({27, scan::kEsc}, 0));
+    return {1};
+  }
+  // Esc before a key: the key with Alt, as terminals send Meta.
+  const auto second = static_cast<std::uint8_t>(next);
+  if (second < 0x20 || second == 0x7F) {
+    EmitControl(second, kModAlt, out);
+    return {2};
+  }
+  if (second < 0x80) {
+    EmitChar(second, kModAlt, out);
+    return {2};
+  }
+  if (const auto step = DecodeUtf8(s, 1)) {
+    EmitUnicode(step->Char, kModAlt, out);
+    return {step->Next};
+  }
+  if (!expired && s.size() < 5) return {0};
+  out.push_back(KeyEvent({27, scan::kEsc}, 0));
+  return {1};
+}
+
+InputDecoder::Parsed InputDecoder::ParseCsi(std::string_view s, bool expired,
+                                            std::vector<InputEvent>& out) {
+  // The Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E".
+  if (s.size() >= 3 && s[2] == '[') {
+    if (s.size() < 4) return {expired ? std::size_t{3} : 0};
+    if (s[3] >= 'A' && s[3] <= 'E') EmitFunction(s[3] - 'A' + 1, 0, out);
+    return {4};
+  }
+  std::size_t i = 2;
+  char prefix = 0;
+  if (i < s.size() && (s[i] == '<' || s[i] == '?' || s[i] == '>' || s[i] == '=')) prefix = s[i++];
+  const std::size_t params_start = i;
+  while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
+  const std::size_t params_end = i;
+  while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+  const std::size_t intermediates_end = i;
+  if (i >= s.size()) {
+    if (expired) {
+      // What came was not a sequence after all: Esc, then the bytes alone.
+      out.push_back(KeyEvent({27, scan::kEsc}, 0));
+      return {1};
+    }
+    return {s.size() > kLongestSequence ? s.size() : 0};
+  }
+  const char final = s[i];
+  if (final < 0x40 || final > 0x7E) return {i};  // broken by a stray byte: dropped up to it
+  CsiEvent(prefix, s.substr(params_start, params_end - params_start),
+           s.substr(params_end, intermediates_end - params_end), final, out);
+  return {i + 1};
+}
+
+void InputDecoder::CsiEvent(char prefix, std::string_view params, std::string_view intermediates,
+                            char final, std::vector<InputEvent>& out) {
+  if (prefix == '<' && (final == 'M' || final == 'm')) {
+    MouseReport(params, final, out);
+    return;
+  }
+  if (prefix == '?') {
+    const Params p = ParseParams(params);
+    if (final == 'u') out.push_back(Simple(EventKind::KittyKeyboard));
+    // DECRPM: 1 set, 2 reset; 0 unknown and 4 permanently reset.
+    if (final == 'y' && intermediates == "$" && p.Get(0, 0, 0) == 2026) {
+      const int state = p.Get(1, 0, 0);
+      if (state == 1 || state == 2) out.push_back(Simple(EventKind::SyncUpdate));
+    }
+    return;
+  }
+  if (prefix != 0 || !intermediates.empty()) return;
+  if (final == 'u') {
+    KittyKey(params, out);
+    return;
+  }
+  const Params p = ParseParams(params);
+  if (p.Get(1, 1, 1) == kitty::kRelease) return;
+  const std::uint8_t modifiers = ModifiersOf(p.Get(1, 0, 1));
+  if (final == '~') {
+    EmitTildeKey(p.Get(0, 0, 0), modifiers, out);
+    return;
+  }
+  EmitLetterKey(final, modifiers, out);
+}
+
+// "CSI code[:shifted[:base]] ; modifiers[:event] ; text u" of the kitty
+// keyboard protocol, which reports the modifier keys themselves too.
+void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& out) {
+  const Params p = ParseParams(params);
+  const int code = p.Get(0, 0, 0);
+  const bool release = p.Get(1, 1, 1) == kitty::kRelease;
+  const std::uint8_t modifiers = ModifiersOf(p.Get(1, 0, 1));
+  for (std::size_t i = 0; i < kModifierKeys.size(); ++i) {
+    if (kModifierKeys[i].Code != code) continue;
+    const auto bit = static_cast<std::uint8_t>(1u << i);
+    modifier_keys_ = release ? static_cast<std::uint8_t>(modifier_keys_ & ~bit)
+                             : static_cast<std::uint8_t>(modifier_keys_ | bit);
+    InputEvent event = Simple(EventKind::ShiftState);
+    for (std::size_t k = 0; k < kModifierKeys.size(); ++k) {
+      if ((modifier_keys_ & (1u << k)) != 0) event.ShiftFlags |= kModifierKeys[k].Flag;
+    }
+    out.push_back(event);
+    return;
+  }
+  if (release) return;
+  switch (code) {
+    case 27: out.push_back(KeyEvent({27, scan::kEsc}, modifiers)); return;
+    case 13:
+    case kitty::kKeypadEnter: out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return;
+    case 9:
+      out.push_back(KeyEvent((modifiers & kModShift) != 0 ? platform::Key{0, scan::kTab}
+                                                          : platform::Key{9, scan::kTab},
+                             modifiers));
+      return;
+    case 127: out.push_back(KeyEvent({8, scan::kBackspace}, modifiers)); return;
+    default: break;
+  }
+  if (code >= kitty::kFirstPrivate || code < 0x20) return;
+  // Text typed without Ctrl or Alt comes as the text itself (the layout's
+  // and the dead keys' doing); with them, the key's own character counts.
+  if (p.Given[2][0] && (modifiers & (kModCtrl | kModAlt)) == 0) {
+    for (int sub = 0; sub < Params::kSub && p.Given[2][sub]; ++sub) {
+      EmitUnicode(static_cast<char32_t>(p.Values[2][sub]), modifiers, out);
+    }
+    return;
+  }
+  char32_t ch = static_cast<char32_t>(code);
+  if ((modifiers & kModShift) != 0) {
+    if (p.Given[0][1]) ch = static_cast<char32_t>(p.Values[0][1]);
+    else if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+  }
+  if ((modifiers & kModCtrl) != 0 && ch >= 'a' && ch <= 'z') {
+    EmitChar(static_cast<std::uint8_t>(ch - 'a' + 1), modifiers, out);
+    return;
+  }
+  if ((modifiers & kModCtrl) != 0 && ch >= 'A' && ch <= 'Z') {
+    EmitChar(static_cast<std::uint8_t>(ch - 'A' + 1), modifiers, out);
+    return;
+  }
+  EmitUnicode(ch, modifiers, out);
+}
+
+// "CSI < b ; x ; y M" (press or motion) and "... m" (release), in cells.
+void InputDecoder::MouseReport(std::string_view params, char final, std::vector<InputEvent>& out) {
+  const Params p = ParseParams(params);
+  const int b = p.Get(0, 0, 0);
+  constexpr int kMotion = 32;
+  constexpr int kWheel = 64;
+  std::uint8_t button = 0;
+  switch (b & 3) {
+    case 0: button = kLeftButton; break;
+    case 2: button = kRightButton; break;
+    default: break;
+  }
+  if ((b & kWheel) == 0) {
+    if ((b & kMotion) != 0) {
+      if ((b & 3) == 3) mouse_buttons_ = 0;  // moved with no button held
+      else mouse_buttons_ |= button;
+    } else if (final == 'M') {
+      mouse_buttons_ |= button;
+    } else {
+      mouse_buttons_ &= static_cast<std::uint8_t>(~button);
+    }
+  }
+  InputEvent event = Simple(EventKind::Mouse);
+  event.Column = std::max(1, p.Get(1, 0, 1));
+  event.Row = std::max(1, p.Get(2, 0, 1));
+  event.Buttons = mouse_buttons_;
+  out.push_back(event);
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,70 @@
+// The terminal's input, decoded: bytes in, events out. The decoder knows
+// nothing of file descriptors or clocks; it is fed bytes with the time they
+// arrived and told when time passes, so a test or a fuzzer drives it alone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Machine.h"
+
+namespace platform::terminal {
+
+// Modifier bits as terminals encode them (the parameter minus one).
+enum TerminalModifier : std::uint8_t { kModShift = 1, kModAlt = 2, kModCtrl = 4 };
+
+enum class EventKind : std::uint8_t {
+  Key,             // Key (may be {0, 0}: a key that the BIOS ignores) and Modifiers
+  Mouse,           // Column, Row and the Buttons held
+  Break,           // Ctrl+C
+  Suspend,         // Ctrl+Z
+  ShiftState,      // ShiftFlags, from the modifier keys' own reports
+  KittyKeyboard,   // the terminal answered the keyboard-protocol query
+  SyncUpdate,      // the terminal knows the synchronized-update mode
+};
+
+struct InputEvent {
+  EventKind Kind = EventKind::Key;
+  platform::Key Key{};
+  std::uint8_t Modifiers = 0;
+  int Column = 0;
+  int Row = 0;
+  std::uint8_t Buttons = 0;
+  std::uint8_t ShiftFlags = 0;
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+class InputDecoder {
+ public:
+  // A lone Esc is told from the start of a sequence by this much silence;
+  // terminals send a whole sequence in one write, a person is far slower.
+  static constexpr std::uint64_t kEscTimeoutMs = 25;
+
+  void Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out);
+  // Lets the time pass: an unfinished sequence older than the timeout is
+  // taken for what its bytes say alone (a lone Esc is the Esc key).
+  void Expire(std::uint64_t now_ms, std::vector<InputEvent>& out);
+  // When Expire must be called, if bytes are waiting for the rest of a sequence.
+  std::optional<std::uint64_t> Deadline() const;
+
+ private:
+  struct Parsed;
+  void Drain(bool expired, std::vector<InputEvent>& out);
+  Parsed ParseOne(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  Parsed ParseEscape(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  Parsed ParseCsi(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  void CsiEvent(char prefix, std::string_view params, std::string_view intermediates, char final,
+                std::vector<InputEvent>& out);
+  void KittyKey(std::string_view params, std::vector<InputEvent>& out);
+  void MouseReport(std::string_view params, char final, std::vector<InputEvent>& out);
+
+  std::string pending_;
+  std::uint64_t pending_since_ms_ = 0;
+  std::uint8_t mouse_buttons_ = 0;
+  std::uint8_t modifier_keys_ = 0;  // the modifier keys held, one bit each
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,144 @@
+#include "platform/terminal/Painter.h"
+
+#include "platform/Cp437.h"
+
+namespace platform::terminal {
+
+namespace {
+
+constexpr std::uint8_t kBlinkBit = 0x80;
+// The mouse driver's text pointer: screen mask 77FFh, cursor mask 7700h, so
+// the cell keeps its code, loses blink and intensity, and its colours invert.
+constexpr std::uint8_t PointerAttribute(std::uint8_t attr) {
+  return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
+}
+
+// Cursor styles of the terminal (DECSCUSR): blinking block and underline,
+// as the adapter's cursor blinks.
+constexpr int kBlockCursor = 1;
+constexpr int kUnderlineCursor = 3;
+constexpr int kHiddenCursor = -1;
+constexpr int kUnknownCursor = -2;
+
+// A cursor covering half its cell or more is a block. Shapes within the
+// first 8 scan lines are CGA shapes, which the BIOS scales to the cell.
+int CursorStyle(CursorShape shape) {
+  if (!shape.Visible()) return kHiddenCursor;
+  const int cell_lines = shape.End < 8 ? 8 : 16;
+  return 2 * (shape.End - shape.Start + 1) >= cell_lines ? kBlockCursor : kUnderlineCursor;
+}
+
+void AppendNumber(int value, std::string& out) { out += std::to_string(value); }
+
+}  // namespace
+
+Painter::Painter(ColourDepth depth) : depth_(depth) {}
+
+Painter::Shown Painter::Wanted(const Machine& machine, int column, int row) const {
+  const Cell cell = machine.CellAt(column, row);
+  std::uint8_t attr = cell.Attr;
+  if (machine.PointerVisible()) {
+    const MouseReading pointer = machine.Pointer();
+    if (pointer.X / kMousePointsPerCell + 1 == column && pointer.Y / kMousePointsPerCell + 1 == row) {
+      attr = PointerAttribute(attr);
+    }
+  }
+  return Shown{cell.Char, (attr & kBlinkBit) != 0, colours_[attr & 0x0F], colours_[(attr >> 4) & 0x07]};
+}
+
+void Painter::MoveTo(int column, int row, std::string& out) {
+  if (column == column_ && row == row_) return;
+  if (row == row_ && column_ != 0 && column > column_) {
+    out += "\x1b[";
+    if (column - column_ > 1) AppendNumber(column - column_, out);
+    out += 'C';
+  } else {
+    out += "\x1b[";
+    if (row > 1 || column > 1) AppendNumber(row, out);
+    if (column > 1) {
+      out += ';';
+      AppendNumber(column, out);
+    }
+    out += 'H';
+  }
+  column_ = column;
+  row_ = row;
+}
+
+void Painter::SetPen(const Shown& cell, std::string& out) {
+  std::string params;
+  const auto add = [&params](std::string_view part) {
+    if (!params.empty()) params += ';';
+    params += part;
+  };
+  if (!pen_.Known) add("0");
+  if (pen_.Known ? cell.Blink != pen_.Blink : cell.Blink) add(cell.Blink ? "5" : "25");
+  if (!pen_.Known || cell.Fg != pen_.Fg) {
+    if (!params.empty()) params += ';';
+    AppendColourParameters(cell.Fg, depth_, false, params);
+  }
+  if (!pen_.Known || cell.Bg != pen_.Bg) {
+    if (!params.empty()) params += ';';
+    AppendColourParameters(cell.Bg, depth_, true, params);
+  }
+  if (params.empty()) return;
+  out += "\x1b[";
+  out += params;
+  out += 'm';
+  pen_ = Pen{true, cell.Blink, cell.Fg, cell.Bg};
+}
+
+void Painter::Paint(const Machine& machine, std::string& out) {
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
+    colours_[i] = TerminalColour(PaletteColour(machine.Palette()[i]), depth_);
+  }
+  if (!valid_) {
+    out += "\x1b[0m\x1b[H\x1b[2J";
+    pen_ = Pen{};
+    column_ = 1;
+    row_ = 1;
+    cursor_style_ = kUnknownCursor;
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Shown wanted = Wanted(machine, column, row);
+      Shown& shown = shadow_[(row - 1) * kColumns + (column - 1)];
+      if (valid_ && shown == wanted) continue;
+      MoveTo(column, row, out);
+      SetPen(wanted, out);
+      AppendUtf8(out, wanted.Char == 0 ? U' ' : kCp437ToUnicode[wanted.Char]);
+      shown = wanted;
+      // Past the last column the terminal's cursor waits to wrap: unknown.
+      column_ = column < kColumns ? column + 1 : 0;
+    }
+  }
+  valid_ = true;
+  PaintCursor(machine, out);
+}
+
+void Painter::PaintCursor(const Machine& machine, std::string& out) {
+  const int style = CursorStyle(machine.Cursor());
+  if (style == kHiddenCursor) {
+    if (cursor_style_ != kHiddenCursor) out += "\x1b[?25l";
+    cursor_style_ = kHiddenCursor;
+    return;
+  }
+  if (style != cursor_style_) {
+    out += "\x1b[";
+    AppendNumber(style, out);
+    out += " q";
+  }
+  MoveTo(machine.WhereX(), machine.WhereY(), out);
+  if (cursor_style_ < 0) out += "\x1b[?25h";
+  cursor_style_ = style;
+}
+
+void Painter::PaintTooSmall(int columns, int rows, std::string& out) {
+  out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+  out += "Palimex a besoin d'un terminal de 80 colonnes sur 25 lignes.\r\n";
+  out += "Celui-ci en a " + std::to_string(columns) + " sur " + std::to_string(rows) +
+         " : agrandissez-le.\r\n";
+  valid_ = false;
+}
+
+}  // namespace platform::terminal

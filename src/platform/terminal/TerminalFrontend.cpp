@@ -1,0 +1,272 @@
+#include "platform/terminal/TerminalFrontend.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/Cp437.h"
+#include "platform/Machine.h"
+#include "platform/ProgramExit.h"
+
+namespace platform::terminal {
+
+namespace {
+
+// Frames come at most once per refresh of a 60 Hz display.
+constexpr std::uint64_t kFrameIntervalMs = 16;
+// A poll that finds nothing waits on the input, longer the longer nothing
+// happens, up to a hundredth of a second, the program's finest unit of time.
+constexpr std::uint64_t kIdleGrowthDivisor = 4;
+constexpr int kLongestIdleWaitMs = 10;
+// Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
+// counts as the two held this long.
+constexpr std::uint64_t kChordHoldMs = 500;
+// The kitty keyboard protocol's flags: disambiguate, report event types,
+// report all keys as escape codes (the modifier keys' own reports), report
+// the associated text.
+constexpr std::string_view kKittyPush = "\x1b[>27u";
+constexpr std::string_view kKittyPop = "\x1b[<u";
+constexpr std::string_view kSyncBegin = "\x1b[?2026h";
+constexpr std::string_view kSyncEnd = "\x1b[?2026l";
+constexpr std::uint64_t kNeverPresented = ~std::uint64_t{0};
+
+std::uint64_t NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
+}
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+TerminalSettings TerminalSettings::FromEnvironment() {
+  TerminalSettings settings;
+  settings.Term = EnvironmentValue("TERM");
+  settings.ColorTerm = EnvironmentValue("COLORTERM");
+  return settings;
+}
+
+TerminalFrontend::TerminalFrontend(TerminalSettings settings)
+    : settings_(std::move(settings)),
+      tty_(settings_.InputFd, settings_.OutputFd),
+      painter_(DepthFromEnvironment(settings_.ColorTerm, settings_.Term)),
+      linux_console_(settings_.Term == "linux"),
+      // The Linux console has no SGR mouse reports.
+      mouse_reporting_(!linux_console_) {}
+
+void TerminalFrontend::Close() {
+  tty_.Leave();
+  if (!console_pending_.empty()) {
+    tty_.Write(console_pending_);
+    console_pending_.clear();
+  }
+}
+
+void TerminalFrontend::Enter() {
+  if (tty_.Entered()) return;
+  if (!tty_.Interactive()) {
+    throw ProgramExit{1, "palimex: the terminal display needs a terminal on standard input and "
+                         "output (palimex-replay runs the program without one)."};
+  }
+  tty_.Enter(mouse_reporting_);
+  if (!queried_) {
+    queried_ = true;
+    // Asks whether the terminal knows synchronized updates and, except on
+    // the Linux console (whose shift state is read directly), the kitty
+    // keyboard protocol; the answers come back as input.
+    tty_.Write(linux_console_ ? "\x1b[?2026$p" : "\x1b[?2026$p\x1b[?u");
+  } else if (kitty_keyboard_) {
+    tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
+  }
+  painter_.Invalidate();
+  presented_revision_ = kNeverPresented;
+  last_activity_ms_ = NowMs();
+  CheckSize();
+}
+
+void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
+  Enter();
+  Pump(machine, kind, IdleWaitMs(NowMs()));
+}
+
+void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
+  Enter();
+  const std::uint64_t deadline = NowMs() + delay_ms;
+  std::uint64_t now = NowMs();
+  do {
+    Pump(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
+    now = NowMs();
+  } while (now < deadline);
+}
+
+int TerminalFrontend::IdleWaitMs(std::uint64_t now_ms) const {
+  const std::uint64_t idle_ms = now_ms - std::min(now_ms, last_activity_ms_);
+  return static_cast<int>(std::min<std::uint64_t>(kLongestIdleWaitMs, idle_ms / kIdleGrowthDivisor));
+}
+
+// A wait ends early for what falls due: the rest of an escape sequence, a
+// frame held back by the refresh rate, a mouse event still to deliver.
+int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool frame_waiting) const {
+  if (!mouse_events_.empty()) return 0;
+  std::uint64_t wait = static_cast<std::uint64_t>(std::max(0, wait_ms));
+  if (const auto deadline = decoder_.Deadline()) wait = std::min(wait, *deadline - std::min(*deadline, now_ms));
+  if (frame_waiting) {
+    const std::uint64_t due = last_frame_ms_ + kFrameIntervalMs;
+    wait = std::min(wait, due - std::min(due, now_ms));
+  }
+  return static_cast<int>(wait);
+}
+
+void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
+  const bool frame_waiting = !too_small_ && machine.Revision() != presented_revision_;
+  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
+  const std::uint64_t now = NowMs();
+  if (input) {
+    const std::optional<std::string> bytes = tty_.Read();
+    if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
+    if (!bytes->empty()) {
+      decoder_.Feed(*bytes, now, events_);
+      last_activity_ms_ = now;
+    }
+  }
+  decoder_.Expire(now, events_);
+  HandleSignals();
+  std::vector<InputEvent> events;
+  events.swap(events_);
+  for (const InputEvent& event : events) Deliver(machine, event);
+  DeliverMouse(machine, kind);
+  if (kind == PollKind::Shift) UpdateShiftFlags(machine);
+  Present(machine);
+}
+
+void TerminalFrontend::HandleSignals() {
+  for (const int signal_number : tty_.TakeSignals()) {
+    switch (signal_number) {
+      case SIGWINCH: CheckSize(); break;
+      case SIGCONT:
+        // Stopped from outside: whoever had the terminal meanwhile may have
+        // changed its modes and its contents.
+        tty_.ReapplyModes();
+        painter_.Invalidate();
+        presented_revision_ = kNeverPresented;
+        CheckSize();
+        break;
+      case SIGTSTP: Suspend(); break;
+      default: throw ProgramExit{128 + signal_number, {}};  // SIGTERM, SIGHUP, SIGINT, SIGQUIT
+    }
+  }
+}
+
+void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
+  switch (event.Kind) {
+    case EventKind::Key:
+      if ((event.Modifiers & kModCtrl) != 0 && (event.Modifiers & kModAlt) != 0) {
+        chord_until_ms_ = NowMs() + kChordHoldMs;
+      }
+      if (event.Key != Key{}) machine.PushKey(event.Key);
+      break;
+    case EventKind::Mouse: mouse_events_.push_back(event); break;
+    case EventKind::Break: machine.RaiseBreak(); break;
+    case EventKind::Suspend: Suspend(); break;
+    case EventKind::ShiftState: reported_shift_flags_ = event.ShiftFlags; break;
+    case EventKind::KittyKeyboard:
+      if (!kitty_keyboard_) {
+        kitty_keyboard_ = true;
+        tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
+      }
+      break;
+    case EventKind::SyncUpdate: sync_update_ = true; break;
+  }
+}
+
+// A change of the buttons is delivered to a mouse reading, one at a time, so
+// that the program sees every press and every release, however fast.
+void TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
+  while (!mouse_events_.empty()) {
+    const InputEvent event = mouse_events_.front();
+    const bool change = event.Buttons != machine.Pointer().Buttons;
+    if (change && kind != PollKind::Mouse) return;
+    machine.SetMouse((event.Column - 1) * kMousePointsPerCell, (event.Row - 1) * kMousePointsPerCell,
+                     event.Buttons);
+    mouse_events_.pop_front();
+    if (change) return;
+  }
+}
+
+// The shift flags as well as the terminal tells them: the modifier keys'
+// own reports (kitty protocol), the Linux console's shift state, or else
+// the Ctrl+Alt chord of a key typed with both.
+void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
+  std::uint8_t flags = 0;
+  if (kitty_keyboard_) {
+    flags = reported_shift_flags_;
+  } else if (linux_console_) {
+    flags = tty_.ConsoleShiftFlags().value_or(0);
+  }
+  if (NowMs() < chord_until_ms_) flags |= kCtrlHeld | kAltHeld;
+  machine.SetShiftFlags(flags);
+}
+
+void TerminalFrontend::Suspend() {
+  tty_.Leave();
+  raise(SIGTSTP);  // stops here until continued
+  Enter();
+}
+
+void TerminalFrontend::CheckSize() {
+  const std::optional<TerminalSize> size = tty_.Size();
+  const bool small = size && (size->Columns < kColumns || size->Rows < kRows);
+  if (small) {
+    frame_.clear();
+    painter_.PaintTooSmall(size->Columns, size->Rows, frame_);
+    tty_.Write(frame_);
+  }
+  // Any change of size repaints everything.
+  painter_.Invalidate();
+  presented_revision_ = kNeverPresented;
+  too_small_ = small;
+}
+
+void TerminalFrontend::Present(Machine& machine) {
+  if (too_small_ || machine.Revision() == presented_revision_) return;
+  const std::uint64_t now = NowMs();
+  if (last_frame_ms_ != 0 && now < last_frame_ms_ + kFrameIntervalMs) return;  // merged into the next
+  frame_.clear();
+  if (sync_update_) frame_ += kSyncBegin;
+  const std::size_t start = frame_.size();
+  painter_.Paint(machine, frame_);
+  presented_revision_ = machine.Revision();
+  if (frame_.size() == start) return;  // nothing that shows changed
+  if (sync_update_) frame_ += kSyncEnd;
+  tty_.Write(frame_);
+  last_frame_ms_ = now;
+  last_activity_ms_ = now;
+}
+
+std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const auto seconds = static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+  return seconds * 100 + static_cast<std::uint32_t>(now.tv_nsec / 10'000'000);
+}
+
+// No sound device is reached from the terminal: the speaker is silent.
+void TerminalFrontend::SpeakerChanged(std::uint32_t /*freq_hz*/) {}
+
+void TerminalFrontend::ConsoleOutput(std::string_view cp437) {
+  const std::string text = Cp437ToUtf8(cp437, ControlCodes::AsControls);
+  if (tty_.Entered()) {
+    console_pending_ += text;  // shown once the terminal is given back
+  } else {
+    tty_.Write(text);
+  }
+}
+
+}  // namespace platform::terminal

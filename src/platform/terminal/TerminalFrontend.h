@@ -1,0 +1,84 @@
+// The machine in an xterm-compatible terminal: the cells in Unicode and in
+// colour, keys and the mouse decoded from what the terminal sends. The
+// terminal is taken over (raw modes, alternate screen) only when the program
+// first needs it, so a program that only prints its usage leaves it alone;
+// it is given back exactly as it was on every way out.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Frontend.h"
+#include "platform/terminal/InputDecoder.h"
+#include "platform/terminal/Painter.h"
+#include "platform/terminal/Tty.h"
+
+namespace platform::terminal {
+
+// What the environment says of the terminal.
+struct TerminalSettings {
+  int InputFd = 0;
+  int OutputFd = 1;
+  std::string Term;       // TERM
+  std::string ColorTerm;  // COLORTERM
+  static TerminalSettings FromEnvironment();
+};
+
+class TerminalFrontend final : public Frontend {
+ public:
+  explicit TerminalFrontend(TerminalSettings settings);
+  ~TerminalFrontend() override { Close(); }
+
+  // Gives the terminal back, then writes what the program wrote to the
+  // console meanwhile (the "^C" of Ctrl+Break).
+  void Close();
+
+  void Poll(Machine& machine, PollKind kind) override;
+  void Delay(Machine& machine, std::uint32_t delay_ms) override;
+  std::uint32_t HundredthsSinceMidnight() override;
+  void SpeakerChanged(std::uint32_t freq_hz) override;
+  void ConsoleOutput(std::string_view cp437) override;
+  // A terminal cannot load glyphs: it answers as an EGA with a colour display.
+  VideoAnswers Video() const override { return {std::uint8_t{4}, true, 3}; }
+  SystemAnswers System() const override { return {}; }
+  bool MousePresent() const override { return mouse_reporting_; }
+
+ private:
+  void Enter();
+  // One round: waits up to `wait_ms` for input, takes it in, delivers it and
+  // presents a frame when one is due.
+  void Pump(Machine& machine, PollKind kind, int wait_ms);
+  void HandleSignals();
+  void Deliver(Machine& machine, const InputEvent& event);
+  void DeliverMouse(Machine& machine, PollKind kind);
+  void UpdateShiftFlags(Machine& machine);
+  void Suspend();
+  void CheckSize();
+  void Present(Machine& machine);
+  int IdleWaitMs(std::uint64_t now_ms) const;
+  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool frame_waiting) const;
+
+  TerminalSettings settings_;
+  Tty tty_;
+  InputDecoder decoder_;
+  Painter painter_;
+  bool linux_console_ = false;
+  bool mouse_reporting_ = false;
+  bool queried_ = false;
+  bool kitty_keyboard_ = false;
+  bool sync_update_ = false;
+  bool too_small_ = false;
+  std::vector<InputEvent> events_;
+  std::deque<InputEvent> mouse_events_;
+  std::string console_pending_;
+  std::string frame_;
+  std::uint64_t presented_revision_ = ~std::uint64_t{0};
+  std::uint64_t last_frame_ms_ = 0;
+  std::uint64_t last_activity_ms_ = 0;
+  std::uint64_t chord_until_ms_ = 0;
+  std::uint8_t reported_shift_flags_ = 0;
+};
+
+}  // namespace platform::terminal

@@ -1,0 +1,240 @@
+#include "platform/terminal/Tty.h"
+
+#include <fcntl.h>
+#include <linux/keyboard.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "platform/Machine.h"
+
+namespace platform::terminal {
+
+namespace {
+
+// The signals that tell the program something about its terminal, passed on
+// to the loop through a pipe, and those that end it at once.
+constexpr std::array<int, 7> kNotifiedSignals = {SIGWINCH, SIGCONT, SIGTSTP, SIGTERM,
+                                                 SIGHUP,   SIGINT,  SIGQUIT};
+constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+
+// A signal reaches the process, not an object, so what its handlers need is
+// kept here, once per process, and only here: the pipe to the loop and the
+// terminal's restoration prepared for async-signal-safe calls.
+struct SignalRecord {
+  int PipeRead = -1;
+  int PipeWrite = -1;
+  int Fd = -1;
+  std::array<char, 512> Bytes{};
+  std::size_t Length = 0;
+  termios Modes{};
+  volatile std::sig_atomic_t Armed = 0;
+  std::array<struct sigaction, kNotifiedSignals.size()> OldNotified{};
+  std::array<struct sigaction, kFatalSignals.size()> OldFatal{};
+};
+SignalRecord g_record;
+
+extern "C" void NotifySignal(int signal_number) {
+  const int saved_errno = errno;
+  const auto byte = static_cast<unsigned char>(signal_number);
+  [[maybe_unused]] const ssize_t written = write(g_record.PipeWrite, &byte, 1);
+  errno = saved_errno;
+}
+
+// Gives the terminal back with async-signal-safe calls only, then lets the
+// signal take its course.
+extern "C" void FatalSignal(int signal_number) {
+  if (g_record.Armed != 0) {
+    g_record.Armed = 0;
+    [[maybe_unused]] const ssize_t written = write(g_record.Fd, g_record.Bytes.data(), g_record.Length);
+    tcsetattr(g_record.Fd, TCSAFLUSH, &g_record.Modes);
+  }
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+void OpenSignalPipe() {
+  if (g_record.PipeRead >= 0) return;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  g_record.PipeRead = fds[0];
+  g_record.PipeWrite = fds[1];
+}
+
+// Raw input: every byte as it comes, no echo, no signals from the keys
+// (Ctrl+C and Ctrl+Z are the program's), no output processing.
+termios RawModes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;  // a terminal that is gone takes nothing more
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+void UndoStack::Push(Stage stage, std::string undo_bytes) {
+  entries_.push_back(Entry{stage, std::move(undo_bytes)});
+}
+
+bool UndoStack::Has(Stage stage) const {
+  return std::any_of(entries_.begin(), entries_.end(), [stage](const Entry& e) { return e.Stage == stage; });
+}
+
+std::string UndoStack::Bytes() const {
+  std::string bytes;
+  for (int stage = 0; stage <= static_cast<int>(Stage::Modes); ++stage) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+      if (static_cast<int>(it->Stage) == stage) bytes += it->Undo;
+    }
+  }
+  return bytes;
+}
+
+Tty::Tty(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+
+Tty::~Tty() { Leave(); }
+
+bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_fd_) == 1; }
+
+void Tty::Enter(bool mouse_reporting) {
+  if (entered_) return;
+  OpenSignalPipe();
+  if (tcgetattr(input_fd_, &saved_modes_) == 0) {
+    const termios raw = RawModes(saved_modes_);
+    tcsetattr(input_fd_, TCSAFLUSH, &raw);
+    undo_.Push(Stage::Modes, {});
+  }
+  entered_ = true;
+  CatchSignals();
+  Change(Stage::AlternateScreen, "\x1b[?1049h", "\x1b[?1049l");
+  if (mouse_reporting) {
+    // Every motion, so that the pointer follows; SGR reports, in cells.
+    Change(Stage::MouseReporting, "\x1b[?1003h\x1b[?1006h", "\x1b[?1006l\x1b[?1003l");
+  }
+  Change(Stage::Cursor, {}, "\x1b[0 q\x1b[?25h");
+  Change(Stage::Attributes, {}, "\x1b[0m");
+}
+
+void Tty::Change(Stage stage, std::string_view do_bytes, std::string undo_bytes) {
+  undo_.Push(stage, std::move(undo_bytes));
+  PublishRestore();
+  Write(do_bytes);
+}
+
+void Tty::Leave() {
+  if (!entered_) return;
+  g_record.Armed = 0;
+  WriteAll(output_fd_, undo_.Bytes());
+  if (undo_.Has(Stage::Modes)) tcsetattr(input_fd_, TCSAFLUSH, &saved_modes_);
+  undo_.Clear();
+  ReleaseSignals();
+  entered_ = false;
+}
+
+void Tty::ReapplyModes() {
+  if (!entered_ || !undo_.Has(Stage::Modes)) return;
+  const termios raw = RawModes(saved_modes_);
+  tcsetattr(input_fd_, TCSAFLUSH, &raw);
+}
+
+// Keeps the restoration that a fatal signal runs in step with the stack.
+void Tty::PublishRestore() {
+  g_record.Armed = 0;
+  const std::string bytes = undo_.Bytes();
+  g_record.Length = std::min(bytes.size(), g_record.Bytes.size());
+  std::memcpy(g_record.Bytes.data(), bytes.data(), g_record.Length);
+  g_record.Modes = saved_modes_;
+  g_record.Fd = output_fd_;
+  g_record.Armed = 1;
+}
+
+void Tty::CatchSignals() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = NotifySignal;
+  for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
+    sigaction(kNotifiedSignals[i], &action, &g_record.OldNotified[i]);
+  }
+  action.sa_handler = FatalSignal;
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &action, &g_record.OldFatal[i]);
+  }
+}
+
+void Tty::ReleaseSignals() {
+  for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
+    sigaction(kNotifiedSignals[i], &g_record.OldNotified[i], nullptr);
+  }
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &g_record.OldFatal[i], nullptr);
+  }
+}
+
+void Tty::Write(std::string_view bytes) { WriteAll(output_fd_, bytes); }
+
+std::optional<TerminalSize> Tty::Size() const {
+  winsize size{};
+  if (ioctl(output_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return std::nullopt;
+  return TerminalSize{size.ws_col, size.ws_row};
+}
+
+bool Tty::Wait(int timeout_ms) {
+  std::array<pollfd, 2> fds = {{{input_fd_, POLLIN, 0}, {g_record.PipeRead, POLLIN, 0}}};
+  const int ready = poll(fds.data(), g_record.PipeRead >= 0 ? 2 : 1, timeout_ms);
+  return ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+std::optional<std::string> Tty::Read() {
+  std::array<pollfd, 1> fds = {{{input_fd_, POLLIN, 0}}};
+  if (poll(fds.data(), 1, 0) <= 0) return std::string{};
+  std::array<char, 4096> buffer;
+  const ssize_t got = read(input_fd_, buffer.data(), buffer.size());
+  if (got > 0) return std::string(buffer.data(), static_cast<std::size_t>(got));
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return std::string{};
+  return std::nullopt;
+}
+
+std::vector<int> Tty::TakeSignals() {
+  std::vector<int> signals;
+  if (g_record.PipeRead < 0) return signals;
+  unsigned char byte = 0;
+  while (read(g_record.PipeRead, &byte, 1) == 1) signals.push_back(byte);
+  return signals;
+}
+
+std::optional<std::uint8_t> Tty::ConsoleShiftFlags() const {
+  char state = 6;  // TIOCLINUX subcode 6: the shift state
+  if (ioctl(input_fd_, TIOCLINUX, &state) != 0) return std::nullopt;
+  const auto held = [state](int bit) { return (static_cast<unsigned char>(state) >> bit & 1) != 0; };
+  std::uint8_t flags = 0;
+  if (held(KG_SHIFTR)) flags |= kRightShift;
+  if (held(KG_SHIFTL) || (held(KG_SHIFT) && !held(KG_SHIFTR))) flags |= kLeftShift;
+  if (held(KG_CTRL) || held(KG_CTRLL) || held(KG_CTRLR)) flags |= kCtrlHeld;
+  if (held(KG_ALT)) flags |= kAltHeld;
+  return flags;
+}
+
+}  // namespace platform::terminal
