@@ -1,0 +1,82 @@
+// A phrase file far longer than any class uses: 100,000 lines. Loading it
+// must stay within 100 ms, and so must drawing a whole cycle of it (every
+// phrase once), which is why a draw never walks the chain.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "exercise/PhraseFile.h"
+#include "platform/Cp437.h"
+#include "platform/Machine.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "ui/Toolkit.h"
+
+namespace {
+
+using namespace platform::literals;
+
+constexpr int kLines = 100'000;
+
+// Lines of 20 to 74 characters with accented letters, as a teacher's file
+// would hold them, code page 437 with carriage return and line feed.
+std::string LongPhraseFile() {
+  const std::string words[] = {"le ", "chat ", std::string("été "_cp), "pomme ", std::string("forêt "_cp),
+                               "vingt ", std::string("à "_cp), "rivière ", "petit ", "nid "};
+  std::string bytes = "@Un tr\x8As long fichier\r\n";
+  for (int line = 0; line < kLines; ++line) {
+    std::string phrase;
+    const std::size_t length = 20 + static_cast<std::size_t>(line * 7919) % 55;
+    for (int w = line; phrase.size() < length; w = w * 31 + 7) {
+      phrase += words[static_cast<std::size_t>(w) % std::size(words)];
+    }
+    phrase.resize(length);
+    bytes += phrase + "\r\n";
+  }
+  return bytes;
+}
+
+class Rig {
+ public:
+  Rig() : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
+    std::filesystem::create_directories(Dir());
+    std::ofstream(Dir() / "LONG.PLX", std::ios::binary) << LongPhraseFile();
+  }
+  ~Rig() { std::filesystem::remove_all(Dir()); }
+  ui::Toolkit& Tk() { return tk_; }
+
+ private:
+  static std::filesystem::path Dir() {
+    return std::filesystem::temp_directory_path() / ("palimex-bench-" + std::to_string(::getpid()));
+  }
+  platform::HeadlessFrontend frontend_;
+  platform::Machine machine_;
+  ui::Toolkit tk_;
+};
+
+void BM_LoadPhraseFile(benchmark::State& state) {
+  Rig rig;
+  exercise::PhraseList list;
+  for (auto _ : state) {
+    if (exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX", list)) state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(list.Count);
+  }
+  exercise::FreePhraseList(list);
+}
+BENCHMARK(BM_LoadPhraseFile)->Unit(benchmark::kMillisecond);
+
+void BM_DrawWholeCycle(benchmark::State& state) {
+  Rig rig;
+  exercise::PhraseList list;
+  if (exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX", list)) state.SkipWithError("not loaded");
+  for (auto _ : state) {
+    for (std::uint32_t i = 0; i < list.Count; ++i) benchmark::DoNotOptimize(exercise::DrawPhrase(list));
+  }
+  state.counters["phrases"] = list.Count;
+  exercise::FreePhraseList(list);
+}
+BENCHMARK(BM_DrawWholeCycle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
