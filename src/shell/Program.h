@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "config/Settings.h"
 #include "platform/CountedString.h"
 #include "platform/OsDetect.h"
 #include "shell/Captions.h"
@@ -28,6 +29,9 @@ struct Program : ui::Toolkit {
   std::array<ui::BoxButton, 5> MainMenuButtons;
   ui::ButtonGroup MainMenuGroup;
   std::uint16_t MainMenuCommand = 0;
+
+  // The settings in force, refilled from PALIMEX.CFG around the configuration.
+  config::Settings CurrentConfig;
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "config/ConfigFile.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
 #include "shell/Adapter.h"
@@ -70,6 +71,7 @@ void StartUp(Program& p, const std::vector<std::string>& args) {
   ui::ShowPointer(p);
   p.Machine.MouseSetPosition(kPointerStartX, kPointerStartY);
   ui::ShowStatus(p, kMenuPrompt);
+  config::LoadConfig(p);
 }
 
 void RunMainLoop(Program& p) {
@@ -80,8 +82,15 @@ void RunMainLoop(Program& p) {
       case kTypingTraining:
       case kSpeedTraining:
       case kTeacherModule:
+        p.MainMenuGroup.Free();
+        RedrawMainScreen(p);
+        break;
       case kConfiguration:
         p.MainMenuGroup.Free();
+        // The module starts from what the file holds and leaves only what
+        // was saved in force.
+        config::LoadConfig(p);
+        config::LoadConfig(p);
         RedrawMainScreen(p);
         break;
       case kQuit:

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "config/ConfigFile.h"
 #include "platform/Cp437.h"
 #include "platform/headless/Replay.h"
 #include "shell/Shell.h"
@@ -118,8 +120,14 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
   return result;
 }
 
+void WriteDefaultConfig(const std::filesystem::path& dir) {
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+  std::ofstream(dir / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+}
+
 ScenarioResult RunScenario(std::string_view script) {
   const TempDir dir;
+  WriteDefaultConfig(dir.Path());
   return RunScenario(script, dir.Path());
 }
 

@@ -50,7 +50,11 @@ class TempDir {
 };
 
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir);
+// In a fresh directory that holds the default configuration file, as the
+// directory of a program that has run once does.
 ScenarioResult RunScenario(std::string_view script);
+// Writes PALIMEX.CFG with the default settings into `dir`.
+void WriteDefaultConfig(const std::filesystem::path& dir);
 // Runs `entry` in place of the whole program, on the same headless machine and
 // script: a piece of the toolkit can be watched as a user would see it.
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,

@@ -1,0 +1,112 @@
+#include "config/ConfigFile.h"
+
+#include <algorithm>
+
+#include "platform/Cp437.h"
+#include "platform/Files.h"
+#include "shell/Program.h"
+#include "ui/MessageBox.h"
+
+namespace config {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view kFileName = "PALIMEX.CFG";
+constexpr std::size_t kPhraseFileOffset = 1;
+constexpr std::size_t kSpeedOffset = 14;
+constexpr std::size_t kPasswordOffset = 20;
+
+constexpr auto kDefaultsMessage =
+    "Impossible de charger le fichier de configuration PALIMEX.CFG. Les paramètres par défaut "
+    "ont été rechargés:\r  - Fichier de phrases: Proverbes\r  - Vitesse: 2.00 lettres/s\r"
+    "  - Pas de mot de passe"_cp;
+constexpr auto kDefaultsNotSavedMessage =
+    "Les nouveaux paramètres n'ont pu être sauvegardés. Le disque est plein ou protégé en "
+    "écriture."_cp;
+constexpr auto kSaveFailedMessage =
+    "Impossible d'écrire la configuration sur disque. Celui-ci doit être plein ou protégé en "
+    "écriture. Dans ce cas, déprotégez-le et cliquez sur <Réessayer>. Sinon, cliquez sur "
+    "<Annuler>."_cp;
+
+bool WriteRecord(shell::Program& p, const ConfigRecord& record) {
+  const ConfigBytes bytes = EncodeConfigRecord(record);
+  return platform::ReplaceFile(p.WorkingDirectory, kFileName,
+                               std::string_view(bytes.data(), bytes.size()));
+}
+
+std::optional<ConfigRecord> ReadRecord(shell::Program& p) {
+  platform::RecordFile file(kConfigRecordSize);
+  ConfigBytes bytes{};
+  if (!file.Open(p.WorkingDirectory, kFileName) || !file.Read(bytes)) return std::nullopt;
+  file.Close();
+  return DecodeConfigRecord(bytes);
+}
+
+}  // namespace
+
+ConfigBytes EncodeConfigRecord(const ConfigRecord& record) {
+  ConfigBytes bytes{};
+  bytes[0] = static_cast<char>(record.Marker);
+  std::copy(record.PhraseFile.Raw().begin(), record.PhraseFile.Raw().end(),
+            bytes.begin() + kPhraseFileOffset);
+  std::copy(record.Speed.begin(), record.Speed.end(), bytes.begin() + kSpeedOffset);
+  std::copy(record.Password.Raw().begin(), record.Password.Raw().end(),
+            bytes.begin() + kPasswordOffset);
+  return bytes;
+}
+
+std::optional<ConfigRecord> DecodeConfigRecord(std::span<const char> bytes) {
+  if (bytes.size() < kConfigRecordSize) return std::nullopt;
+  ConfigRecord record;
+  record.Marker = static_cast<std::uint8_t>(bytes[0]);
+  const auto field = [&](std::size_t offset, std::size_t size) {
+    return bytes.subspan(offset, size);
+  };
+  std::ranges::copy(field(kPhraseFileOffset, record.PhraseFile.Raw().size()),
+                    record.PhraseFile.Raw().begin());
+  std::ranges::transform(field(kSpeedOffset, record.Speed.size()), record.Speed.begin(),
+                         [](char byte) { return static_cast<std::uint8_t>(byte); });
+  std::ranges::copy(field(kPasswordOffset, record.Password.Raw().size()),
+                    record.Password.Raw().begin());
+  return record;
+}
+
+ConfigRecord RecordOf(const Settings& settings) {
+  ConfigRecord record;
+  record.PhraseFile = settings.PhraseFile;
+  record.Speed = EncodeFloat48(settings.Speed);
+  record.Password = settings.Password;  // its first 24 characters
+  return record;
+}
+
+Settings SettingsOf(const ConfigRecord& record) {
+  Settings settings;
+  settings.PhraseFile = record.PhraseFile;
+  settings.Speed = DecodeFloat48(record.Speed);
+  settings.Password = record.Password;
+  return settings;
+}
+
+void LoadConfig(shell::Program& p) {
+  std::optional<ConfigRecord> record = ReadRecord(p);
+  if (!record) {
+    // A missing, unreadable, short or read-only file: the defaults.
+    record = RecordOf(Settings{});
+    ui::MessageBox(p, "Erreur", kDefaultsMessage, ui::kMessageOk);
+    if (!WriteRecord(p, *record)) {
+      ui::MessageBox(p, "Erreur", kDefaultsNotSavedMessage, ui::kMessageOk);
+    }
+  }
+  p.CurrentConfig = SettingsOf(*record);
+}
+
+void SaveConfig(shell::Program& p) {
+  const ConfigRecord record = RecordOf(p.CurrentConfig);
+  while (!WriteRecord(p, record) &&
+         ui::MessageBox(p, "Erreur", kSaveFailedMessage, ui::kMessageRetry) == 1) {
+  }
+}
+
+}  // namespace config

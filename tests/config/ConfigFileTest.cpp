@@ -1,0 +1,281 @@
+#include "config/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Cp437.h"
+#include "platform/Files.h"
+#include "platform/ProgramExit.h"
+#include "shell/Program.h"
+#include "support/FullDisk.h"
+#include "support/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::literals;
+using palimex::testing::FullDisk;
+using palimex::testing::RunScenario;
+using palimex::testing::ScenarioResult;
+using palimex::testing::TempDir;
+
+constexpr char kDefaultRecord[] =
+    "\x1A\x0CPROVERBE.PLX\x82\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
+const std::string kDefaults(kDefaultRecord, 45);
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A record with its own phrase file, speed 6.0 and a password.
+std::string CustomRecord() {
+  config::ConfigRecord record;
+  record.PhraseFile = "METEO.PLX";
+  record.Speed = {0x83, 0, 0, 0, 0, 0x40};
+  record.Password = "SECRET";
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(record);
+  return std::string(bytes.data(), bytes.size());
+}
+
+// Runs `body` on a fresh program of the scenario's machine, then ends.
+platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body) {
+  return [body](platform::Machine& machine, const std::vector<std::string>&, const fs::path& dir) {
+    shell::Program p(machine, dir);
+    body(p);
+    throw platform::ProgramExit{0, {}};
+  };
+}
+
+constexpr std::string_view kDefaultsNotice = "Impossible de charger le fichier de configuration";
+constexpr std::string_view kNotSavedNotice = "Les nouveaux paramètres n'ont pu être sauvegardés.";
+constexpr std::string_view kRetryNotice = "Impossible d'écrire la configuration sur disque.";
+
+bool Shows(const ScenarioResult& result, std::size_t n, std::string_view text) {
+  for (const std::string& line : result.Get("screen", n).Lines) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(ConfigRecord, DefaultsAreLaidOutAsTheSharedFormatSays) {
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+  EXPECT_EQ(std::string(bytes.data(), bytes.size()), kDefaults);
+}
+
+TEST(ConfigRecord, LengthBytesBeyondTheCapacityReadAsTheCapacity) {
+  std::string bytes = CustomRecord();
+  bytes[1] = static_cast<char>(200);
+  bytes[20] = static_cast<char>(200);
+  const auto record = config::DecodeConfigRecord(std::span(bytes.data(), bytes.size()));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->PhraseFile.Length(), 12u);
+  EXPECT_EQ(record->Password.Length(), 24u);
+  EXPECT_EQ(record->PhraseFile.View().substr(0, 9), "METEO.PLX");
+}
+
+TEST(ConfigRecord, FewerThan45BytesAreNoRecordAndTheMarkerIsNotExamined) {
+  std::string bytes = CustomRecord();
+  EXPECT_FALSE(config::DecodeConfigRecord(std::span(bytes.data(), 44)));
+  bytes[0] = 'X';
+  const auto record = config::DecodeConfigRecord(std::span(bytes.data(), bytes.size()));
+  ASSERT_TRUE(record);
+  const config::Settings settings = config::SettingsOf(*record);
+  EXPECT_EQ(settings.PhraseFile.View(), "METEO.PLX");
+  EXPECT_EQ(settings.Speed, 6.0);
+  EXPECT_EQ(settings.Password.View(), "SECRET");
+}
+
+TEST(ConfigRecord, APasswordLongerThan24IsWrittenAsItsFirst24) {
+  config::Settings settings;
+  settings.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const auto bytes = config::EncodeConfigRecord(config::RecordOf(settings));
+  const auto record = config::DecodeConfigRecord(bytes);
+  EXPECT_EQ(config::SettingsOf(*record).Password.View(), "ABCDEFGHIJKLMNOPQRSTUVWX");
+}
+
+TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
+  const TempDir dir;
+  // "q" would quit from the main menu: while the message waits it is nobody's.
+  const ScenarioResult result = RunScenario(
+      "until \"Impossible de charger\"\nscreen\nkey \"q\"\nwait 0.5\nscreen\nkey Enter\nwait 0.5\n"
+      "screen\nkey \"q\"\nwait 0.5\n",
+      dir.Path());
+  const auto& box = result.Get("screen", 0);
+  EXPECT_EQ(box.Text(1, 1, 80), result.Get("screen", 2).Text(1, 1, 80));  // the main screen's title bar
+  EXPECT_TRUE(Shows(result, 0, "  - Fichier de phrases: Proverbes"));
+  EXPECT_TRUE(Shows(result, 0, "  - Vitesse: 2.00 lettres/s"));
+  EXPECT_TRUE(Shows(result, 0, "  - Pas de mot de passe"));
+  EXPECT_EQ(box.Text(1, 25, 53), " Cliquez sur <OK> ou pressez [Entrée] pour continuer.");
+  EXPECT_TRUE(Shows(result, 1, kDefaultsNotice));
+  EXPECT_FALSE(Shows(result, 2, kDefaultsNotice));
+  EXPECT_EQ(result.Get("screen", 2).Text(1, 25, 20), " Cliquez sur un bout");
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG"), kDefaults);
+
+  const ScenarioResult next = RunScenario("wait 1\nscreen\n", dir.Path());
+  EXPECT_FALSE(Shows(next, 0, "Erreur"));
+}
+
+struct FileCase {
+  const char* Name;
+  std::string Bytes;
+  bool Replaced;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.Name; }
+
+class LoadConfigFiles : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(LoadConfigFiles, LoadOrReplaceAsTheirLengthSays) {
+  const TempDir dir;
+  WriteFile(dir.Path() / "palimex.cfg", GetParam().Bytes);
+  const ScenarioResult result = RunScenario("wait 1\nscreen\nkey Enter\nwait 0.5\n", dir.Path());
+  EXPECT_EQ(Shows(result, 0, kDefaultsNotice), GetParam().Replaced);
+  EXPECT_EQ(ReadFile(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LoadConfigFiles,
+    ::testing::Values(FileCase{"Empty", "", true}, FileCase{"Bytes44", CustomRecord().substr(0, 44), true},
+                      FileCase{"Bytes45", CustomRecord(), false},
+                      FileCase{"Bytes46", CustomRecord() + "!", false}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
+  const TempDir dir;
+  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
+  config::Settings loaded;
+  RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
+                config::LoadConfig(p);
+                loaded = p.CurrentConfig;
+              }));
+  EXPECT_EQ(loaded.PhraseFile.View(), "METEO.PLX");
+  EXPECT_EQ(loaded.Speed, 6.0);
+  EXPECT_EQ(loaded.Password.View(), "SECRET");
+}
+
+TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
+  const TempDir dir;
+  const fs::path path = dir.Path() / "PALIMEX.CFG";
+  WriteFile(path, CustomRecord());
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  config::Settings loaded;
+  const ScenarioResult result = RunScenario(
+      "until \"Impossible de charger\"\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\nwait 0.5\n",
+      dir.Path(), WithProgram([&](shell::Program& p) {
+        config::LoadConfig(p);
+        loaded = p.CurrentConfig;
+      }));
+  EXPECT_TRUE(Shows(result, 0, kNotSavedNotice));
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_EQ(loaded.PhraseFile.View(), "PROVERBE.PLX");
+  EXPECT_EQ(loaded.Password.View(), "");
+  EXPECT_EQ(ReadFile(path), CustomRecord());
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
+  const TempDir dir;
+  fs::create_directory(dir.Path() / "sub");
+  WriteFile(dir.Path() / "PROVERBE.PLX", "@Proverbes\r\nUn\r\n");
+  config::ConfigRecord record;
+  record.PhraseFile = "../PROVERBE.";
+  const auto bytes = config::EncodeConfigRecord(record);
+  WriteFile(dir.Path() / "sub" / "PALIMEX.CFG", std::string(bytes.data(), bytes.size()));
+  config::Settings loaded;
+  RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](shell::Program& p) {
+                config::LoadConfig(p);
+                loaded = p.CurrentConfig;
+              }));
+  EXPECT_EQ(loaded.PhraseFile.View(), "../PROVERBE.");
+  platform::TextFile text;
+  EXPECT_FALSE(text.Open(dir.Path() / "sub", loaded.PhraseFile));
+  EXPECT_FALSE(text.Open(dir.Path() / "sub", "C:PROVERBE.PLX"));
+}
+
+// Saves settings of its own over the custom record, giving up after the
+// first retry.
+ScenarioResult SaveAndGiveUp(const fs::path& dir) {
+  return RunScenario("until \"Impossible d'écrire\"\nscreen\nkey \"r\"\nwait 0.5\nscreen\nkey \"a\"\n"
+                     "wait 0.5\n",
+                     dir, WithProgram([](shell::Program& p) {
+                       p.CurrentConfig.PhraseFile = "AUTRE.PLX";
+                       config::SaveConfig(p);
+                     }));
+}
+
+TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
+  const TempDir dir;
+  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord());
+  ScenarioResult result;
+  {
+    const FullDisk full;
+    result = SaveAndGiveUp(dir.Path());
+  }
+  EXPECT_TRUE(Shows(result, 0, kRetryNotice));
+  EXPECT_TRUE(Shows(result, 1, kRetryNotice));  // asked again after the retry
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG"), CustomRecord());
+  EXPECT_EQ(platform::ListDirectory(dir.Path()).size(), 1u);
+}
+
+TEST(SaveConfig, AReadOnlyFileOffersToRetryAndStaysAsItWas) {
+  const TempDir dir;
+  const fs::path path = dir.Path() / "PALIMEX.CFG";
+  WriteFile(path, CustomRecord());
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const ScenarioResult result = SaveAndGiveUp(dir.Path());
+  EXPECT_TRUE(Shows(result, 0, kRetryNotice));
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_EQ(ReadFile(path), CustomRecord());
+}
+
+TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
+  const TempDir dir;
+  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
+  config::Settings reloaded;
+  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
+    config::LoadConfig(p);
+    p.CurrentConfig.Speed = 1.6;
+    p.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    config::SaveConfig(p);
+    config::LoadConfig(p);
+    reloaded = p.CurrentConfig;
+  }));
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG").size(), 45u);
+  EXPECT_EQ(reloaded.PhraseFile.View(), "METEO.PLX");
+  EXPECT_NEAR(reloaded.Speed, 1.6, 1e-11);
+  EXPECT_EQ(reloaded.Password.View(), "ABCDEFGHIJKLMNOPQRSTUVWX");
+}
+
+// On a disk that takes nothing the file stays missing, so each load says so:
+// once at start-up, then before and after the configuration module.
+TEST(MainMenu, TheConfigurationCommandLoadsTheFileBeforeAndAfterTheModule) {
+  const TempDir dir;
+  std::string script;
+  const std::string both_messages =
+      "until \"Impossible de charger\"\nkey Enter\nuntil \"n'ont pu\"\nkey Enter\n";
+  script += both_messages + "until \"Cliquez sur un bouton\"\nkey \"c\"\n";
+  script += both_messages + both_messages + "until \"Cliquez sur un bouton\"\nkey \"q\"\nwait 0.5\n";
+  ScenarioResult result;
+  {
+    const FullDisk full;
+    result = RunScenario(script, dir.Path());
+  }
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.Count("exit"), 1u);
+  EXPECT_TRUE(platform::ListDirectory(dir.Path()).empty());
+}
+
+}  // namespace
