@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Palimex twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both,
+# then builds the fuzz targets with clang and runs each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,3 +12,18 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPALIMEX_SANITIZE=ON -DPALIMEX_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+# A crash, a hang or a sanitizer report of a fuzz target fails the run; its
+# input is left in build-fuzz/ to replay.
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALIMEX_FUZZ=ON \
+  -DPALIMEX_TESTS=OFF -DPALIMEX_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzz
+for target in build-fuzz/tests/fuzz/*_fuzz; do
+  name=$(basename "$target")
+  echo "fuzzing $name for ${PALIMEX_FUZZ_SECONDS:-20} s"
+  if ! "$target" -max_total_time="${PALIMEX_FUZZ_SECONDS:-20}" -timeout=10 \
+      -artifact_prefix=build-fuzz/"$name"- >build-fuzz/"$name".log 2>&1; then
+    cat build-fuzz/"$name".log
+    exit 1
+  fi
+done
