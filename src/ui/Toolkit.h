@@ -4,6 +4,7 @@
 // fields. It is passed down explicitly; nothing of it is global.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -32,6 +33,15 @@ struct ClockFields {
   std::uint16_t LastSecond = 255;
 };
 
+// The characters of line entry, kept from one plain entry to the next so
+// that the next one can recall them: cell k (1 to 128) is Cells[k - 1], cells
+// 1 to 126 take typed characters, and a code below 32 is a stop mark.
+struct LineStore {
+  std::array<char, 128> Cells{};
+  // The furthest cell that recall may reach; 0 before the first entry.
+  std::uint8_t RecallLimit = 0;
+};
+
 struct Toolkit {
   explicit Toolkit(platform::Machine& machine, std::filesystem::path working_directory = {})
       : Machine(machine), WorkingDirectory(std::move(working_directory)) {}
@@ -43,6 +53,7 @@ struct Toolkit {
   // 0, a character code 1 to 255, or 256 + the scan code of an extended key.
   std::uint16_t LastKey = 0;
   ClockFields Clock;
+  ui::LineStore LineStore;
 };
 
 }  // namespace ui
