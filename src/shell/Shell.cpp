@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "config/ConfigFile.h"
+#include "config/Password.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
 #include "shell/Adapter.h"
@@ -81,15 +82,22 @@ void RunMainLoop(Program& p) {
     switch (p.MainMenuCommand) {
       case kTypingTraining:
       case kSpeedTraining:
+        p.MainMenuGroup.Free();
+        RedrawMainScreen(p);
+        break;
       case kTeacherModule:
         p.MainMenuGroup.Free();
+        // The results viewer opens here once access is granted.
+        config::CheckAccess(p);
         RedrawMainScreen(p);
         break;
       case kConfiguration:
         p.MainMenuGroup.Free();
         // The module starts from what the file holds and leaves only what
-        // was saved in force.
+        // was saved in force; the dialog opens after the password once
+        // access is granted.
         config::LoadConfig(p);
+        config::CheckAccess(p);
         config::LoadConfig(p);
         RedrawMainScreen(p);
         break;

@@ -1,0 +1,71 @@
+#include "config/Password.h"
+
+#include <cstdint>
+
+#include "platform/Cp437.h"
+#include "shell/Program.h"
+#include "ui/ReadLine.h"
+#include "ui/Screen.h"
+#include "ui/Strings.h"
+
+namespace config {
+
+using namespace platform::literals;
+namespace colour = ui::colour;
+
+namespace {
+
+struct Tone {
+  std::uint32_t FreqHz;
+  std::uint32_t DurationMs;
+};
+// C, E, G and the upper C, one after another with no silence between them.
+constexpr Tone kArpeggio[] = {{523, 100}, {659, 100}, {784, 100}, {1047, 100}};
+
+bool ChordHeld(platform::Machine& machine) {
+  const std::uint8_t flags = machine.ShiftFlags();
+  return (flags & platform::kCtrlHeld) != 0 && (flags & platform::kAltHeld) != 0;
+}
+
+platform::String AskPassword(shell::Program& p) {
+  ui::HidePointer(p);
+  ui::ShowStatus(p, " Saisissez votre mot de passe puis pressez [Entrée]."_cp);
+  ui::DrawFrame(p, 19, 10, 61, 14, "Protection d'accès"_cp);
+  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
+  ui::WriteAt(p, 21, 12, "Mot de passe: ");
+  ui::ShowCursor(p);
+  const platform::String typed = ui::ReadLine(p, true);
+  ui::HideCursor(p);
+  return ui::UpperCase(ui::Trim(typed));
+}
+
+// No time limit, no other key: the chord is looked at once per arpeggio, so
+// it has to be held until the arpeggio ends.
+void RaiseAlarm(shell::Program& p) {
+  platform::Machine& machine = p.Machine;
+  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
+  machine.ClrScr();
+  ui::SetColours(p, colour::kBlinkingWhite, colour::kLightGrey);
+  ui::WriteAt(p, 22, 12, "La curiosité est un vilain défaut..."_cp);
+  ui::WriteAt(p, 22, 13, "      Appelle ton professeur!       ");
+  do {
+    for (const Tone& tone : kArpeggio) {
+      machine.Sound(tone.FreqHz);
+      machine.Delay(tone.DurationMs);
+    }
+  } while (!ChordHeld(machine));
+  machine.NoSound();
+  while (machine.KeyPressed()) machine.ReadKey();
+}
+
+}  // namespace
+
+bool CheckAccess(shell::Program& p) {
+  if (p.CurrentConfig.Password.Empty()) return false;
+  const bool refused = AskPassword(p) != p.CurrentConfig.Password;
+  if (refused) RaiseAlarm(p);
+  ui::ShowPointer(p);
+  return refused;
+}
+
+}  // namespace config

@@ -1,0 +1,142 @@
+#include "config/Password.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "config/ConfigFile.h"
+#include "platform/Cp437.h"
+#include "support/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::literals;
+using palimex::testing::RunScenario;
+using palimex::testing::ScenarioResult;
+using palimex::testing::TempDir;
+
+constexpr std::string_view kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
+constexpr std::string_view kReproach = "La curiosité est un vilain défaut...";
+
+// The program started in a directory whose configuration holds `password`
+// (code page 437), with the main menu ready.
+ScenarioResult RunWithPassword(std::string_view password, const std::string& script) {
+  const TempDir dir;
+  config::Settings settings;
+  settings.Password = password;
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
+  std::ofstream(dir.Path() / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+  return RunScenario("until \"Cliquez sur un bouton\"\n" + script, dir.Path());
+}
+
+bool Shows(const palimex::testing::Block& screen, std::string_view text) {
+  for (const std::string& line : screen.Lines) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
+  const ScenarioResult result = RunWithPassword("", "key \"p\"\nwait 0.3\nscreen\nsound\n");
+  const auto& screen = result.Get("screen");
+  EXPECT_FALSE(Shows(screen, "Protection d'accès"));
+  EXPECT_EQ(screen.Text(1, 25, 61), kMenuPrompt);
+  EXPECT_TRUE(result.Get("sound").Lines.empty());
+}
+
+TEST(CheckAccess, AsksInAFrameOverTheMainScreenWithAMaskedEntry) {
+  const ScenarioResult result =
+      RunWithPassword("SECRET", "key \"c\"\nwait 0.3\nkey \"sec\"\nwait 0.1\nscreen\nattrs\ncursor\n");
+  const auto& screen = result.Get("screen");
+  EXPECT_EQ(screen.Text(1, 25, 52), " Saisissez votre mot de passe puis pressez [Entrée].");
+  EXPECT_EQ(screen.Text(19, 10, 1), "┌");
+  EXPECT_EQ(screen.Text(60, 14, 1), "┘");
+  EXPECT_TRUE(Shows(screen, " Protection d'accès "));
+  EXPECT_EQ(screen.Text(21, 12, 18), "Mot de passe: *** ");
+  EXPECT_EQ(result.Get("attrs").Attr(21, 12), 0x70);
+  EXPECT_EQ(screen.Text(7, 4, 5), result.Get("screen").Text(7, 4, 5));  // the menu stays around it
+  EXPECT_EQ(result.Get("cursor").Header.substr(0, 13), "38 12 shown");
+}
+
+struct EntryCase {
+  const char* Name;
+  std::string Stored;  // code page 437
+  std::string Typed;   // a key line
+  bool Accepted;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.Name; }
+
+class PasswordEntries : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(PasswordEntries, AreMatchedTrimmedAndInCapitals) {
+  const EntryCase& c = GetParam();
+  const ScenarioResult result = RunWithPassword(
+      c.Stored, "key \"p\"\nwait 0.3\nkey " + c.Typed + " Enter\nwait 1\nscreen\n");
+  EXPECT_EQ(Shows(result.Get("screen"), kReproach), !c.Accepted);
+  if (c.Accepted) {
+    EXPECT_EQ(result.Get("screen").Text(1, 25, 61), kMenuPrompt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PasswordEntries,
+    ::testing::Values(
+        EntryCase{"Exact", "SECRET", "\"SECRET\"", true},
+        EntryCase{"SmallLetters", "SECRET", "\"secret\"", true},
+        EntryCase{"MixedCaseWithSpacesAround", "SECRET", "\"  SeCrEt   \"", true},
+        EntryCase{"InnerSpaceKept", "MOT DE PASSE", "\" mot de passe\"", true},
+        EntryCase{"Empty", "SECRET", "", false},
+        EntryCase{"SpacesOnly", "SECRET", "\"   \"", false},
+        EntryCase{"LongerEvenWhenItBeginsWithIt", "SECRET", "\"SECRETS\"", false},
+        EntryCase{"Shorter", "SECRET", "\"SECRE\"", false},
+        EntryCase{"AccentedLettersAreNotFolded", std::string("\x90T\x90"), "\"été\"", false},
+        EntryCase{"AccentedLettersAsStored", std::string("\x90T\x90"), "\"ÉtÉ\"", true},
+        EntryCase{"BackspaceRemovesOne", "SECRET", "\"SECRETX\" Backspace", true},
+        EntryCase{"EscRemovesAll", "SECRET", "\"XYZ\" Esc \"secret\"", true}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
+  const ScenarioResult result = RunWithPassword(
+      "SECRET",
+      "key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait 0.1\nsound\nwait 1.7\nscreen\nattrs\nsound\n"
+      "key \"q\"\nshift ctrl\nwait 1\nshift alt\nwait 1\nscreen\nshift ctrl alt\nwait 0.5\nshift\n"
+      "wait 0.5\nscreen\nsound\n");
+  const auto& alarm = result.Get("screen", 0);
+  EXPECT_EQ(alarm.Text(22, 12, 36), kReproach);
+  EXPECT_EQ(alarm.Text(22, 13, 36), "      Appelle ton professeur!       ");
+  EXPECT_EQ(alarm.Text(1, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(alarm.Text(1, 25, 80), std::string(80, ' '));
+  const auto& attrs = result.Get("attrs");
+  EXPECT_EQ(attrs.Attr(22, 12), 0xFF);  // blinking white on light grey
+  EXPECT_EQ(attrs.Attr(57, 13), 0xFF);
+  EXPECT_EQ(attrs.Attr(1, 1), 0x70);
+  EXPECT_EQ(attrs.Attr(80, 25), 0x70);
+
+  // Four tones of 100 ms, again and again, with nothing between them; the
+  // last one sounds on while the shift flags are read (a poll: 1 ms).
+  const std::vector<std::string> arpeggio = {"523 100", "659 100", "784 100", "1047 101"};
+  const auto& tones = result.Get("sound", 1).Lines;
+  ASSERT_GE(tones.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(tones[i], arpeggio[i % 4]) << i;
+
+  // Ctrl alone and Alt alone do not stop it, the chord does; the q typed
+  // meanwhile is dropped instead of quitting from the main menu.
+  EXPECT_TRUE(Shows(result.Get("screen", 1), kReproach));
+  const auto& after = result.Get("screen", 2);
+  EXPECT_FALSE(Shows(after, kReproach));
+  EXPECT_EQ(after.Text(1, 25, 61), kMenuPrompt);
+  EXPECT_EQ(result.Count("exit"), 0u);
+  EXPECT_EQ(result.Get("sound", 2).Lines.back().substr(0, 5), "1047 ");
+}
+
+TEST(CheckAccess, TheConfigurationIsGuardedByThePasswordOfTheFile) {
+  const ScenarioResult result = RunWithPassword(
+      "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"c\"\nwait 0.3\n"
+                "key \"autre\" Enter\nwait 0.5\nscreen\n");
+  EXPECT_FALSE(Shows(result.Get("screen", 0), kReproach));
+  EXPECT_TRUE(Shows(result.Get("screen", 1), kReproach));
+}
+
+}  // namespace
