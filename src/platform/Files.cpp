@@ -215,6 +215,26 @@ bool IsReadOnly(const fs::path& file) {
   return (perms & kWriteBits) == fs::perms::none;
 }
 
+std::optional<String> FullPathName(const fs::path& dir, std::string_view name, bool long_form) {
+  const auto file = FindFile(dir, name);
+  std::error_code error;
+  const fs::path absolute = file ? fs::absolute(*file, error) : fs::path();
+  if (!file || error) return std::nullopt;
+  std::string full;
+  fs::path parent = absolute.root_path();
+  for (const fs::path& part : absolute.relative_path()) {
+    std::string shown = HostName(part);
+    if (!long_form) {
+      for (const DirectoryEntry& entry : ListDirectory(parent)) {
+        if (entry.HostPath.filename() == part) shown = std::string(entry.Name.View());
+      }
+    }
+    full += "\\" + shown;
+    parent /= part;
+  }
+  return String(full);
+}
+
 bool DirectorySearch::FindFirst(const fs::path& dir, std::string_view pattern) {
   matches_.clear();
   next_ = 0;

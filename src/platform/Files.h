@@ -56,12 +56,19 @@ class DirectorySearch {
  public:
   bool FindFirst(const std::filesystem::path& dir, std::string_view pattern);
   bool FindNext();
-  const ShortName& Name() const { return matches_[next_ - 1].Name; }
+  // The current match's name; empty before a match was found.
+  ShortName Name() const { return next_ == 0 ? ShortName{} : matches_[next_ - 1].Name; }
 
  private:
   std::vector<DirectoryEntry> matches_;
   std::size_t next_ = 0;
 };
+
+// The full path name of the file that `name` names in `dir`, as the system
+// names it, its parts separated by "\\": every part in its long form when
+// `long_form`, in its short form otherwise. Empty when no file answers.
+std::optional<String> FullPathName(const std::filesystem::path& dir, std::string_view name,
+                                   bool long_form);
 
 // A file of fixed-size records, always opened for reading and writing.
 class RecordFile {

@@ -26,7 +26,7 @@ std::string_view Visible(const platform::String& line) {
   return text;
 }
 
-std::uint16_t WaitForOk(Toolkit& tk, int button_row) {
+void WaitForOk(Toolkit& tk, int button_row) {
   LineButton ok;
   ok.Init(tk, 36, button_row, "  &OK  ");
   ButtonGroup group;
@@ -39,10 +39,10 @@ std::uint16_t WaitForOk(Toolkit& tk, int button_row) {
     TickClock(tk);
   }
   group.Free();
-  return 256;
 }
 
-std::uint16_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
+// 1 for Réessayer, 0 for Annuler.
+std::uint8_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
   LineButton retry;
   LineButton cancel;
   retry.Init(tk, 20, button_row, " &Réessayer "_cp);
@@ -63,7 +63,7 @@ std::uint16_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
     if (code == 256 || code == 257) break;
   }
   group.Free();
-  return code;
+  return static_cast<std::uint8_t>(code - 256);
 }
 
 }  // namespace
@@ -104,10 +104,14 @@ std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view te
   ShowPointer(tk);
 
   const int button_row = 13 - n / 2 + n;
-  const std::uint16_t code =
-      kind == kMessageRetry ? WaitForRetryOrCancel(tk, button_row) : WaitForOk(tk, button_row);
+  std::uint8_t answer = 0;
+  if (kind == kMessageRetry) {
+    answer = WaitForRetryOrCancel(tk, button_row);
+  } else {
+    WaitForOk(tk, button_row);
+  }
   window.Close();
-  return static_cast<std::uint8_t>(code - 256);
+  return answer;
 }
 
 }  // namespace ui

@@ -80,6 +80,25 @@ TEST(Files, ALongNameGetsAStableShortAliasThatOpensIt) {
   EXPECT_EQ(platform::FindFile(dir.Path(), lowered), dir.Path() / "Proverbes anciens.plx");
 }
 
+TEST(Files, FullPathNamesInLongAndShortForm) {
+  const TempDir dir;
+  fs::create_directory(dir.Path() / "Phrases du jour");
+  const fs::path sub = dir.Path() / "Phrases du jour";
+  WriteFile(sub / "Proverbes anciens.plx", "");
+  const auto long_form = platform::FullPathName(sub, "proverbes anciens.PLX", true);
+  ASSERT_TRUE(long_form);
+  EXPECT_TRUE(long_form->View().ends_with("\\Phrases du jour\\Proverbes anciens.plx")) << long_form->View();
+  EXPECT_TRUE(long_form->View().starts_with("\\"));
+
+  const std::string alias = ShortNames(sub)[0];
+  const auto short_form = platform::FullPathName(sub, alias, false);
+  ASSERT_TRUE(short_form);
+  const std::string_view text = short_form->View();
+  EXPECT_TRUE(text.ends_with("\\" + alias)) << text;
+  EXPECT_EQ(text.find(' '), std::string_view::npos) << text;
+  EXPECT_FALSE(platform::FullPathName(sub, "ABSENT.PLX", true));
+}
+
 TEST(Files, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
   const TempDir dir;
   WriteFile(dir.Path() / "b.plx", "");
