@@ -1,5 +1,6 @@
 #include "exercise/PhraseFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -114,10 +115,13 @@ void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uin
 bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list) {
   FreePhraseList(list);
   const std::optional<std::string> bytes = ReadPhraseFile(tk.WorkingDirectory, name);
-  // A file without a single phrase is as useless to a training as one that
-  // cannot be read, and gets the same advice.
+  // A file without a single phrase to type is as useless to a training as
+  // one that cannot be read, and gets the same advice. Empty phrases alone
+  // would even keep the training from ever reading a key, Esc included.
   const PhraseFileContent content = bytes ? DecodePhraseFile(*bytes) : PhraseFileContent{};
-  if (content.Phrases.empty()) {
+  const bool nothing_to_type = std::all_of(content.Phrases.begin(), content.Phrases.end(),
+                                           [](const PhraseText& phrase) { return phrase.Empty(); });
+  if (nothing_to_type) {
     ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
     return true;
   }

@@ -59,7 +59,8 @@ struct PhraseList {
 void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed);
 
 // Loads the phrase file `name` of the working directory. True when it cannot
-// be read or holds no phrase (the user has been told); the list is then empty.
+// be read or holds no phrase with a letter in it (the user has been told);
+// the list is then empty.
 bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list);
 
 // One phrase, uniform among those not yet drawn in the cycle; a new cycle

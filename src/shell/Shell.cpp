@@ -2,6 +2,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/Password.h"
+#include "exercise/Training.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
 #include "shell/Adapter.h"
@@ -81,6 +82,10 @@ void RunMainLoop(Program& p) {
     p.MainMenuCommand = p.MainMenuGroup.Poll();
     switch (p.MainMenuCommand) {
       case kTypingTraining:
+        p.MainMenuGroup.Free();
+        exercise::RunTraining(p, exercise::kTypingMode);
+        RedrawMainScreen(p);
+        break;
       case kSpeedTraining:
         p.MainMenuGroup.Free();
         RedrawMainScreen(p);

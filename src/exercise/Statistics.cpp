@@ -1,0 +1,112 @@
+// The statistics box of a training: success rate and speed as numbers and as
+// markers on two gauges, and the live fields of time, keystrokes and errors.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "exercise/Training.h"
+#include "platform/Cp437.h"
+#include "shell/Program.h"
+#include "ui/Numbers.h"
+#include "ui/Screen.h"
+
+namespace exercise {
+
+using namespace platform::literals;
+using namespace ui::colour;
+
+namespace {
+
+constexpr int kGaugeColumn = 15;
+constexpr int kGaugeZone = 15;   // three zones of 15 cells
+constexpr int kLastMarker = 44;
+constexpr int kSuccessRow = 14;
+constexpr int kSpeedRow = 17;
+constexpr int kLiveRow = 20;
+constexpr int kTimeColumn = 12;
+constexpr int kKeystrokesColumn = 40;
+constexpr int kErrorsColumn = 68;
+constexpr int kRateColumn = 60;
+constexpr auto kMarker = "█"_cp;
+
+void DrawGauge(shell::Program& p, int row) {
+  const int zones[] = {kBrown, kMagenta, kGreen};
+  for (int zone = 0; zone < 3; ++zone) {
+    ui::SetColours(p, kBlack, zones[zone]);
+    ui::WriteAt(p, kGaugeColumn + zone * kGaugeZone, row, std::string(kGaugeZone, ' '));
+  }
+}
+
+}  // namespace
+
+double SuccessRateOf(std::int32_t keystrokes, std::int32_t errors) {
+  if (keystrokes <= 0) return 100;
+  return static_cast<double>((keystrokes - errors) * 100) / keystrokes;
+}
+
+// Words in no counted time have no measurable speed: 0 until the first whole
+// second has been counted.
+double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds) {
+  if (words == 0 || seconds <= 0) return 0;
+  return static_cast<double>(words) / seconds * 60;
+}
+
+int SuccessMarker(double success_rate) {
+  const double x = std::max(success_rate - 95, 0.0);
+  return std::min(ui::RoundHalfAway(x * 9), kLastMarker);
+}
+
+int SpeedMarker(double words_per_minute) {
+  const double x = std::clamp(words_per_minute - 10, 0.0, 20.0);
+  return std::min(ui::RoundHalfAway(x * 2.25), kLastMarker);
+}
+
+void DrawStatistics(shell::Program& p, TrainingState& t) {
+  ui::HidePointer(p);
+  ui::HideCursor(p);
+  DrawGauge(p, kSuccessRow);
+  DrawGauge(p, kSpeedRow);
+  ui::SetColours(p, kWhite, kLightGrey);
+  ui::WriteAt(p, 15, 15, "95-");
+  ui::WriteAt(p, 57, 15, "100");
+  ui::WriteAt(p, 15, 18, "10-");
+  ui::WriteAt(p, 37, 18, "20");
+  ui::WriteAt(p, 57, 18, "30+");
+
+  t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
+  t.WordsPerMinute = WordsPerMinuteOf(t.Words, CountedSeconds(p, t));
+  ui::SetColours(p, kBlack, kLightGrey);
+  ui::WriteAt(p, kKeystrokesColumn, kLiveRow, std::to_string(t.Keystrokes));
+  ui::WriteAt(p, kErrorsColumn, kLiveRow, std::to_string(t.Errors));
+  ui::WriteAt(p, kRateColumn, kSuccessRow, ui::FormatTwoDecimals(t.SuccessRate, 7) + " %");
+  ui::WriteAt(p, kRateColumn, kSpeedRow, ui::FormatTwoDecimals(t.WordsPerMinute, 7) + " mots/min");
+
+  p.Machine.TextColor(p.AdapterClass == ui::AdapterClass::CGA ? kWhite : kLightMagenta);
+  ui::WriteAt(p, kGaugeColumn + SuccessMarker(t.SuccessRate), kSuccessRow, kMarker);
+  ui::WriteAt(p, kGaugeColumn + SpeedMarker(t.WordsPerMinute), kSpeedRow, kMarker);
+  ui::ShowCursor(p);
+  ui::ShowPointer(p);
+}
+
+void RefreshLiveFields(shell::Program& p, TrainingState& t) {
+  if (t.LiveFieldsShown && t.Elapsed == t.ShownElapsed && t.Keystrokes == t.ShownKeystrokes &&
+      t.Errors == t.ShownErrors) {
+    return;
+  }
+  p.MouseState.Update(p.Machine);
+  if (p.MouseState.Y == kLiveRow) ui::HidePointer(p);
+  ui::HideCursor(p);
+  char time[24];
+  std::snprintf(time, sizeof time, "%2d:%02d", t.Elapsed / 60, t.Elapsed % 60);
+  ui::WriteAt(p, kTimeColumn, kLiveRow, time);
+  ui::WriteAt(p, kKeystrokesColumn, kLiveRow, std::to_string(t.Keystrokes));
+  ui::WriteAt(p, kErrorsColumn, kLiveRow, std::to_string(t.Errors));
+  ui::ShowCursor(p);
+  ui::ShowPointer(p);
+  t.LiveFieldsShown = true;
+  t.ShownElapsed = t.Elapsed;
+  t.ShownKeystrokes = t.Keystrokes;
+  t.ShownErrors = t.Errors;
+}
+
+}  // namespace exercise

@@ -1,0 +1,197 @@
+// The loop of a training: a new phrase, a wait for each of its letters, a key
+// judged or acted on in every pass; the panel follows.
+#include "exercise/Training.h"
+
+#include <array>
+
+#include "platform/Cp437.h"
+#include "shell/Program.h"
+#include "ui/Clock.h"
+#include "ui/Screen.h"
+
+namespace exercise {
+
+using namespace platform::literals;
+using namespace ui::colour;
+
+namespace {
+
+constexpr auto kStatus = " [F1]: Pause   [Esc]: Sortir du module"_cp;
+constexpr int kPhraseRow = 6;
+constexpr int kTypingRow = 8;
+// The inside of the phrase box; its frame stands on columns 3 and 76.
+constexpr int kBoxLeft = 4;
+constexpr int kBoxRight = 75;
+constexpr std::int32_t kFanfareAfterSeconds = 300;
+constexpr std::int32_t kFanfareSeconds = 3;
+constexpr std::uint8_t kF1Scan = 59;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kSpace = 32;
+
+// The frame cells beside rows 6 and 8 of the phrase box, as drawn: a phrase
+// of 73 or 74 letters has to put letters on them, and they get their frame
+// back when the next phrase comes.
+struct FrameEdges {
+  std::array<std::uint16_t, 4> Cells{};
+
+  void Save(shell::Program& p) {
+    Cells = {ui::ReadCell(p, kBoxLeft - 1, kPhraseRow), ui::ReadCell(p, kBoxRight + 1, kPhraseRow),
+             ui::ReadCell(p, kBoxLeft - 1, kTypingRow), ui::ReadCell(p, kBoxRight + 1, kTypingRow)};
+  }
+  void Restore(shell::Program& p) const {
+    ui::WriteCell(p, kBoxLeft - 1, kPhraseRow, Cells[0]);
+    ui::WriteCell(p, kBoxRight + 1, kPhraseRow, Cells[1]);
+    ui::WriteCell(p, kBoxLeft - 1, kTypingRow, Cells[2]);
+    ui::WriteCell(p, kBoxRight + 1, kTypingRow, Cells[3]);
+  }
+};
+
+// Letters go on the screen as glyphs, whatever their code: a phrase may hold
+// a line feed or a bell, which the cursor's text output would act on.
+void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text) {
+  for (const char ch : text) {
+    p.Machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), p.Machine.TextAttr()});
+  }
+}
+
+// The band of a row: a blank, the text, a blank. The blanks are left out
+// where they would cover the frame (phrases of more than 70 letters).
+void WriteBand(shell::Program& p, int row, const TrainingState& t, std::string_view text) {
+  const int before = t.Margin - 1;
+  const int after = t.Margin + t.PhraseLength;
+  if (before >= kBoxLeft) WriteGlyphs(p, before, row, " ");
+  WriteGlyphs(p, t.Margin, row, text);
+  if (after <= kBoxRight) WriteGlyphs(p, after, row, " ");
+}
+
+void Tone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
+  machine.Sound(freq_hz);
+  machine.Delay(duration_ms);
+}
+
+void PlayFanfare(shell::Program& p) {
+  const std::int32_t start = ui::SecondsSinceMidnight(p);
+  while (SecondsBetween(start, ui::SecondsSinceMidnight(p)) < kFanfareSeconds) {
+    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) Tone(p.Machine, freq_hz, 100);
+  }
+  p.Machine.NoSound();
+}
+
+void DrawTrainingScreen(shell::Program& p, TrainingState& t) {
+  ui::HidePointer(p);
+  ui::SetColours(p, kLightGrey, kBlack);
+  p.Machine.ClrScr();
+  DrawTrainingHeader(p, t);
+  ui::ShowPointer(p);
+  ShowInstructions(p, t);
+
+  ui::HidePointer(p);
+  ui::ShowStatus(p, kStatus);
+  ui::DrawFrame(p, 3, 12, 77, 22, "Statistiques");
+  ui::SetColours(p, kBlack, kLightGrey);
+  ui::WriteAt(p, 5, 14, "Réussite:"_cp);
+  ui::WriteAt(p, 5, 17, "Vitesse:");
+  ui::WriteAt(p, 5, 20, "Temps:");
+  ui::WriteAt(p, 31, 20, "Frappes:");
+  ui::WriteAt(p, 59, 20, "Erreurs:");
+  ui::ShowPointer(p);
+  ui::ShowCursor(p);
+  DrawStatistics(p, t);
+  ui::HidePointer(p);
+  ui::DrawFrame(p, 3, 4, 77, 9, "Recopiez exactement cette phrase");
+}
+
+void ShowNewPhrase(shell::Program& p, TrainingState& t, const FrameEdges& edges) {
+  ui::HidePointer(p);
+  edges.Restore(p);
+  ui::SetColours(p, kBlack, kLightGrey);
+  const std::string blanks(kBoxRight - kBoxLeft + 1, ' ');
+  ui::WriteAt(p, kBoxLeft, kPhraseRow, blanks);
+  ui::WriteAt(p, kBoxLeft, kTypingRow, blanks);
+
+  t.KeyChar = 0;
+  t.KeyScan = 0;
+  t.Phrase = DrawPhrase(t.Phrases);
+  t.PhraseLength = static_cast<std::uint16_t>(t.Phrase.Length());
+  t.Margin = static_cast<std::uint16_t>((80 - t.PhraseLength) / 2);
+  ui::SetColours(p, kWhite, kBlack);
+  WriteBand(p, kPhraseRow, t, t.Phrase.View());
+  WriteBand(p, kTypingRow, t, std::string(t.PhraseLength, ' '));
+  ui::ShowPointer(p);
+  t.PhraseStart = ui::HundredthsSinceMidnight(p);
+}
+
+enum class LetterOutcome { Settled, Leave };
+
+// Passes of the waiting loop until the awaited letter is settled (judged,
+// right or wrong) or the pupil leaves with Esc.
+LetterOutcome AwaitLetter(shell::Program& p, TrainingState& t) {
+  const int column = t.Margin + t.Letter - 1;
+  ui::HidePointer(p);
+  ui::SetColours(p, kYellow, kBlack);
+  WriteGlyphs(p, column, kTypingRow, " ");
+  ui::ShowPointer(p);
+  p.Machine.TextColor(kWhite);
+  for (;;) {
+    p.Machine.GotoXY(column, kTypingRow);
+    const bool key_read = p.Machine.KeyPressed();
+    if (key_read) {
+      const platform::Key key = p.Machine.ReadKeyPair();
+      t.KeyChar = key.Char;
+      t.KeyScan = key.Scan;
+    }
+    if (t.FanfarePending && CountedSeconds(p, t) > kFanfareAfterSeconds) {
+      PlayFanfare(p);
+      t.FanfarePending = false;
+    }
+    t.Elapsed = CountedSeconds(p, t);
+    ui::SetColours(p, kBlack, kLightGrey);
+    RefreshLiveFields(p, t);
+    if (!key_read) continue;
+
+    if (t.KeyChar == 0) {
+      if (t.KeyScan == kF1Scan) {
+        if (t.PausesUsed < 2) PauseTraining(p, t);
+        ++t.PausesUsed;
+      }
+    } else if (t.KeyChar == kEsc) {
+      return LetterOutcome::Leave;
+    } else if (t.KeyChar >= kSpace) {
+      if (t.KeyChar == kSpace) ++t.Words;
+      JudgeKey(p, t);
+      return LetterOutcome::Settled;
+    }
+  }
+}
+
+}  // namespace
+
+std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t) {
+  return SecondsBetween(t.StartSeconds, ui::SecondsSinceMidnight(p));
+}
+
+void RunTraining(shell::Program& p, TrainingMode mode) {
+  TrainingState t;
+  t.Mode = mode;
+  if (LoadPhraseFile(p, p.CurrentConfig.PhraseFile, t.Phrases)) return;
+  DrawTrainingScreen(p, t);
+  FrameEdges edges;
+  edges.Save(p);
+  t.StartSeconds = ui::SecondsSinceMidnight(p);
+  ui::ShowPointer(p);
+
+  for (;;) {
+    ShowNewPhrase(p, t, edges);
+    for (t.Letter = 1; t.Letter <= t.PhraseLength; ++t.Letter) {
+      if (AwaitLetter(p, t) == LetterOutcome::Leave) {
+        FreePhraseList(t.Phrases);
+        EndTraining(p, t);
+        return;
+      }
+    }
+    DrawStatistics(p, t);
+    ++t.Words;
+  }
+}
+
+}  // namespace exercise

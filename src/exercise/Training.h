@@ -1,0 +1,88 @@
+// The typing training: phrases drawn from the phrase file appear one after
+// another and are copied letter by letter, without corrections, under a
+// panel of success rate, speed, time, keystrokes and errors. Five minutes or
+// more of counted time earn a grade out of 20, recorded in the results file.
+#pragma once
+
+#include <cstdint>
+
+#include "exercise/PhraseFile.h"
+
+namespace shell {
+struct Program;
+}
+
+namespace exercise {
+
+enum TrainingMode : std::uint8_t { kTypingMode = 0, kSpeedMode = 1 };
+
+struct TrainingState {
+  TrainingMode Mode = kTypingMode;
+  PhraseList Phrases;
+  PhraseText Phrase;               // the letters awaited, 1 to PhraseLength
+  std::uint16_t PhraseLength = 0;
+  std::uint16_t Margin = 0;        // the column of the phrase's first letter
+  std::uint16_t Letter = 0;        // the awaited letter
+  std::uint8_t KeyChar = 0;        // the key of this pass; 0 and its scan code for an extended key
+  std::uint8_t KeyScan = 0;
+
+  std::int32_t Keystrokes = 0;     // judged keys
+  std::int32_t Errors = 0;         // judged keys that were wrong
+  std::int32_t Words = 0;          // spaces typed plus phrases finished
+  std::int32_t PausesUsed = 0;     // every F1, the ignored ones included
+
+  // Moved later by every pause, so that counted time leaves pauses out.
+  std::int32_t StartSeconds = 0;
+  std::int32_t Elapsed = -1;
+  bool LiveFieldsShown = false;
+  std::int32_t ShownElapsed = 0;
+  std::int32_t ShownKeystrokes = 0;
+  std::int32_t ShownErrors = 0;
+
+  bool FanfarePending = true;
+  std::int32_t PhraseStart = 0;    // hundredths, moved later by pauses
+
+  double SuccessRate = 100;
+  double WordsPerMinute = 0;
+  double Grade = -1;
+};
+
+// Durations from two readings of the time of day: a training may run past
+// midnight, where the readings start again from 0.
+inline constexpr std::int32_t kSecondsPerDay = 86'400;
+inline constexpr std::int32_t kHundredthsPerDay = 8'640'000;
+
+constexpr std::int32_t SecondsBetween(std::int32_t earlier, std::int32_t later) {
+  const std::int32_t seconds = later - earlier;
+  return seconds < 0 ? seconds + kSecondsPerDay : seconds;
+}
+constexpr std::int32_t HundredthsBetween(std::int32_t earlier, std::int32_t later) {
+  const std::int32_t hundredths = later - earlier;
+  return hundredths < 0 ? hundredths + kHundredthsPerDay : hundredths;
+}
+
+// Seconds of the training counted so far.
+std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t);
+
+void RunTraining(shell::Program& p, TrainingMode mode);
+
+// The panel (Statistics.cpp).
+double SuccessRateOf(std::int32_t keystrokes, std::int32_t errors);
+double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds);
+int SuccessMarker(double success_rate);  // 0 to 44 along the gauge
+int SpeedMarker(double words_per_minute);
+void DrawStatistics(shell::Program& p, TrainingState& t);
+void RefreshLiveFields(shell::Program& p, TrainingState& t);
+
+// Judging and the pause (Judging.cpp).
+void JudgeKey(shell::Program& p, TrainingState& t);
+void PauseTraining(shell::Program& p, TrainingState& t);
+
+// The screens around a training and its grade (TrainingScreens.cpp).
+// The grade out of 20 of the final counters; -1 when there is none.
+double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words, std::int32_t seconds);
+void DrawTrainingHeader(shell::Program& p, const TrainingState& t);
+void ShowInstructions(shell::Program& p, const TrainingState& t);
+void EndTraining(shell::Program& p, TrainingState& t);
+
+}  // namespace exercise

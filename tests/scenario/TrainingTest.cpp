@@ -1,0 +1,305 @@
+// A pupil's typing training from the main menu to its end, as the pupil sees
+// and hears it, on the headless machine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/Cp437.h"
+#include "support/Scenario.h"
+
+namespace palimex::testing {
+namespace {
+
+using namespace platform::literals;
+
+// "f" opens the training at 0.5 s; Enter dismisses the instructions at
+// 0.8 s, so counted time starts from 09:00:00 and the script goes on at 1 s.
+constexpr std::string_view kStart = "wait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+
+class TrainingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteDefaultConfig(dir_.Path()); }
+
+  // The phrase file of the default configuration, from UTF-8 lines.
+  void Phrases(const std::vector<std::string>& lines) {
+    std::string bytes = "@Essai\r\n";
+    for (const std::string& line : lines) bytes += platform::Utf8ToCp437(line) + "\r\n";
+    std::ofstream(dir_.Path() / "PROVERBE.PLX", std::ios::binary) << bytes;
+  }
+  ScenarioResult Run(std::string_view script) { return RunScenario(script, dir_.Path()); }
+  ScenarioResult Train(std::string_view script) { return Run(std::string(kStart) + std::string(script)); }
+  std::string Results() const {
+    std::ifstream in(dir_.Path() / "PALIMEX.RES", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  bool HasResults() const { return std::filesystem::exists(dir_.Path() / "PALIMEX.RES"); }
+
+  TempDir dir_;
+};
+
+std::string WholeScreen(const Block& screen) {
+  std::string text;
+  for (const std::string& line : screen.Lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
+  Phrases({"abc d"});
+  const ScenarioResult result = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\nscreen\nattrs\n");
+  const Block& instructions = result.Get("screen", 0);
+  EXPECT_EQ(instructions.Text(1, 1, 40), " Palimex 2.55 - Entraînement à la frappe");
+  EXPECT_EQ(instructions.Text(60, 1, 21), "(c) L'équipe Palimex ");
+  EXPECT_EQ(instructions.Text(1, 2, 26), "traînement à la frappe ■ E");
+  EXPECT_NE(WholeScreen(instructions).find(" Avant de commencer "), std::string::npos);
+  EXPECT_NE(WholeScreen(instructions).find("(Attention: vous n'avez droit qu'à deux utilisations!)"),
+            std::string::npos);
+
+  const Block& screen = result.Get("screen", 1);
+  const Block& attrs = result.Get("attrs", 0);
+  EXPECT_EQ(screen.Text(1, 25, 38), " [F1]: Pause   [Esc]: Sortir du module");
+  EXPECT_EQ(screen.Text(3, 4, 74),
+            "┌─────────────────── Recopiez exactement cette phrase ───────────────────┐");
+  EXPECT_EQ(screen.Text(3, 12, 74),
+            "┌───────────────────────────── Statistiques ─────────────────────────────┐");
+  // "abc d": 5 letters, margin 37, bands from column 36 to 42 in white on black.
+  EXPECT_EQ(screen.Text(35, 6, 9), "  abc d  ");
+  EXPECT_EQ(attrs.Attr(35, 6), 0x70);
+  for (int column = 36; column <= 42; ++column) EXPECT_EQ(attrs.Attr(column, 6), 0x0F) << column;
+  EXPECT_EQ(attrs.Attr(36, 8), 0x0F);
+  EXPECT_EQ(attrs.Attr(37, 8), 0x0E);  // the awaited letter's cell, yellow for the cursor
+  EXPECT_EQ(attrs.Attr(43, 8), 0x70);
+  // The first panel: 100 % at the end of the success gauge, no speed.
+  EXPECT_EQ(screen.Text(5, 14, 64), "Réussite:                                             █ 100.00 %");
+  EXPECT_EQ(screen.Text(5, 17, 71), "Vitesse:  █                                               0.00 mots/min");
+  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:00              Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(screen.Text(15, 15, 45), "95-                                       100");
+  EXPECT_EQ(screen.Text(15, 18, 45), "10-                   20                  30+");
+  // The markers are full blocks in light magenta: only their colour shows.
+  EXPECT_EQ(screen.Text(59, 14, 1), "█");
+  EXPECT_EQ(attrs.Attr(59, 14) & 0x0F, 0x0D);
+  EXPECT_EQ(attrs.Attr(15, 17) & 0x0F, 0x0D);
+  EXPECT_EQ(attrs.Attr(29, 14), 0x60);
+  EXPECT_EQ(attrs.Attr(30, 14), 0x50);
+  EXPECT_EQ(attrs.Attr(15, 15), 0x7F);
+}
+
+TEST_F(TrainingTest, RightLetterWhiteWrongLetterRedAndKeysTypedAheadDropped) {
+  Phrases({"abcdef"});
+  const ScenarioResult result = Train("key \"a\"\nwait 0.1\nsound\nkey \"x\" \"c\" \"d\"\nwait 0.5\nscreen\nattrs\nsound\n");
+  const Block& screen = result.Get("screen");
+  const Block& attrs = result.Get("attrs");
+  // Margin 37: a on 37, the red x on 38, c and d never judged.
+  EXPECT_EQ(screen.Text(37, 8, 3), "ax ");
+  EXPECT_EQ(attrs.Attr(37, 8), 0x0F);
+  EXPECT_EQ(attrs.Attr(38, 8), 0x0C);
+  EXPECT_EQ(attrs.Attr(39, 8), 0x0E);
+  EXPECT_EQ(screen.Text(31, 20, 46), "Frappes: 2                  Erreurs: 1       │");
+  EXPECT_TRUE(result.Get("sound", 0).Lines.empty());
+  EXPECT_EQ(result.Get("sound", 1).Lines, (std::vector<std::string>{"400 100", "200 200"}));
+}
+
+TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {
+  Phrases({"ab"});
+  // One minute into the training: a space where a was awaited, then b. The
+  // panel drawn at the end of the phrase counts the space's word alone.
+  const ScenarioResult result = Train("wait 58.5\nkey Space\nwait 0.8\nkey \"b\"\nwait 0.1\nscreen\nattrs\n");
+  const Block& screen = result.Get("screen");
+  EXPECT_EQ(screen.Text(60, 14, 9), "  50.00 %");
+  EXPECT_EQ(screen.Text(60, 17, 16), "   1.00 mots/min");
+  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  1:00              Frappes: 2                  Erreurs: 1");
+}
+
+TEST_F(TrainingTest, ControlAndArrowKeysChangeNothing) {
+  Phrases({"abc"});
+  const ScenarioResult result = Train("key Enter Backspace Tab Left Right Up Down Ctrl+A\nwait 0.5\nscreen\nattrs\nsound\n");
+  EXPECT_EQ(result.Get("screen").Text(31, 20, 38), "Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(result.Get("attrs").Attr(38, 8), 0x0E);  // still awaiting the first letter of "abc"
+  EXPECT_TRUE(result.Get("sound").Lines.empty());
+}
+
+TEST_F(TrainingTest, TwoPausesThenF1IsIgnored) {
+  Phrases({"abc"});
+  const ScenarioResult result = Train(
+      "wait 4\nkey F1\nwait 0.5\nattrs\nwait 10\nkey \"a\" \";\"\nwait 3\nscreen\nattrs\n"  // pause 1, ended by ;
+      "key F1\nwait 5\nkey F1\nwait 1.7\nscreen\n"                                       // pause 2, ended by F1
+      "key F1\nwait 3\nscreen\nattrs\n");                                                // the third F1
+  EXPECT_EQ(result.Get("attrs", 0).Attr(3, 25), 0xBF);  // "F1" blinks during the pause
+  // Paused in the 5th second, from 09:00:05 to 09:00:17 (the pause reads a
+  // key a second: a, then ;): the training's clock goes on from 0:05, and
+  // the letter typed during the pause was dropped.
+  EXPECT_EQ(result.Get("screen", 0).Text(5, 20, 64), "Temps:  0:06              Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(result.Get("attrs", 1).Attr(3, 25), 0x3F);
+  EXPECT_EQ(result.Get("screen", 1).Text(12, 20, 5), " 0:07");
+  // The third F1 pauses nothing: time runs on.
+  EXPECT_EQ(result.Get("screen", 2).Text(12, 20, 5), " 0:10");
+  EXPECT_EQ(result.Get("attrs", 2).Attr(3, 25), 0x3F);
+}
+
+TEST_F(TrainingTest, PanelGaugesFollowTheCounters) {
+  Phrases({"aaaaaaaaaa"});
+  // 20 phrases of 10 letters, 5 of them with a wrong first letter: 200
+  // keystrokes, 5 errors; the 20th phrase ends in the 57th second, when 19
+  // words have been counted: 97.50 % and 20.00 words per minute.
+  std::string script;
+  for (int phrase = 0; phrase < 19; ++phrase) {
+    if (phrase % 4 == 0) {
+      script += "key \"x\"\nwait 0.4\nkey \"aaaaaaaaa\"\nwait 0.1\n";
+    } else {
+      script += "key \"aaaaaaaaaa\"\nwait 0.1\n";
+    }
+  }
+  script += "key \"aaaaaaaaa\"\nwait 1\n";
+  script += "wait 51.5\nkey \"a\"\nwait 0.1\nscreen\nattrs\n";
+  const ScenarioResult result = Train(script);
+  const Block& screen = result.Get("screen");
+  const Block& attrs = result.Get("attrs");
+  EXPECT_EQ(screen.Text(60, 14, 9), "  97.50 %");
+  EXPECT_EQ(screen.Text(60, 17, 16), "  20.00 mots/min");
+  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:57              Frappes: 200                Erreurs: 5");
+  EXPECT_EQ(screen.Text(38, 14, 1), "█");
+  EXPECT_EQ(attrs.Attr(38, 14) & 0x0F, 0x0D);
+  EXPECT_EQ(attrs.Attr(37, 14), 0x50);  // in the magenta zone
+  EXPECT_EQ(screen.Text(38, 17, 1), "█");
+}
+
+TEST_F(TrainingTest, FanfarePlaysOnceAfterFiveMinutes) {
+  Phrases({"abc"});
+  const ScenarioResult result = Train("wait 299\nsound\nwait 5\nsound\nkey F1\nwait 2\nkey F1\nwait 20\nsound\n");
+  EXPECT_TRUE(result.Get("sound", 0).Lines.empty());
+  const std::vector<std::string>& fanfare = result.Get("sound", 1).Lines;
+  ASSERT_GE(fanfare.size(), 20u);
+  ASSERT_LE(fanfare.size(), 36u);
+  // Groups of four notes of 100 ms (the last one of a group runs on while
+  // the clock is read again).
+  for (std::size_t i = 0; i < fanfare.size(); ++i) {
+    const char* notes[] = {"523 ", "659 ", "784 ", "1047 "};
+    EXPECT_TRUE(fanfare[i].starts_with(notes[i % 4])) << fanfare[i];
+    EXPECT_EQ(fanfare[i].substr(fanfare[i].find(' ') + 1, 2), "10") << fanfare[i];
+  }
+  // Afterwards only the clicks of the pause.
+  for (const std::string& tone : result.Get("sound", 2).Lines) EXPECT_EQ(tone, "1000 30");
+}
+
+TEST_F(TrainingTest, EscAtOnceEndsWithTheShortMessageAlone) {
+  Phrases({"abc"});
+  const ScenarioResult result = Train("key Esc\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  const std::string box = WholeScreen(result.Get("screen", 0));
+  EXPECT_NE(box.find(" Fin de l'exercice "), std::string::npos);
+  EXPECT_NE(box.find("L'exercice a duré moins de 5 minutes. Votre note ne sera"), std::string::npos);
+  EXPECT_EQ(box.find("A titre indicatif"), std::string::npos);
+  EXPECT_NE(WholeScreen(result.Get("screen", 1)).find("M E N U   G É N É R A L"), std::string::npos);
+  EXPECT_FALSE(HasResults());
+}
+
+TEST_F(TrainingTest, ShortTrainingShowsTheIndicativeGrade) {
+  Phrases({"ab"});
+  // 100 % right (10 points) and one word in a minute (0.5): 10.5 shows as 11.
+  const ScenarioResult result = Train("wait 59\nkey \"ab\"\nwait 0.5\nkey Esc\nwait 0.3\nscreen\n");
+  EXPECT_NE(WholeScreen(result.Get("screen")).find("A titre indicatif, vous aviez 11/20 jusqu'à présent."),
+            std::string::npos);
+  EXPECT_FALSE(HasResults());
+}
+
+TEST_F(TrainingTest, LowGradeIsRightAligned) {
+  Phrases({"ab"});
+  // 3 right keys of 4 (75 %: no accuracy points), 2 words in 20 s (6 words
+  // a minute): 3 points.
+  const ScenarioResult result = Train("key \"ax\"\nwait 0.5\nkey \"ab\"\nwait 18.5\nkey Esc\nwait 0.3\nscreen\n");
+  EXPECT_NE(WholeScreen(result.Get("screen")).find("vous aviez  3/20 jusqu'à présent."), std::string::npos);
+}
+
+TEST_F(TrainingTest, TwoHundredNinetyNineSecondsAreNotRecorded) {
+  Phrases({"ab"});
+  const ScenarioResult result = Train("key \"ab\"\nwait 298\nkey Esc\nwait 0.3\nscreen\n");
+  EXPECT_NE(WholeScreen(result.Get("screen")).find("moins de 5 minutes"), std::string::npos);
+  EXPECT_FALSE(HasResults());
+}
+
+TEST_F(TrainingTest, FiveMinutesAreRecordedAfterTheIdentityEntry) {
+  Phrases({"ab"});
+  // Esc read in the 300th counted second: 100 % and 1 word in 5 minutes,
+  // 10 + 0.1 = 10.1, recorded as 10.
+  const ScenarioResult result = Train(
+      "key \"ab\"\nwait 299\nkey Esc\nwait 0.3\nscreen\n"
+      "key Enter\nwait 0.2\ncursor\n"
+      "key \"  dupont \" Enter \"mARIE\" Enter \"3e b\" Enter\nwait 0.5\nscreen\n");
+  const Block& entry = result.Get("screen", 0);
+  EXPECT_EQ(entry.Text(20, 7, 40), "┌────────────── Quitter ───────────────┐");
+  EXPECT_EQ(entry.Text(29, 9, 21), "Votre note est: 10/20");
+  EXPECT_EQ(entry.Text(20, 13, 40), "│ Nom:                                 │");
+  EXPECT_EQ(entry.Text(1, 25, 54), " Saisissez scrupuleusement les informations demandées.");
+  EXPECT_EQ(entry.Text(1, 2, 24), "ltats ■ Résultats ■ Résu");
+  // Enter on the empty name field leaves the cursor on it.
+  EXPECT_EQ(result.Get("cursor").Header, "27 13 shown");
+  std::string record(38, '\0');
+  record[0] = 12;
+  record.replace(1, 12, "DUPONT Marie");
+  record[33] = 3;
+  record.replace(34, 3, "3E ");
+  record[37] = 10;
+  EXPECT_EQ(Results(), record);
+  EXPECT_NE(WholeScreen(result.Get("screen", 1)).find("M E N U   G É N É R A L"), std::string::npos);
+}
+
+TEST_F(TrainingTest, FiveMinutesWithoutAKeyRecordNothing) {
+  Phrases({"ab"});
+  const ScenarioResult result = Train("wait 310\nkey Esc\nwait 0.3\nscreen\n");
+  const std::string box = WholeScreen(result.Get("screen"));
+  EXPECT_NE(box.find("Aucune touche n'a été frappée pendant l'exercice."), std::string::npos) << box;
+  EXPECT_FALSE(HasResults());
+}
+
+TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
+  Phrases({"ab"});
+  const ScenarioResult result = Run(
+      "clock 23:58:00.00\n" + std::string(kStart) +
+      "key \"ab\"\nwait 150\nkey F1\nwait 3\nkey F1\nwait 160\nscreen\nsound\nkey Esc\nwait 0.3\nscreen\n");
+  // 4 minutes past midnight, 3 s of them paused: 5:10 counted, fanfare played.
+  EXPECT_EQ(result.Get("screen", 0).Text(12, 20, 5), " 5:10");
+  bool fanfare = false;
+  for (const std::string& tone : result.Get("sound").Lines) fanfare = fanfare || tone.starts_with("1047 ");
+  EXPECT_TRUE(fanfare);
+  EXPECT_EQ(result.Get("screen", 1).Text(29, 9, 15), "Votre note est:");
+}
+
+TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
+  for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
+    std::ofstream(dir_.Path() / "PROVERBE.PLX", std::ios::binary) << content;
+    const ScenarioResult result = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+    const std::string box = WholeScreen(result.Get("screen", 0));
+    EXPECT_NE(box.find("Impossible de lire le fichier de phrases."), std::string::npos) << box;
+    EXPECT_NE(box.find("M E N U   G É N É R A L"), std::string::npos);
+    EXPECT_EQ(WholeScreen(result.Get("screen", 1)).find("Impossible de lire"), std::string::npos);
+  }
+  std::filesystem::remove(dir_.Path() / "PROVERBE.PLX");
+  const ScenarioResult missing = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\n");
+  EXPECT_NE(WholeScreen(missing.Get("screen")).find("Impossible de lire le fichier de phrases."), std::string::npos);
+}
+
+TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {
+  // 72 letters: margin 4, the letters fill the inside and the frame stays whole.
+  Phrases({std::string(72, 'b')});
+  const Block narrow = Train("wait 0.1\nscreen\n").Get("screen");
+  EXPECT_EQ(narrow.Text(3, 6, 74), "│" + std::string(72, 'b') + "│");
+  EXPECT_EQ(narrow.Text(3, 8, 1), "│");
+  EXPECT_EQ(narrow.Text(76, 8, 1), "│");
+  // 74 letters: margin 3, letters must stand on the frame's columns, but the
+  // wallpaper and the shadow beside them are not touched. Once they are
+  // typed, the shorter phrase that follows gives the frame back.
+  Phrases({std::string(72, 'a'), std::string(74, 'a')});
+  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"" + std::string(74, 'a') + "\"\nwait 1\nscreen\n");
+  const Block& wide = result.Get("screen", 0);
+  ASSERT_EQ(wide.Text(3, 6, 74), std::string(74, 'a'));  // the draw of this script's time of day
+  EXPECT_EQ(wide.Text(2, 6, 1), narrow.Text(2, 6, 1));
+  EXPECT_EQ(wide.Text(77, 6, 1), narrow.Text(77, 6, 1));
+  EXPECT_EQ(wide.Text(2, 8, 1), narrow.Text(2, 8, 1));
+  const Block& next = result.Get("screen", 1);
+  EXPECT_EQ(next.Text(3, 6, 74), "│" + std::string(72, 'a') + "│");
+  EXPECT_EQ(next.Text(3, 8, 1), "│");
+  EXPECT_EQ(next.Text(76, 8, 1), "│");
+}
+
+}  // namespace
+}  // namespace palimex::testing
