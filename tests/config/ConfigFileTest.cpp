@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
@@ -17,24 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::literals;
 using palimex::testing::FullDisk;
+using palimex::testing::ReadBytes;
 using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
 
 constexpr char kDefaultRecord[] =
     "\x1A\x0CPROVERBE.PLX\x82\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
 const std::string kDefaults(kDefaultRecord, 45);
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // A record with its own phrase file, speed 6.0 and a password.
 std::string CustomRecord() {
@@ -119,7 +109,7 @@ TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
   EXPECT_FALSE(Shows(result, 2, kDefaultsNotice));
   EXPECT_EQ(result.Get("screen", 2).Text(1, 25, 20), " Cliquez sur un bout");
   EXPECT_EQ(result.Count("exit"), 1u);
-  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG"), kDefaults);
+  EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), kDefaults);
 
   const ScenarioResult next = RunScenario("wait 1\nscreen\n", dir.Path());
   EXPECT_FALSE(Shows(next, 0, "Erreur"));
@@ -137,10 +127,10 @@ class LoadConfigFiles : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(LoadConfigFiles, LoadOrReplaceAsTheirLengthSays) {
   const TempDir dir;
-  WriteFile(dir.Path() / "palimex.cfg", GetParam().Bytes);
+  WriteBytes(dir.Path() / "palimex.cfg", GetParam().Bytes);
   const ScenarioResult result = RunScenario("wait 1\nscreen\nkey Enter\nwait 0.5\n", dir.Path());
   EXPECT_EQ(Shows(result, 0, kDefaultsNotice), GetParam().Replaced);
-  EXPECT_EQ(ReadFile(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
+  EXPECT_EQ(ReadBytes(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
   const TempDir dir;
-  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
+  WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings loaded;
   RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
                 config::LoadConfig(p);
@@ -166,7 +156,7 @@ TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
 TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
-  WriteFile(path, CustomRecord());
+  WriteBytes(path, CustomRecord());
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   config::Settings loaded;
   const ScenarioResult result = RunScenario(
@@ -179,7 +169,7 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(loaded.PhraseFile.View(), "PROVERBE.PLX");
   EXPECT_EQ(loaded.Password.View(), "");
-  EXPECT_EQ(ReadFile(path), CustomRecord());
+  EXPECT_EQ(ReadBytes(path), CustomRecord());
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
@@ -187,11 +177,11 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
 TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
   const TempDir dir;
   fs::create_directory(dir.Path() / "sub");
-  WriteFile(dir.Path() / "PROVERBE.PLX", "@Proverbes\r\nUn\r\n");
+  WriteBytes(dir.Path() / "PROVERBE.PLX", "@Proverbes\r\nUn\r\n");
   config::ConfigRecord record;
   record.PhraseFile = "../PROVERBE.";
   const auto bytes = config::EncodeConfigRecord(record);
-  WriteFile(dir.Path() / "sub" / "PALIMEX.CFG", std::string(bytes.data(), bytes.size()));
+  WriteBytes(dir.Path() / "sub" / "PALIMEX.CFG", std::string(bytes.data(), bytes.size()));
   config::Settings loaded;
   RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](shell::Program& p) {
                 config::LoadConfig(p);
@@ -216,7 +206,7 @@ ScenarioResult SaveAndGiveUp(const fs::path& dir) {
 
 TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
   const TempDir dir;
-  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord());
+  WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord());
   ScenarioResult result;
   {
     const FullDisk full;
@@ -225,24 +215,24 @@ TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
   EXPECT_TRUE(Shows(result, 0, kRetryNotice));
   EXPECT_TRUE(Shows(result, 1, kRetryNotice));  // asked again after the retry
   EXPECT_EQ(result.Count("exit"), 1u);
-  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG"), CustomRecord());
+  EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), CustomRecord());
   EXPECT_EQ(platform::ListDirectory(dir.Path()).size(), 1u);
 }
 
 TEST(SaveConfig, AReadOnlyFileOffersToRetryAndStaysAsItWas) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
-  WriteFile(path, CustomRecord());
+  WriteBytes(path, CustomRecord());
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const ScenarioResult result = SaveAndGiveUp(dir.Path());
   EXPECT_TRUE(Shows(result, 0, kRetryNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
-  EXPECT_EQ(ReadFile(path), CustomRecord());
+  EXPECT_EQ(ReadBytes(path), CustomRecord());
 }
 
 TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
   const TempDir dir;
-  WriteFile(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
+  WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings reloaded;
   const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
     config::LoadConfig(p);
@@ -253,7 +243,7 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
     reloaded = p.CurrentConfig;
   }));
   EXPECT_EQ(result.Count("exit"), 1u);
-  EXPECT_EQ(ReadFile(dir.Path() / "PALIMEX.CFG").size(), 45u);
+  EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG").size(), 45u);
   EXPECT_EQ(reloaded.PhraseFile.View(), "METEO.PLX");
   EXPECT_NEAR(reloaded.Speed, 1.6, 1e-11);
   EXPECT_EQ(reloaded.Password.View(), "ABCDEFGHIJKLMNOPQRSTUVWX");

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "config/ConfigFile.h"
 #include "platform/Cp437.h"
 #include "support/Scenario.h"
@@ -26,7 +24,7 @@ ScenarioResult RunWithPassword(std::string_view password, const std::string& scr
   config::Settings settings;
   settings.Password = password;
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
-  std::ofstream(dir.Path() / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+  palimex::testing::WriteBytes(dir.Path() / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
   return RunScenario("until \"Cliquez sur un bouton\"\n" + script, dir.Path());
 }
 

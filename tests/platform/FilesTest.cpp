@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
@@ -12,18 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using palimex::testing::FullDisk;
+using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using palimex::testing::WriteBytes;
 
 std::vector<std::string> ShortNames(const fs::path& dir) {
   std::vector<std::string> names;
@@ -43,8 +33,8 @@ TEST(Files, PlainFileNamesStayInTheDirectory) {
 
 TEST(Files, NamesMatchWithoutRegardToCase) {
   const TempDir dir;
-  WriteFile(dir.Path() / "palimex.cfg", "a");
-  WriteFile(dir.Path() / "Proverbe.plx", "b");
+  WriteBytes(dir.Path() / "palimex.cfg", "a");
+  WriteBytes(dir.Path() / "Proverbe.plx", "b");
   EXPECT_EQ(platform::FindFile(dir.Path(), "PALIMEX.CFG"), dir.Path() / "palimex.cfg");
   EXPECT_EQ(platform::FindFile(dir.Path(), "proverbe.PLX"), dir.Path() / "Proverbe.plx");
   EXPECT_FALSE(platform::FindFile(dir.Path(), "ABSENT.PLX"));
@@ -53,15 +43,15 @@ TEST(Files, NamesMatchWithoutRegardToCase) {
 
 TEST(Files, TheFileOfTheVeryNameComesFirst) {
   const TempDir dir;
-  WriteFile(dir.Path() / "a.plx", "small");
-  WriteFile(dir.Path() / "A.PLX", "capital");
+  WriteBytes(dir.Path() / "a.plx", "small");
+  WriteBytes(dir.Path() / "A.PLX", "capital");
   EXPECT_EQ(platform::FindFile(dir.Path(), "a.plx"), dir.Path() / "a.plx");
   EXPECT_EQ(platform::FindFile(dir.Path(), "A.PLX"), dir.Path() / "A.PLX");
 }
 
 TEST(Files, ALongNameGetsAStableShortAliasThatOpensIt) {
   const TempDir dir;
-  WriteFile(dir.Path() / "Proverbes anciens.plx", "long");
+  WriteBytes(dir.Path() / "Proverbes anciens.plx", "long");
   const std::vector<std::string> before = ShortNames(dir.Path());
   ASSERT_EQ(before.size(), 1u);
   const std::string alias = before[0];
@@ -70,8 +60,8 @@ TEST(Files, ALongNameGetsAStableShortAliasThatOpensIt) {
   EXPECT_TRUE(alias.ends_with("~1.PLX")) << alias;
 
   // Other files arriving do not move it.
-  WriteFile(dir.Path() / "Proverbes nouveaux.plx", "other");
-  WriteFile(dir.Path() / "AAAA.PLX", "first");
+  WriteBytes(dir.Path() / "Proverbes nouveaux.plx", "other");
+  WriteBytes(dir.Path() / "AAAA.PLX", "first");
   const std::vector<std::string> after = ShortNames(dir.Path());
   EXPECT_NE(std::find(after.begin(), after.end(), alias), after.end());
   EXPECT_EQ(platform::FindFile(dir.Path(), alias), dir.Path() / "Proverbes anciens.plx");
@@ -84,7 +74,7 @@ TEST(Files, FullPathNamesInLongAndShortForm) {
   const TempDir dir;
   fs::create_directory(dir.Path() / "Phrases du jour");
   const fs::path sub = dir.Path() / "Phrases du jour";
-  WriteFile(sub / "Proverbes anciens.plx", "");
+  WriteBytes(sub / "Proverbes anciens.plx", "");
   const auto long_form = platform::FullPathName(sub, "proverbes anciens.PLX", true);
   ASSERT_TRUE(long_form);
   EXPECT_TRUE(long_form->View().ends_with("\\Phrases du jour\\Proverbes anciens.plx")) << long_form->View();
@@ -101,10 +91,10 @@ TEST(Files, FullPathNamesInLongAndShortForm) {
 
 TEST(Files, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
   const TempDir dir;
-  WriteFile(dir.Path() / "b.plx", "");
-  WriteFile(dir.Path() / "A.PLX", "");
-  WriteFile(dir.Path() / "notes.txt", "");
-  WriteFile(dir.Path() / "lecture.plx", "");
+  WriteBytes(dir.Path() / "b.plx", "");
+  WriteBytes(dir.Path() / "A.PLX", "");
+  WriteBytes(dir.Path() / "notes.txt", "");
+  WriteBytes(dir.Path() / "lecture.plx", "");
   fs::permissions(dir.Path() / "lecture.plx", fs::perms::owner_read);
   fs::create_directory(dir.Path() / "SOUS.PLX");
   platform::DirectorySearch search;
@@ -120,7 +110,7 @@ TEST(Files, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
 TEST(Files, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.RES";
-  WriteFile(path, std::string(38, 'r'));
+  WriteBytes(path, std::string(38, 'r'));
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_TRUE(platform::IsReadOnly(path));
 
@@ -128,7 +118,7 @@ TEST(Files, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
   EXPECT_FALSE(records.Open(dir.Path(), "palimex.res"));
   EXPECT_FALSE(records.Create(dir.Path(), "PALIMEX.RES"));
   EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "PALIMEX.RES", "new"));
-  EXPECT_EQ(ReadFile(path), std::string(38, 'r'));
+  EXPECT_EQ(ReadBytes(path), std::string(38, 'r'));
   EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.RES"}));
 
   platform::TextFile text;
@@ -151,10 +141,10 @@ TEST(Files, RecordsAreReadWrittenCountedAndCut) {
   EXPECT_EQ(records.RecordCount(), 2);
   EXPECT_FALSE(records.Read(record));
   EXPECT_TRUE(records.Close());
-  EXPECT_EQ(ReadFile(dir.Path() / "DATA.BIN"), "AAAABBBB");
+  EXPECT_EQ(ReadBytes(dir.Path() / "DATA.BIN"), "AAAABBBB");
 
   // A record cut short by the end of the file is not a whole record.
-  WriteFile(dir.Path() / "DATA.BIN", "AAAABB");
+  WriteBytes(dir.Path() / "DATA.BIN", "AAAABB");
   ASSERT_TRUE(records.Open(dir.Path(), "data.bin"));
   EXPECT_EQ(records.RecordCount(), 1);
   EXPECT_TRUE(records.Read(record));
@@ -182,28 +172,28 @@ TEST(Files, TextLinesEndAtAnyLineEndAndTheFileAtCtrlZ) {
 TEST(Files, ReplacingKeepsTheModeAndLeavesNoTemporaryFile) {
   const TempDir dir;
   const fs::path path = dir.Path() / "palimex.cfg";
-  WriteFile(path, "old");
+  WriteBytes(path, "old");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(platform::ReplaceFile(dir.Path(), "PALIMEX.CFG", "new content"));
-  EXPECT_EQ(ReadFile(path), "new content");
+  EXPECT_EQ(ReadBytes(path), "new content");
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.CFG"}));
 
   ASSERT_TRUE(platform::ReplaceFile(dir.Path(), "NOUVEAU.CFG", "fresh"));
-  EXPECT_EQ(ReadFile(dir.Path() / "NOUVEAU.CFG"), "fresh");
+  EXPECT_EQ(ReadBytes(dir.Path() / "NOUVEAU.CFG"), "fresh");
   EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "../AILLEURS.CFG", "escape"));
 }
 
 TEST(Files, ReplacingOnAFullDiskLeavesTheOldFileWhole) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
-  WriteFile(path, "old content");
+  WriteBytes(path, "old content");
   {
     const FullDisk full;
     EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "PALIMEX.CFG", "new content"));
   }
-  EXPECT_EQ(ReadFile(path), "old content");
+  EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.CFG"}));
 }
 

@@ -120,9 +120,20 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
   return result;
 }
 
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void WriteDefaultConfig(const std::filesystem::path& dir) {
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
-  std::ofstream(dir / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+  WriteBytes(dir / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
 }
 
 ScenarioResult RunScenario(std::string_view script) {

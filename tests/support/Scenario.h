@@ -53,6 +53,9 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
 // In a fresh directory that holds the default configuration file, as the
 // directory of a program that has run once does.
 ScenarioResult RunScenario(std::string_view script);
+// The whole content of a file, and a file made of `bytes`.
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // Writes PALIMEX.CFG with the default settings into `dir`.
 void WriteDefaultConfig(const std::filesystem::path& dir);
 // Runs `entry` in place of the whole program, on the same headless machine and
