@@ -122,6 +122,18 @@ void EmitChar(std::uint8_t code, std::uint8_t modifiers, std::vector<InputEvent>
   out.push_back(KeyEvent({code, ScanCodeOfChar(code)}, modifiers));
 }
 
+// Ctrl with letter `index` (0 for A): codes 1 to 26 with the letter's scan
+// code, Ctrl+C and Ctrl+Z aside.
+void EmitCtrlLetter(int index, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  const auto code = static_cast<std::uint8_t>(index + 1);
+  const auto modded = static_cast<std::uint8_t>(modifiers | kModCtrl);
+  if ((modded & kModAlt) != 0 || code == 3 || code == 26) {
+    EmitChar(code, modded, out);
+    return;
+  }
+  out.push_back(KeyEvent({code, kLetterScanCodes[index]}, modded));
+}
+
 // A byte below 32 or 127, as the terminal sends the keys that make them.
 void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEvent>& out) {
   switch (byte) {
@@ -136,13 +148,7 @@ void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEve
     case 0x1F: out.push_back(KeyEvent({0x1F, 0x0C}, modifiers)); return;              // Ctrl+_
     default: break;
   }
-  // Ctrl with a letter: codes 1 to 26.
-  const auto modded = static_cast<std::uint8_t>(modifiers | kModCtrl);
-  if ((modded & kModAlt) != 0 || byte == 3 || byte == 26) {
-    EmitChar(byte, modded, out);
-    return;
-  }
-  out.push_back(KeyEvent({byte, kLetterScanCodes[byte - 1]}, modded));
+  EmitCtrlLetter(byte - 1, modifiers, out);
 }
 
 void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& out) {
@@ -425,11 +431,11 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
     else if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
   }
   if ((modifiers & kModCtrl) != 0 && ch >= 'a' && ch <= 'z') {
-    EmitChar(static_cast<std::uint8_t>(ch - 'a' + 1), modifiers, out);
+    EmitCtrlLetter(static_cast<int>(ch - 'a'), modifiers, out);
     return;
   }
   if ((modifiers & kModCtrl) != 0 && ch >= 'A' && ch <= 'Z') {
-    EmitChar(static_cast<std::uint8_t>(ch - 'A' + 1), modifiers, out);
+    EmitCtrlLetter(static_cast<int>(ch - 'A'), modifiers, out);
     return;
   }
   EmitUnicode(ch, modifiers, out);

@@ -22,6 +22,9 @@ constexpr int kLongestIdleWaitMs = 10;
 // Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
 // counts as the two held this long.
 constexpr std::uint64_t kChordHoldMs = 500;
+// A press or a release that came with the next one in the same read stays
+// this long, far shorter than a person's click, far longer than a loop.
+constexpr std::uint64_t kButtonHoldMs = 20;
 // The kitty keyboard protocol's flags: disambiguate, report event types,
 // report all keys as escape codes (the modifier keys' own reports), report
 // the associated text.
@@ -112,8 +115,11 @@ int TerminalFrontend::IdleWaitMs(std::uint64_t now_ms) const {
 // A wait ends early for what falls due: the rest of an escape sequence, a
 // frame held back by the refresh rate, a mouse event still to deliver.
 int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool frame_waiting) const {
-  if (!mouse_events_.empty()) return 0;
   std::uint64_t wait = static_cast<std::uint64_t>(std::max(0, wait_ms));
+  if (!mouse_events_.empty()) {
+    const std::uint64_t due = button_change_ms_ + kButtonHoldMs;
+    wait = std::min(wait, due - std::min(due, now_ms));
+  }
   if (const auto deadline = decoder_.Deadline()) wait = std::min(wait, *deadline - std::min(*deadline, now_ms));
   if (frame_waiting) {
     const std::uint64_t due = last_frame_ms_ + kFrameIntervalMs;
@@ -184,17 +190,21 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
   }
 }
 
-// A change of the buttons is delivered to a mouse reading, one at a time, so
-// that the program sees every press and every release, however fast.
+// A change of the buttons is delivered to a mouse reading and held a while
+// before the next, so that every control of a screen sees every press and
+// every release, however fast they came.
 void TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
   while (!mouse_events_.empty()) {
     const InputEvent event = mouse_events_.front();
     const bool change = event.Buttons != machine.Pointer().Buttons;
-    if (change && kind != PollKind::Mouse) return;
+    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs)) return;
     machine.SetMouse((event.Column - 1) * kMousePointsPerCell, (event.Row - 1) * kMousePointsPerCell,
                      event.Buttons);
     mouse_events_.pop_front();
-    if (change) return;
+    if (change) {
+      button_change_ms_ = NowMs();
+      return;
+    }
   }
 }
 

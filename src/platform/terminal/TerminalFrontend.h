@@ -78,6 +78,7 @@ class TerminalFrontend final : public Frontend {
   std::uint64_t last_frame_ms_ = 0;
   std::uint64_t last_activity_ms_ = 0;
   std::uint64_t chord_until_ms_ = 0;
+  std::uint64_t button_change_ms_ = 0;
   std::uint8_t reported_shift_flags_ = 0;
 };
 

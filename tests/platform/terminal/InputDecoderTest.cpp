@@ -1,0 +1,186 @@
+#include "platform/terminal/InputDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/Keys.h"
+
+namespace platform::terminal {
+namespace {
+
+InputEvent KeyOf(std::uint8_t ch, std::uint8_t scan, std::uint8_t modifiers = 0) {
+  InputEvent event;
+  event.Key = Key{ch, scan};
+  event.Modifiers = modifiers;
+  return event;
+}
+
+InputEvent Only(EventKind kind) {
+  InputEvent event;
+  event.Kind = kind;
+  return event;
+}
+
+InputEvent MouseAt(int column, int row, std::uint8_t buttons) {
+  InputEvent event = Only(EventKind::Mouse);
+  event.Column = column;
+  event.Row = row;
+  event.Buttons = buttons;
+  return event;
+}
+
+InputEvent Shift(std::uint8_t flags) {
+  InputEvent event = Only(EventKind::ShiftState);
+  event.ShiftFlags = flags;
+  return event;
+}
+
+std::vector<InputEvent> Decode(InputDecoder& decoder, std::string_view bytes) {
+  std::vector<InputEvent> events;
+  decoder.Feed(bytes, 0, events);
+  decoder.Expire(1000, events);
+  return events;
+}
+
+struct Case {
+  const char* Name;
+  std::string_view Bytes;
+  std::vector<InputEvent> Expected;
+};
+
+constexpr std::uint8_t kCtrl = kModCtrl;
+constexpr std::uint8_t kAlt = kModAlt;
+
+// What real terminals send (xterm and its kin, the Linux console, kitty).
+const Case kCases[] = {
+    {"letter", "a", {KeyOf('a', 0x1E)}},
+    {"capital", "Q", {KeyOf('Q', 0x10)}},
+    {"punctuation", "?", {KeyOf('?', 0x35)}},
+    {"enter", "\r", {KeyOf(13, scan::kEnter)}},
+    {"backspace", "\x7f", {KeyOf(8, scan::kBackspace)}},
+    {"tab", "\t", {KeyOf(9, scan::kTab)}},
+    {"ctrl letter", "\x01", {KeyOf(1, 0x1E, kCtrl)}},
+    {"ctrl c is break", "\x03", {Only(EventKind::Break)}},
+    {"ctrl z suspends", "\x1a", {Only(EventKind::Suspend)}},
+    {"utf-8 accent", "\xc3\xa9", {KeyOf(0x82, 0)}},
+    {"utf-8 guillemet", "\xc2\xab", {KeyOf(0xAE, 0)}},
+    {"character missing from code page 437", "\xe2\x82\xac", {}},
+    {"malformed byte dropped", "\xff" "a", {KeyOf('a', 0x1E)}},
+    {"lone esc", "\x1b", {KeyOf(27, scan::kEsc)}},
+    {"esc esc then arrow", "\x1b\x1b[A", {KeyOf(27, scan::kEsc), KeyOf(0, scan::kUp)}},
+    {"xterm up", "\x1b[A", {KeyOf(0, scan::kUp)}},
+    {"xterm application up", "\x1bOA", {KeyOf(0, scan::kUp)}},
+    {"xterm ctrl right", "\x1b[1;5C", {KeyOf(0, 0x74, kCtrl)}},
+    {"xterm alt down", "\x1b[1;3B", {KeyOf(0, 0xA0, kAlt)}},
+    {"xterm home", "\x1b[H", {KeyOf(0, scan::kHome)}},
+    {"xterm end", "\x1b[F", {KeyOf(0, scan::kEnd)}},
+    {"insert", "\x1b[2~", {KeyOf(0, scan::kIns)}},
+    {"delete", "\x1b[3~", {KeyOf(0, scan::kDel)}},
+    {"page up", "\x1b[5~", {KeyOf(0, scan::kPgUp)}},
+    {"ctrl page down", "\x1b[6;5~", {KeyOf(0, 0x76, kCtrl)}},
+    {"xterm f1", "\x1bOP", {KeyOf(0, scan::kF1)}},
+    {"xterm f5", "\x1b[15~", {KeyOf(0, 0x3F)}},
+    {"xterm f10", "\x1b[21~", {KeyOf(0, 0x44)}},
+    {"xterm f12", "\x1b[24~", {KeyOf(0, scan::kF12)}},
+    {"xterm shift f1", "\x1b[1;2P", {KeyOf(0, scan::kShiftF1, kModShift)}},
+    {"xterm alt f4", "\x1b[1;3S", {KeyOf(0, scan::kAltF1 + 3, kAlt)}},
+    {"shift tab", "\x1b[Z", {KeyOf(0, scan::kTab, kModShift)}},
+    {"alt letter", "\x1b" "f", {KeyOf(0, 0x21, kAlt)}},
+    {"alt digit", "\x1b" "2", {KeyOf(0, scan::kAlt1 + 1, kAlt)}},
+    {"ctrl alt letter is the chord", "\x1b\x01", {KeyOf(0, 0, kCtrl | kAlt)}},
+    {"ctrl alt arrow is the chord", "\x1b[1;7A", {KeyOf(0, 0, kCtrl | kAlt)}},
+    {"linux f1", "\x1b[[A", {KeyOf(0, scan::kF1)}},
+    {"linux f5", "\x1b[[E", {KeyOf(0, 0x3F)}},
+    {"linux home", "\x1b[1~", {KeyOf(0, scan::kHome)}},
+    {"linux end", "\x1b[4~", {KeyOf(0, scan::kEnd)}},
+    {"kitty letter with text", "\x1b[97;;97u", {KeyOf('a', 0x1E)}},
+    {"kitty dead key text", "\x1b[101;;234u", {KeyOf(0x88, 0)}},
+    {"kitty shifted letter", "\x1b[97:65;2;65u", {KeyOf('A', 0x1E, kModShift)}},
+    {"kitty ctrl letter", "\x1b[97;5u", {KeyOf(1, 0x1E, kCtrl)}},
+    {"kitty ctrl c is break", "\x1b[99;5u", {Only(EventKind::Break)}},
+    {"kitty esc", "\x1b[27u", {KeyOf(27, scan::kEsc)}},
+    {"kitty enter", "\x1b[13u", {KeyOf(13, scan::kEnter)}},
+    {"kitty release ignored", "\x1b[97;1:3u", {}},
+    {"kitty arrow release ignored", "\x1b[1;1:3A", {}},
+    {"kitty arrow repeat", "\x1b[1;1:2A", {KeyOf(0, scan::kUp)}},
+    {"kitty modifier keys",
+     "\x1b[57442;5u\x1b[57443;7u\x1b[57442;3:3u\x1b[57443;1:3u",
+     {Shift(kCtrlHeld), Shift(kCtrlHeld | kAltHeld), Shift(kAltHeld), Shift(0)}},
+    {"kitty shifts left and right", "\x1b[57441;2u\x1b[57447;2u",
+     {Shift(kLeftShift), Shift(kLeftShift | kRightShift)}},
+    {"kitty protocol answer", "\x1b[?0u", {Only(EventKind::KittyKeyboard)}},
+    {"synchronized update known", "\x1b[?2026;2$y", {Only(EventKind::SyncUpdate)}},
+    {"synchronized update unknown", "\x1b[?2026;0$y", {}},
+    {"device attributes ignored", "\x1b[?62;22c", {}},
+    {"sgr press and release", "\x1b[<0;10;5M\x1b[<0;10;5m",
+     {MouseAt(10, 5, kLeftButton), MouseAt(10, 5, 0)}},
+    {"sgr right button", "\x1b[<2;1;25M", {MouseAt(1, 25, kRightButton)}},
+    {"sgr drag then motion without button", "\x1b[<0;3;3M\x1b[<32;4;3M\x1b[<35;5;3M",
+     {MouseAt(3, 3, kLeftButton), MouseAt(4, 3, kLeftButton), MouseAt(5, 3, 0)}},
+    {"sgr wheel leaves the buttons", "\x1b[<64;7;8M", {MouseAt(7, 8, 0)}},
+    {"overlong sequence dropped", "\x1b[11111111111111111111111111111111111111111111111111111111111111111111111", {}},
+};
+
+TEST(InputDecoderTest, DecodesWhatTerminalsSend) {
+  for (const Case& c : kCases) {
+    InputDecoder decoder;
+    EXPECT_EQ(Decode(decoder, c.Bytes), c.Expected) << c.Name;
+  }
+}
+
+TEST(InputDecoderTest, LoneEscWaitsForTheTimeout) {
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  decoder.Feed("\x1b", 100, events);
+  EXPECT_TRUE(events.empty());
+  ASSERT_EQ(decoder.Deadline(), 100 + InputDecoder::kEscTimeoutMs);
+  decoder.Expire(100 + InputDecoder::kEscTimeoutMs - 1, events);
+  EXPECT_TRUE(events.empty());
+  decoder.Expire(100 + InputDecoder::kEscTimeoutMs, events);
+  EXPECT_EQ(events, std::vector<InputEvent>{KeyOf(27, scan::kEsc)});
+  EXPECT_FALSE(decoder.Deadline());
+}
+
+TEST(InputDecoderTest, SequenceCutByAReadIsJoined) {
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  decoder.Feed("\x1b", 0, events);
+  decoder.Feed("[1;", 3, events);
+  decoder.Expire(10, events);
+  decoder.Feed("5C\xc3", 12, events);
+  decoder.Feed("\xa9", 14, events);
+  EXPECT_EQ(events, (std::vector<InputEvent>{KeyOf(0, 0x74, kCtrl), KeyOf(0x82, 0)}));
+}
+
+TEST(InputDecoderTest, UnfinishedSequenceAfterTheTimeoutIsEscAndItsBytes) {
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  decoder.Feed("\x1b[", 0, events);
+  decoder.Expire(InputDecoder::kEscTimeoutMs, events);
+  EXPECT_EQ(events, (std::vector<InputEvent>{KeyOf(27, scan::kEsc), KeyOf('[', 0x1A)}));
+}
+
+// Whatever arrives, the decoder neither fails nor holds bytes for ever.
+TEST(InputDecoderTest, SurvivesRandomBytes) {
+  std::mt19937 random(1234);
+  const std::string_view pieces[] = {"\x1b", "[", "<", "?", ";", ":", "0", "5", "9", "u", "~",
+                                     "M", "m", "A", "O", "\xc3", "\xa9", "\x03", "\x1a", "a"};
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  std::uint64_t now = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string chunk;
+    const int length = static_cast<int>(random() % 8);
+    for (int k = 0; k < length; ++k) chunk += pieces[random() % std::size(pieces)];
+    now += random() % 40;
+    decoder.Feed(chunk, now, events);
+    decoder.Expire(now, events);
+    events.clear();
+  }
+  decoder.Expire(now + 1000, events);
+  EXPECT_FALSE(decoder.Deadline());
+}
+
+}  // namespace
+}  // namespace platform::terminal

@@ -1,0 +1,214 @@
+// The terminal frontend as a person meets it: palimex runs in a real
+// terminal (tmux, 80 by 25), is looked at and typed at, and the terminal is
+// checked to be as it was once the program has gone.
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One tmux server of its own, with one 80 by 25 pane running palimex in a
+// scratch directory. After palimex ends, the pane's shell notes its exit
+// code and the terminal's modes, and waits.
+class TmuxSession {
+ public:
+  explicit TmuxSession(const fs::path& dir, const std::string& environment = "COLORTERM=truecolor")
+      : dir_(dir), socket_("palimex-test-" + std::to_string(getpid()) + "-" + dir.filename().string()) {
+    const std::string script = "cd " + Quoted(dir_.string()) + " && env TERM=tmux-256color " +
+                               environment + " " + Quoted(PALIMEX_BINARY) +
+                               "; echo $? > rc; stty -a > modes; exec sleep 600";
+    Tmux("new-session -d -x 80 -y 25 -s t " + Quoted("sh -c " + Quoted(script)));
+  }
+  ~TmuxSession() { Tmux("kill-server"); }
+
+  std::string Tmux(const std::string& args) const {
+    std::string output;
+    const std::string command = "tmux -L " + socket_ + " -f /dev/null " + args + " 2>&1";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      std::size_t got = 0;
+      while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+      pclose(pipe);
+    }
+    return output;
+  }
+
+  std::string Screen() const { return Tmux("capture-pane -p -t t"); }
+  std::string ScreenWithColours() const { return Tmux("capture-pane -p -e -t t"); }
+  std::string Row(int row) const {
+    std::istringstream lines(Screen());
+    std::string line;
+    for (int i = 1; i <= row && std::getline(lines, line); ++i) {}
+    return line;
+  }
+  void Keys(const std::string& keys) const { Tmux("send-keys -t t " + keys); }
+  // Bytes as the terminal would send them (mouse reports).
+  void Bytes(std::string_view bytes) const {
+    std::string hex;
+    char digits[4];
+    for (const char c : bytes) {
+      std::snprintf(digits, sizeof digits, " %02x", static_cast<unsigned char>(c));
+      hex += digits;
+    }
+    Tmux("send-keys -t t -H" + hex);
+  }
+  // alternate screen, cursor shown, any-motion mouse, SGR mouse.
+  std::string Modes() const {
+    return Tmux("display -p -t t '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}'");
+  }
+  pid_t ProgramPid() const {
+    const std::string shell = Tmux("display -p -t t '#{pane_pid}'");
+    const pid_t parent = static_cast<pid_t>(std::stol(shell));
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      pid_t pid = 0;
+      std::string name;
+      char state = 0;
+      pid_t ppid = 0;
+      if (stat >> pid >> name >> state >> ppid && ppid == parent && name == "(palimex)") return pid;
+    }
+    return 0;
+  }
+
+  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return condition();
+  }
+  bool WaitForText(const std::string& text) const {
+    return WaitFor([&] { return Screen().find(text) != std::string::npos; });
+  }
+  bool WaitForMainScreen() const { return WaitForText("Cliquez sur un bouton"); }
+  // The exit code once the program has ended.
+  std::string ExitCode() const {
+    WaitFor([&] { return fs::exists(dir_ / "modes") && !ReadAll(dir_ / "modes").empty(); });
+    std::string code = ReadAll(dir_ / "rc");
+    while (!code.empty() && code.back() == '\n') code.pop_back();
+    return code;
+  }
+  // True when the terminal is as it was: the main screen, the cursor shown,
+  // no mouse reporting, echo and canonical input.
+  void ExpectGivenBack() const {
+    EXPECT_EQ(Modes(), "0 1 0 0\n");
+    std::istringstream modes(ReadAll(dir_ / "modes"));
+    std::set<std::string> words;
+    for (std::string word; modes >> word;) words.insert(word);
+    for (const char* mode : {"icanon", "echo", "isig", "icrnl", "opost"}) {
+      EXPECT_TRUE(words.count(mode)) << mode;
+    }
+  }
+
+ private:
+  fs::path dir_;
+  std::string socket_;
+};
+
+class TerminalSessionTest : public ::testing::Test {
+ protected:
+  palimex::testing::TempDir dir_;
+};
+
+TEST_F(TerminalSessionTest, MainScreenInUnicodeAndColours) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
+  EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
+  EXPECT_NE(tmux.Row(1).find("-=≡  M E N U   G É N É R A L  ≡=-"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Entraînement à la frappe"), std::string::npos);
+  EXPECT_NE(tmux.Screen().find("██████▄"), std::string::npos);
+  // The logo's colour 5, recoloured orange through its palette register.
+  EXPECT_NE(tmux.ScreenWithColours().find("38;2;255;170;0"), std::string::npos);
+}
+
+TEST_F(TerminalSessionTest, TheClockTicks) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen());
+  const std::string first = tmux.Row(25).substr(tmux.Row(25).size() - 8);
+  EXPECT_TRUE(tmux.WaitFor([&] {
+    const std::string row = tmux.Row(25);
+    return row.size() >= 8 && row.substr(row.size() - 8) != first;
+  }, 3000ms)) << first;
+}
+
+TEST_F(TerminalSessionTest, HotKeyQuitsAndGivesTheTerminalBack) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen());
+  tmux.Keys("q");
+  EXPECT_EQ(tmux.ExitCode(), "0");
+  tmux.ExpectGivenBack();
+}
+
+TEST_F(TerminalSessionTest, ClickOnQuitButtonQuits) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen());
+  tmux.Bytes("\x1b[<35;30;10M\x1b[<35;65;20M\x1b[<0;65;20M\x1b[<0;65;20m");
+  EXPECT_EQ(tmux.ExitCode(), "0");
+  tmux.ExpectGivenBack();
+}
+
+TEST_F(TerminalSessionTest, CtrlCThenAKeyEndsWithCaretC) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen());
+  tmux.Keys("C-c");
+  std::this_thread::sleep_for(100ms);
+  tmux.Keys("x");
+  EXPECT_EQ(tmux.ExitCode(), "255");
+  tmux.ExpectGivenBack();
+  EXPECT_NE(tmux.Screen().find("^C"), std::string::npos);
+}
+
+TEST_F(TerminalSessionTest, SigtermAndSighupGiveTheTerminalBack) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    palimex::testing::TempDir dir;
+    TmuxSession tmux(dir.Path());
+    ASSERT_TRUE(tmux.WaitForMainScreen());
+    const pid_t pid = tmux.ProgramPid();
+    ASSERT_NE(pid, 0);
+    kill(pid, signal_number);
+    EXPECT_EQ(tmux.ExitCode(), std::to_string(128 + signal_number));
+    tmux.ExpectGivenBack();
+  }
+}
+
+TEST_F(TerminalSessionTest, TooSmallTerminalIsToldUntilLargeEnough) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.WaitForMainScreen());
+  tmux.Tmux("resize-window -t t -x 60 -y 20");
+  EXPECT_TRUE(tmux.WaitForText("80 colonnes sur 25 lignes")) << tmux.Screen();
+  tmux.Tmux("resize-window -t t -x 80 -y 25");
+  EXPECT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
+  EXPECT_NE(tmux.Row(1).find("M E N U"), std::string::npos);
+}
+
+}  // namespace
