@@ -129,10 +129,13 @@ int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool fra
 }
 
 void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
+  // A frame that is due is written before any wait; one held back by the
+  // refresh rate ends the wait when it falls due.
+  Present(machine);
   const bool frame_waiting = !too_small_ && machine.Revision() != presented_revision_;
-  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
+  const Tty::Ready ready = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
   const std::uint64_t now = NowMs();
-  if (input) {
+  if (ready.Input) {
     const std::optional<std::string> bytes = tty_.Read();
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
     if (!bytes->empty()) {
@@ -141,13 +144,12 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
     }
   }
   decoder_.Expire(now, events_);
-  HandleSignals();
+  if (ready.Signal) HandleSignals();
   std::vector<InputEvent> events;
   events.swap(events_);
   for (const InputEvent& event : events) Deliver(machine, event);
   DeliverMouse(machine, kind);
   if (kind == PollKind::Shift) UpdateShiftFlags(machine);
-  Present(machine);
 }
 
 void TerminalFrontend::HandleSignals() {

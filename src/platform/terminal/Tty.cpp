@@ -201,15 +201,13 @@ std::optional<TerminalSize> Tty::Size() const {
   return TerminalSize{size.ws_col, size.ws_row};
 }
 
-bool Tty::Wait(int timeout_ms) {
+Tty::Ready Tty::Wait(int timeout_ms) {
   std::array<pollfd, 2> fds = {{{input_fd_, POLLIN, 0}, {g_record.PipeRead, POLLIN, 0}}};
-  const int ready = poll(fds.data(), g_record.PipeRead >= 0 ? 2 : 1, timeout_ms);
-  return ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  if (poll(fds.data(), g_record.PipeRead >= 0 ? 2 : 1, timeout_ms) <= 0) return {};
+  return Ready{(fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0, (fds[1].revents & POLLIN) != 0};
 }
 
 std::optional<std::string> Tty::Read() {
-  std::array<pollfd, 1> fds = {{{input_fd_, POLLIN, 0}}};
-  if (poll(fds.data(), 1, 0) <= 0) return std::string{};
   std::array<char, 4096> buffer;
   const ssize_t got = read(input_fd_, buffer.data(), buffer.size());
   if (got > 0) return std::string(buffer.data(), static_cast<std::size_t>(got));

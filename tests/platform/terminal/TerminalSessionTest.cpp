@@ -111,6 +111,17 @@ class TmuxSession {
     return WaitFor([&] { return Screen().find(text) != std::string::npos; });
   }
   bool WaitForMainScreen() const { return WaitForText("Cliquez sur un bouton"); }
+  // The main menu, once the message of a first start (no configuration
+  // file yet) has been answered.
+  bool StartOnMainMenu() const {
+    if (!WaitForText("Cliquez sur")) return false;
+    if (Screen().find("[Entrée]") != std::string::npos) Keys("Enter");
+    return WaitFor([&] {
+      const std::string screen = Screen();
+      return screen.find("Cliquez sur un bouton") != std::string::npos &&
+             screen.find("Erreur") == std::string::npos;
+    });
+  }
   // The exit code once the program has ended.
   std::string ExitCode() const {
     WaitFor([&] { return fs::exists(dir_ / "modes") && !ReadAll(dir_ / "modes").empty(); });
@@ -142,7 +153,7 @@ class TerminalSessionTest : public ::testing::Test {
 
 TEST_F(TerminalSessionTest, MainScreenInUnicodeAndColours) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
   EXPECT_NE(tmux.Row(1).find("-=≡  M E N U   G É N É R A L  ≡=-"), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("Entraînement à la frappe"), std::string::npos);
@@ -153,7 +164,7 @@ TEST_F(TerminalSessionTest, MainScreenInUnicodeAndColours) {
 
 TEST_F(TerminalSessionTest, TheClockTicks) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   const std::string first = tmux.Row(25).substr(tmux.Row(25).size() - 8);
   EXPECT_TRUE(tmux.WaitFor([&] {
     const std::string row = tmux.Row(25);
@@ -163,7 +174,7 @@ TEST_F(TerminalSessionTest, TheClockTicks) {
 
 TEST_F(TerminalSessionTest, HotKeyQuitsAndGivesTheTerminalBack) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   tmux.Keys("q");
   EXPECT_EQ(tmux.ExitCode(), "0");
   tmux.ExpectGivenBack();
@@ -171,7 +182,7 @@ TEST_F(TerminalSessionTest, HotKeyQuitsAndGivesTheTerminalBack) {
 
 TEST_F(TerminalSessionTest, ClickOnQuitButtonQuits) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   tmux.Bytes("\x1b[<35;30;10M\x1b[<35;65;20M\x1b[<0;65;20M\x1b[<0;65;20m");
   EXPECT_EQ(tmux.ExitCode(), "0");
   tmux.ExpectGivenBack();
@@ -179,7 +190,7 @@ TEST_F(TerminalSessionTest, ClickOnQuitButtonQuits) {
 
 TEST_F(TerminalSessionTest, CtrlCThenAKeyEndsWithCaretC) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   tmux.Keys("C-c");
   std::this_thread::sleep_for(100ms);
   tmux.Keys("x");
@@ -192,7 +203,7 @@ TEST_F(TerminalSessionTest, SigtermAndSighupGiveTheTerminalBack) {
   for (const int signal_number : {SIGTERM, SIGHUP}) {
     palimex::testing::TempDir dir;
     TmuxSession tmux(dir.Path());
-    ASSERT_TRUE(tmux.WaitForMainScreen());
+    ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
     const pid_t pid = tmux.ProgramPid();
     ASSERT_NE(pid, 0);
     kill(pid, signal_number);
@@ -203,7 +214,7 @@ TEST_F(TerminalSessionTest, SigtermAndSighupGiveTheTerminalBack) {
 
 TEST_F(TerminalSessionTest, TooSmallTerminalIsToldUntilLargeEnough) {
   TmuxSession tmux(dir_.Path());
-  ASSERT_TRUE(tmux.WaitForMainScreen());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   tmux.Tmux("resize-window -t t -x 60 -y 20");
   EXPECT_TRUE(tmux.WaitForText("80 colonnes sur 25 lignes")) << tmux.Screen();
   tmux.Tmux("resize-window -t t -x 80 -y 25");
