@@ -129,6 +129,18 @@ TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
   EXPECT_EQ(result.Get("sound", 2).Lines.back().substr(0, 5), "1047 ");
 }
 
+// The alarm starts with the Enter of the wrong entry; its first arpeggio
+// ends, and the chord is looked at, 0.4 s later.
+TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
+  const auto run = [](const char* hold_from) {
+    return RunWithPassword("SECRET", std::string("key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait ") +
+                                         hold_from +
+                                         "\nshift ctrl alt\nwait 0.1\nshift\nwait 2\nscreen\n");
+  };
+  EXPECT_TRUE(Shows(run("0.1").Get("screen"), kReproach));
+  EXPECT_FALSE(Shows(run("0.35").Get("screen"), kReproach));
+}
+
 TEST(CheckAccess, TheConfigurationIsGuardedByThePasswordOfTheFile) {
   const ScenarioResult result = RunWithPassword(
       "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"c\"\nwait 0.3\n"
