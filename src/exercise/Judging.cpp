@@ -1,6 +1,5 @@
 // The judge of each typed key, and the F1 pause.
 #include "exercise/Training.h"
-#include "platform/Cp437.h"
 #include "shell/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -15,15 +14,6 @@ constexpr int kTypingRow = 8;
 constexpr int kPauseColumn = 3;  // the "F1" of the status line
 constexpr std::uint8_t kPauseKey = 59;  // F1's scan code, and also ";"
 
-void Tone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
-  machine.Sound(freq_hz);
-  machine.Delay(duration_ms);
-}
-
-void WriteGlyph(shell::Program& p, int column, int row, std::uint8_t code) {
-  p.Machine.SetCell(column, row, platform::Cell{code, p.Machine.TextAttr()});
-}
-
 }  // namespace
 
 void JudgeKey(shell::Program& p, TrainingState& t) {
@@ -33,17 +23,18 @@ void JudgeKey(shell::Program& p, TrainingState& t) {
   if (t.KeyChar == awaited) {
     ui::SetColours(p, kWhite, kBlack);
     ui::HidePointer(p);
-    WriteGlyph(p, column, kTypingRow, awaited);
+    WriteGlyphs(p, column, kTypingRow, t.Phrase.View().substr(t.Letter - 1u, 1));
     ui::ShowPointer(p);
     return;
   }
   ++t.Errors;
-  Tone(p.Machine, 400, 100);
-  Tone(p.Machine, 200, 200);
+  PlayTone(p.Machine, 400, 100);
+  PlayTone(p.Machine, 200, 200);
   p.Machine.NoSound();
   ui::HidePointer(p);
   ui::SetColours(p, kLightRed, kBlack);
-  WriteGlyph(p, column, kTypingRow, t.KeyChar);
+  const char typed = static_cast<char>(t.KeyChar);
+  WriteGlyphs(p, column, kTypingRow, std::string_view(&typed, 1));
   // Keys typed ahead of an error would be judged against the wrong letters.
   while (p.Machine.KeyPressed()) p.Machine.ReadKeyPair();
   ui::ShowPointer(p);
@@ -62,7 +53,7 @@ void PauseTraining(shell::Program& p, TrainingState& t) {
   do {
     ui::TickClock(p);
     const std::int32_t second = ui::SecondsSinceMidnight(p);
-    Tone(p.Machine, 1000, 30);
+    PlayTone(p.Machine, 1000, 30);
     p.Machine.NoSound();
     while (ui::SecondsSinceMidnight(p) == second) {
     }

@@ -46,14 +46,6 @@ struct FrameEdges {
   }
 };
 
-// Letters go on the screen as glyphs, whatever their code: a phrase may hold
-// a line feed or a bell, which the cursor's text output would act on.
-void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text) {
-  for (const char ch : text) {
-    p.Machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), p.Machine.TextAttr()});
-  }
-}
-
 // The band of a row: a blank, the text, a blank. The blanks are left out
 // where they would cover the frame (phrases of more than 70 letters).
 void WriteBand(shell::Program& p, int row, const TrainingState& t, std::string_view text) {
@@ -64,15 +56,10 @@ void WriteBand(shell::Program& p, int row, const TrainingState& t, std::string_v
   if (after <= kBoxRight) WriteGlyphs(p, after, row, " ");
 }
 
-void Tone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
-  machine.Sound(freq_hz);
-  machine.Delay(duration_ms);
-}
-
 void PlayFanfare(shell::Program& p) {
   const std::int32_t start = ui::SecondsSinceMidnight(p);
   while (SecondsBetween(start, ui::SecondsSinceMidnight(p)) < kFanfareSeconds) {
-    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) Tone(p.Machine, freq_hz, 100);
+    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) PlayTone(p.Machine, freq_hz, 100);
   }
   p.Machine.NoSound();
 }
@@ -165,6 +152,17 @@ LetterOutcome AwaitLetter(shell::Program& p, TrainingState& t) {
 }
 
 }  // namespace
+
+void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
+  machine.Sound(freq_hz);
+  machine.Delay(duration_ms);
+}
+
+void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text) {
+  for (const char ch : text) {
+    p.Machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), p.Machine.TextAttr()});
+  }
+}
 
 std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t) {
   return SecondsBetween(t.StartSeconds, ui::SecondsSinceMidnight(p));

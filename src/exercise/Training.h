@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "exercise/PhraseFile.h"
+#include "platform/Machine.h"
 
 namespace shell {
 struct Program;
@@ -60,6 +62,12 @@ constexpr std::int32_t HundredthsBetween(std::int32_t earlier, std::int32_t late
   const std::int32_t hundredths = later - earlier;
   return hundredths < 0 ? hundredths + kHundredthsPerDay : hundredths;
 }
+
+// Shared by the parts of a training: a note of the speaker, and letters
+// written as glyphs whatever their code (a phrase may hold a line feed or a
+// bell, which the cursor's text output would act on).
+void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms);
+void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text);
 
 // Seconds of the training counted so far.
 std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t);

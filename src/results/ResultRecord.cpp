@@ -16,14 +16,14 @@ constexpr std::size_t kClassOffset = 33;
 constexpr std::size_t kCodeOffset = 37;
 constexpr std::uint8_t kCodesPerKind = 21;  // grades 0 to 20
 
+}  // namespace
+
 std::string SortKey(const ResultEntry& entry) {
   std::string key(entry.ClassName.View());
   key.resize(platform::CountedString<3>::kCapacity, ' ');
   key += entry.Name.View();
   return key;
 }
-
-}  // namespace
 
 RecordBytes EncodeRecord(const ResultRecord& record) {
   RecordBytes bytes{};

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ ResultEntry DecodeEntry(const ResultRecord& record);
 // The whole records of a file's bytes, at most `limit` of them; bytes after
 // the last whole record are ignored.
 std::vector<ResultEntry> DecodeResults(std::string_view bytes, std::size_t limit);
+
+// The class padded with spaces to 3 characters, then the name.
+std::string SortKey(const ResultEntry& entry);
 
 // Sorts by class (padded with spaces to 3 characters) then name, compared on
 // their codes, with a diminishing-gap exchange sort; `progress` is told the
