@@ -1,11 +1,13 @@
 // The terminal frontend's figures, measured as a person's terminal meets the
 // program: palimex runs on an 80 by 25 pseudo-terminal that this program
 // drives and reads. Prints start-up to the first complete frame, idle
-// processor use in the main menu, input-to-output latency, bytes written
-// for the clock's tick and for a typed letter, and peak memory.
+// processor use in the main menu, bytes written for the clock's tick, the
+// latency and the bytes of a letter typed in the typing training, and peak
+// memory.
 //
 //   palimex-terminal-bench PATH/TO/palimex [idle seconds, 10 by default]
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,14 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Machine.h"
-#include "platform/headless/HeadlessFrontend.h"
-#include "platform/terminal/Painter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kPhrase = "Portez ce vieux whisky au juge blond qui fume.";
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -119,29 +120,6 @@ void PrepareWorkingDirectory(const std::string& program, const fs::path& dir) {
   pty.WaitPeakKb();
 }
 
-// Bytes that the painter writes when a typed letter is echoed at the
-// cursor of a busy screen: the letter and the cursor's move.
-std::size_t TypedLetterBytes() {
-  platform::HeadlessFrontend frontend{platform::HeadlessSettings{}};
-  platform::Machine machine(frontend);
-  machine.TextBackground(1);
-  machine.TextColor(15);
-  machine.ClrScr();
-  for (int row = 2; row < 24; ++row) {
-    machine.GotoXY(3, row);
-    machine.Write("Qui vivra verra, qui dort dine, petit a petit l'oiseau fait son nid.");
-  }
-  machine.GotoXY(3, 12);
-  platform::terminal::Painter painter(platform::terminal::ColourDepth::Direct);
-  std::string frame;
-  painter.Paint(machine, frame);
-  machine.TextColor(14);
-  machine.Write("Q");
-  frame.clear();
-  painter.Paint(machine, frame);
-  return frame.size();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +131,12 @@ int main(int argc, char** argv) {
   const int idle_s = argc > 2 ? std::atoi(argv[2]) : 10;
   char dir_template[] = "/tmp/palimex-bench-XXXXXX";
   const fs::path dir = mkdtemp(dir_template);
+  // The default phrase file, with a phrase known here, typed without fault.
+  {
+    std::ofstream phrases(dir / "PROVERBE.PLX");
+    phrases << "@Banc d'essai\r\n";
+    for (int i = 0; i < 10; ++i) phrases << kPhrase << "\r\n";
+  }
   PrepareWorkingDirectory(program, dir);
 
   const auto start = Clock::now();
@@ -179,20 +163,27 @@ int main(int argc, char** argv) {
   const double idle_wall_ns = MsSince(idle_start) * 1e6;
   const double idle_cpu_percent = 100.0 * (CpuNs(pty.Pid()) - cpu_before) / idle_wall_ns;
 
-  // Input to output: the pointer moved by an SGR mouse report; its cell is
-  // shown inverted, so the move is written at once.
+  // A letter typed in the typing training: from the key written to the
+  // terminal to its echo read back, and all that the letter writes.
+  pty.Write("f");
+  pty.ReadUntil("Avant de commencer", 3000);
+  pty.Drain(100);
+  pty.Write("\r");
+  pty.ReadUntil("Recopiez", 3000);
+  pty.Drain(100);
   std::vector<double> latencies;
-  for (int i = 0; i < 200; ++i) {
-    const int column = 10 + i % 2;
-    const std::string report = "\x1b[<35;" + std::to_string(column) + ";12M";
+  std::vector<double> letter_bytes;
+  for (const char letter : std::string_view(kPhrase).substr(0, 30)) {
     const auto sent = Clock::now();
-    pty.Write(report);
-    if (pty.Read(1000).empty()) continue;
+    pty.Write(std::string(1, letter));
+    std::string echo = pty.Read(1000);
+    if (echo.empty()) continue;
     latencies.push_back(MsSince(sent));
-    pty.Drain(25);
+    for (std::string more; !(more = pty.Read(5)).empty();) echo += more;
+    letter_bytes.push_back(static_cast<double>(echo.size()));
+    pty.Drain(30);
   }
-
-  pty.Write("q");
+  kill(pty.Pid(), SIGTERM);
   const long peak_kb = pty.WaitPeakKb();
   fs::remove_all(dir);
 
@@ -208,10 +199,11 @@ int main(int argc, char** argv) {
               ticks.size(), ticks.empty() ? 0.0 : static_cast<double>(tick_total) / static_cast<double>(ticks.size()),
               tick_max);
   if (!latencies.empty()) {
-    std::printf("input to output (pointer move):   median %.3f ms, 95th percentile %.3f ms (%zu samples)\n",
+    std::printf("typed letter to its echo:         median %.3f ms, 95th percentile %.3f ms (%zu letters)\n",
                 Percentile(latencies, 0.5), Percentile(latencies, 0.95), latencies.size());
+    std::printf("bytes written for a typed letter: median %.0f, at most %.0f\n", Percentile(letter_bytes, 0.5),
+                Percentile(letter_bytes, 1.0));
   }
-  std::printf("typed letter echo:                %zu bytes\n", TypedLetterBytes());
   std::printf("peak memory:                      %.2f MB\n", static_cast<double>(peak_kb) / 1024.0);
   return 0;
 }

@@ -133,9 +133,9 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
   // refresh rate ends the wait when it falls due.
   Present(machine);
   const bool frame_waiting = !too_small_ && machine.Revision() != presented_revision_;
-  const Tty::Ready ready = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
+  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
   const std::uint64_t now = NowMs();
-  if (ready.Input) {
+  if (input) {
     const std::optional<std::string> bytes = tty_.Read();
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
     if (!bytes->empty()) {
@@ -144,7 +144,7 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
     }
   }
   decoder_.Expire(now, events_);
-  if (ready.Signal) HandleSignals();
+  HandleSignals();
   std::vector<InputEvent> events;
   events.swap(events_);
   for (const InputEvent& event : events) Deliver(machine, event);
@@ -226,7 +226,11 @@ void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
 
 void TerminalFrontend::Suspend() {
   tty_.Leave();
-  raise(SIGTSTP);  // stops here until continued
+  // As the key would have done with the terminal's own signals: the whole
+  // job stops, and this process stops here until continued. A program
+  // started with stops ignored (no job control) goes on at once.
+  struct sigaction inherited {};
+  if (sigaction(SIGTSTP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) kill(0, SIGTSTP);
   Enter();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/terminal/Tty.h"
 
-#include <fcntl.h>
 #include <linux/keyboard.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -18,18 +17,18 @@ namespace platform::terminal {
 
 namespace {
 
-// The signals that tell the program something about its terminal, passed on
-// to the loop through a pipe, and those that end it at once.
+// The signals that tell the program something about its terminal, noted for
+// the loop (their arrival also ends its wait on the input), and those that
+// end it at once.
 constexpr std::array<int, 7> kNotifiedSignals = {SIGWINCH, SIGCONT, SIGTSTP, SIGTERM,
                                                  SIGHUP,   SIGINT,  SIGQUIT};
 constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
 
 // A signal reaches the process, not an object, so what its handlers need is
-// kept here, once per process, and only here: the pipe to the loop and the
-// terminal's restoration prepared for async-signal-safe calls.
+// kept here, once per process, and only here: the signals noted for the loop
+// and the terminal's restoration prepared for async-signal-safe calls.
 struct SignalRecord {
-  int PipeRead = -1;
-  int PipeWrite = -1;
+  std::array<volatile std::sig_atomic_t, kNotifiedSignals.size()> Noted{};
   int Fd = -1;
   std::array<char, 512> Bytes{};
   std::size_t Length = 0;
@@ -40,11 +39,10 @@ struct SignalRecord {
 };
 SignalRecord g_record;
 
-extern "C" void NotifySignal(int signal_number) {
-  const int saved_errno = errno;
-  const auto byte = static_cast<unsigned char>(signal_number);
-  [[maybe_unused]] const ssize_t written = write(g_record.PipeWrite, &byte, 1);
-  errno = saved_errno;
+extern "C" void NoteSignal(int signal_number) {
+  for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
+    if (kNotifiedSignals[i] == signal_number) g_record.Noted[i] = 1;
+  }
 }
 
 // Gives the terminal back with async-signal-safe calls only, then lets the
@@ -57,14 +55,6 @@ extern "C" void FatalSignal(int signal_number) {
   }
   signal(signal_number, SIG_DFL);
   raise(signal_number);
-}
-
-void OpenSignalPipe() {
-  if (g_record.PipeRead >= 0) return;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  g_record.PipeRead = fds[0];
-  g_record.PipeWrite = fds[1];
 }
 
 // Raw input: every byte as it comes, no echo, no signals from the keys
@@ -120,7 +110,6 @@ bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_f
 
 void Tty::Enter(bool mouse_reporting) {
   if (entered_) return;
-  OpenSignalPipe();
   if (tcgetattr(input_fd_, &saved_modes_) == 0) {
     const termios raw = RawModes(saved_modes_);
     tcsetattr(input_fd_, TCSAFLUSH, &raw);
@@ -174,7 +163,7 @@ void Tty::CatchSignals() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  action.sa_handler = NotifySignal;
+  action.sa_handler = NoteSignal;
   for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
     sigaction(kNotifiedSignals[i], &action, &g_record.OldNotified[i]);
   }
@@ -201,10 +190,11 @@ std::optional<TerminalSize> Tty::Size() const {
   return TerminalSize{size.ws_col, size.ws_row};
 }
 
-Tty::Ready Tty::Wait(int timeout_ms) {
-  std::array<pollfd, 2> fds = {{{input_fd_, POLLIN, 0}, {g_record.PipeRead, POLLIN, 0}}};
-  if (poll(fds.data(), g_record.PipeRead >= 0 ? 2 : 1, timeout_ms) <= 0) return {};
-  return Ready{(fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0, (fds[1].revents & POLLIN) != 0};
+// A signal ends the wait too (poll is never restarted after a handler); one
+// that comes just before the wait is seen at its end.
+bool Tty::Wait(int timeout_ms) {
+  pollfd fd{input_fd_, POLLIN, 0};
+  return poll(&fd, 1, timeout_ms) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 std::optional<std::string> Tty::Read() {
@@ -217,9 +207,12 @@ std::optional<std::string> Tty::Read() {
 
 std::vector<int> Tty::TakeSignals() {
   std::vector<int> signals;
-  if (g_record.PipeRead < 0) return signals;
-  unsigned char byte = 0;
-  while (read(g_record.PipeRead, &byte, 1) == 1) signals.push_back(byte);
+  for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
+    if (g_record.Noted[i] != 0) {
+      g_record.Noted[i] = 0;
+      signals.push_back(kNotifiedSignals[i]);
+    }
+  }
   return signals;
 }
 

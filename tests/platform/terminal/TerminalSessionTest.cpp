@@ -41,12 +41,18 @@ std::string ReadAll(const fs::path& path) {
 // code and the terminal's modes, and waits.
 class TmuxSession {
  public:
-  explicit TmuxSession(const fs::path& dir, const std::string& environment = "COLORTERM=truecolor")
+  // palimex in `dir`, run by a plain shell that keeps its exit code.
+  explicit TmuxSession(const fs::path& dir) : TmuxSession(dir, "sh -c " + Quoted(RunLine(dir) + "; exec sleep 600")) {}
+  // Any command in the pane.
+  TmuxSession(const fs::path& dir, const std::string& pane_command)
       : dir_(dir), socket_("palimex-test-" + std::to_string(getpid()) + "-" + dir.filename().string()) {
-    const std::string script = "cd " + Quoted(dir_.string()) + " && env TERM=tmux-256color " +
-                               environment + " " + Quoted(PALIMEX_BINARY) +
-                               "; echo $? > rc; stty -a > modes; exec sleep 600";
-    Tmux("new-session -d -x 80 -y 25 -s t " + Quoted("sh -c " + Quoted(script)));
+    Tmux("new-session -d -x 80 -y 25 -s t " + Quoted(pane_command));
+  }
+  // The shell line that starts palimex in `dir` and notes its exit code and
+  // the terminal's modes once it has ended.
+  static std::string RunLine(const fs::path& dir) {
+    return "cd " + Quoted(dir.string()) + " && env TERM=tmux-256color COLORTERM=truecolor " +
+           Quoted(PALIMEX_BINARY) + "; echo $? > rc; stty -a > modes";
   }
   ~TmuxSession() { Tmux("kill-server"); }
 
@@ -199,17 +205,37 @@ TEST_F(TerminalSessionTest, CtrlCThenAKeyEndsWithCaretC) {
   EXPECT_NE(tmux.Screen().find("^C"), std::string::npos);
 }
 
-TEST_F(TerminalSessionTest, SigtermAndSighupGiveTheTerminalBack) {
-  for (const int signal_number : {SIGTERM, SIGHUP}) {
+TEST_F(TerminalSessionTest, SignalsGiveTheTerminalBack) {
+  // SIGSEGV stands for the fatal signals: the terminal is given back, then
+  // the signal takes its course (the shell sees 128 + its number).
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGSEGV}) {
     palimex::testing::TempDir dir;
     TmuxSession tmux(dir.Path());
     ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
     const pid_t pid = tmux.ProgramPid();
     ASSERT_NE(pid, 0);
     kill(pid, signal_number);
-    EXPECT_EQ(tmux.ExitCode(), std::to_string(128 + signal_number));
+    EXPECT_EQ(tmux.ExitCode(), std::to_string(128 + signal_number)) << signal_number;
     tmux.ExpectGivenBack();
   }
+}
+
+TEST_F(TerminalSessionTest, CtrlZSuspendsAndTheResumeRedraws) {
+  TmuxSession tmux(dir_.Path(), "bash --norc --noprofile -i");
+  // One job for the shell: palimex stops with it, and the exit code is noted
+  // only when palimex has ended.
+  tmux.Keys(Quoted("sh -c " + Quoted(TmuxSession::RunLine(dir_.Path()))) + " Enter");
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+  tmux.Keys("C-z");
+  EXPECT_TRUE(tmux.WaitForText("Stopped")) << tmux.Screen();
+  EXPECT_EQ(tmux.Modes(), "0 1 0 0\n");
+  tmux.Keys("fg Enter");
+  EXPECT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
+  EXPECT_NE(tmux.Row(1).find("M E N U"), std::string::npos) << tmux.Screen();
+  EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
+  tmux.Keys("q");
+  EXPECT_EQ(tmux.ExitCode(), "0");
+  tmux.ExpectGivenBack();
 }
 
 TEST_F(TerminalSessionTest, TooSmallTerminalIsToldUntilLargeEnough) {
