@@ -32,7 +32,7 @@ void AppendNumber(int value, std::string& out) { out += std::to_string(value); }
 
 }  // namespace
 
-Painter::Painter(ColourDepth depth) : depth_(depth) {}
+Painter::Painter(ColourDepth depth, bool cursor_styles) : depth_(depth), cursor_styles_(cursor_styles) {}
 
 Painter::Shown Painter::Wanted(const Machine& machine, int column, int row) const {
   const Cell cell = machine.CellAt(column, row);
@@ -123,7 +123,7 @@ void Painter::PaintCursor(const Machine& machine, std::string& out) {
     cursor_style_ = kHiddenCursor;
     return;
   }
-  if (style != cursor_style_) {
+  if (style != cursor_style_ && cursor_styles_) {
     out += "\x1b[";
     AppendNumber(style, out);
     out += " q";

@@ -15,7 +15,9 @@ namespace platform::terminal {
 
 class Painter {
  public:
-  explicit Painter(ColourDepth depth);
+  // Without cursor styles (the Linux console takes none), the cursor is only
+  // shown or hidden.
+  explicit Painter(ColourDepth depth, bool cursor_styles = true);
 
   // What the terminal shows is unknown (just entered, resized, resumed):
   // the next frame clears it and paints everything.
@@ -48,6 +50,7 @@ class Painter {
   void PaintCursor(const Machine& machine, std::string& out);
 
   ColourDepth depth_;
+  bool cursor_styles_;
   std::array<std::uint32_t, 16> colours_{};  // the palette in the terminal's terms
   std::array<Shown, kColumns * kRows> shadow_{};
   bool valid_ = false;

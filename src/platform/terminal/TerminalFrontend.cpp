@@ -57,8 +57,8 @@ TerminalSettings TerminalSettings::FromEnvironment() {
 TerminalFrontend::TerminalFrontend(TerminalSettings settings)
     : settings_(std::move(settings)),
       tty_(settings_.InputFd, settings_.OutputFd),
-      painter_(DepthFromEnvironment(settings_.ColorTerm, settings_.Term)),
       linux_console_(settings_.Term == "linux"),
+      painter_(DepthFromEnvironment(settings_.ColorTerm, settings_.Term), !linux_console_),
       // The Linux console has no SGR mouse reports.
       mouse_reporting_(!linux_console_) {}
 
@@ -76,14 +76,16 @@ void TerminalFrontend::Enter() {
     throw ProgramExit{1, "palimex: the terminal display needs a terminal on standard input and "
                          "output (palimex-replay runs the program without one)."};
   }
-  tty_.Enter(mouse_reporting_);
-  if (!queried_) {
-    queried_ = true;
-    // Asks whether the terminal knows synchronized updates and, except on
-    // the Linux console (whose shift state is read directly), the kitty
-    // keyboard protocol; the answers come back as input.
-    tty_.Write(linux_console_ ? "\x1b[?2026$p" : "\x1b[?2026$p\x1b[?u");
-  } else if (kitty_keyboard_) {
+  tty_.Enter(mouse_reporting_, !linux_console_);
+  if (!queried_ && !linux_console_) {
+    // Asks whether the terminal knows synchronized updates and the kitty
+    // keyboard protocol; the answers come back as input. The Linux console
+    // would print the queries' last letters, and its shift state is read
+    // directly.
+    tty_.Write("\x1b[?2026$p\x1b[?u");
+  }
+  queried_ = true;
+  if (kitty_keyboard_) {
     tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
   }
   painter_.Invalidate();

@@ -63,8 +63,8 @@ class TerminalFrontend final : public Frontend {
   TerminalSettings settings_;
   Tty tty_;
   InputDecoder decoder_;
-  Painter painter_;
   bool linux_console_ = false;
+  Painter painter_;
   bool mouse_reporting_ = false;
   bool queried_ = false;
   bool kitty_keyboard_ = false;

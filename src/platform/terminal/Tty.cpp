@@ -108,7 +108,7 @@ Tty::~Tty() { Leave(); }
 
 bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_fd_) == 1; }
 
-void Tty::Enter(bool mouse_reporting) {
+void Tty::Enter(bool mouse_reporting, bool cursor_styles) {
   if (entered_) return;
   if (tcgetattr(input_fd_, &saved_modes_) == 0) {
     const termios raw = RawModes(saved_modes_);
@@ -122,7 +122,7 @@ void Tty::Enter(bool mouse_reporting) {
     // Every motion, so that the pointer follows; SGR reports, in cells.
     Change(Stage::MouseReporting, "\x1b[?1003h\x1b[?1006h", "\x1b[?1006l\x1b[?1003l");
   }
-  Change(Stage::Cursor, {}, "\x1b[0 q\x1b[?25h");
+  Change(Stage::Cursor, {}, cursor_styles ? "\x1b[0 q\x1b[?25h" : "\x1b[?25h");
   Change(Stage::Attributes, {}, "\x1b[0m");
 }
 

@@ -55,9 +55,10 @@ class Tty {
 
   bool Interactive() const;
   bool Entered() const { return entered_; }
-  // Raw modes, alternate screen, attributes and cursor to undo, mouse
-  // reporting when asked; the signals that concern the terminal caught.
-  void Enter(bool mouse_reporting);
+  // Raw modes, alternate screen, attributes and cursor (its style too where
+  // the terminal takes styles) to undo, mouse reporting when asked; the
+  // signals that concern the terminal caught.
+  void Enter(bool mouse_reporting, bool cursor_styles);
   // Writes `do_bytes` and keeps `undo_bytes` to undo them.
   void Change(Stage stage, std::string_view do_bytes, std::string undo_bytes);
   bool Has(Stage stage) const { return undo_.Has(stage); }

@@ -42,17 +42,22 @@ std::string ReadAll(const fs::path& path) {
 class TmuxSession {
  public:
   // palimex in `dir`, run by a plain shell that keeps its exit code.
-  explicit TmuxSession(const fs::path& dir) : TmuxSession(dir, "sh -c " + Quoted(RunLine(dir) + "; exec sleep 600")) {}
+  explicit TmuxSession(const fs::path& dir, const std::string& environment = kXterm)
+      : TmuxSession(dir, PaneCommand{"sh -c " + Quoted(RunLine(dir, environment) + "; exec sleep 600")}) {}
   // Any command in the pane.
-  TmuxSession(const fs::path& dir, const std::string& pane_command)
+  struct PaneCommand {
+    std::string Text;
+  };
+  TmuxSession(const fs::path& dir, const PaneCommand& command)
       : dir_(dir), socket_("palimex-test-" + std::to_string(getpid()) + "-" + dir.filename().string()) {
-    Tmux("new-session -d -x 80 -y 25 -s t " + Quoted(pane_command));
+    Tmux("new-session -d -x 80 -y 25 -s t " + Quoted(command.Text));
   }
   // The shell line that starts palimex in `dir` and notes its exit code and
   // the terminal's modes once it has ended.
-  static std::string RunLine(const fs::path& dir) {
-    return "cd " + Quoted(dir.string()) + " && env TERM=tmux-256color COLORTERM=truecolor " +
-           Quoted(PALIMEX_BINARY) + "; echo $? > rc; stty -a > modes";
+  static constexpr const char* kXterm = "TERM=tmux-256color COLORTERM=truecolor";
+  static std::string RunLine(const fs::path& dir, const std::string& environment = kXterm) {
+    return "cd " + Quoted(dir.string()) + " && env " + environment + " " + Quoted(PALIMEX_BINARY) +
+           "; echo $? > rc; stty -a > modes";
   }
   ~TmuxSession() { Tmux("kill-server"); }
 
@@ -168,6 +173,20 @@ TEST_F(TerminalSessionTest, MainScreenInUnicodeAndColours) {
   EXPECT_NE(tmux.ScreenWithColours().find("38;2;255;170;0"), std::string::npos);
 }
 
+// As the Linux console is told: the 16 colours, no mouse, no cursor styles.
+TEST_F(TerminalSessionTest, LinuxConsoleGetsSixteenColoursAndNoMouse) {
+  TmuxSession tmux(dir_.Path(), "TERM=linux");
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+  EXPECT_EQ(tmux.Modes(), "1 0 0 0\n");
+  const std::string colours = tmux.ScreenWithColours();
+  EXPECT_EQ(colours.find("38;2;"), std::string::npos);
+  EXPECT_EQ(colours.find("38;5;"), std::string::npos);
+  EXPECT_NE(colours.find("\x1b[93m"), std::string::npos);  // the logo, nearest of 16 to orange
+  tmux.Keys("q");
+  EXPECT_EQ(tmux.ExitCode(), "0");
+  tmux.ExpectGivenBack();
+}
+
 TEST_F(TerminalSessionTest, TheClockTicks) {
   TmuxSession tmux(dir_.Path());
   ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
@@ -221,7 +240,7 @@ TEST_F(TerminalSessionTest, SignalsGiveTheTerminalBack) {
 }
 
 TEST_F(TerminalSessionTest, CtrlZSuspendsAndTheResumeRedraws) {
-  TmuxSession tmux(dir_.Path(), "bash --norc --noprofile -i");
+  TmuxSession tmux(dir_.Path(), TmuxSession::PaneCommand{"bash --norc --noprofile -i"});
   // One job for the shell: palimex stops with it, and the exit code is noted
   // only when palimex has ended.
   tmux.Keys(Quoted("sh -c " + Quoted(TmuxSession::RunLine(dir_.Path()))) + " Enter");
