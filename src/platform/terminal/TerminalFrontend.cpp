@@ -115,10 +115,12 @@ int TerminalFrontend::IdleWaitMs(std::uint64_t now_ms) const {
 }
 
 // A wait ends early for what falls due: the rest of an escape sequence, a
-// frame held back by the refresh rate, a mouse event still to deliver.
-int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool frame_waiting) const {
+// frame held back by the refresh rate, a mouse event still to deliver to
+// this mouse reading (other polls leave it for the next reading).
+int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, PollKind kind,
+                                     bool frame_waiting) const {
   std::uint64_t wait = static_cast<std::uint64_t>(std::max(0, wait_ms));
-  if (!mouse_events_.empty()) {
+  if (kind == PollKind::Mouse && !mouse_events_.empty()) {
     const std::uint64_t due = button_change_ms_ + kButtonHoldMs;
     wait = std::min(wait, due - std::min(due, now_ms));
   }
@@ -135,7 +137,7 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
   // refresh rate ends the wait when it falls due.
   Present(machine);
   const bool frame_waiting = !too_small_ && machine.Revision() != presented_revision_;
-  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, frame_waiting));
+  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, kind, frame_waiting));
   const std::uint64_t now = NowMs();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();

@@ -58,7 +58,7 @@ class TerminalFrontend final : public Frontend {
   void CheckSize();
   void Present(Machine& machine);
   int IdleWaitMs(std::uint64_t now_ms) const;
-  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms, bool frame_waiting) const;
+  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms, PollKind kind, bool frame_waiting) const;
 
   TerminalSettings settings_;
   Tty tty_;

@@ -29,10 +29,12 @@ constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, S
 // and the terminal's restoration prepared for async-signal-safe calls.
 struct SignalRecord {
   std::array<volatile std::sig_atomic_t, kNotifiedSignals.size()> Noted{};
-  int Fd = -1;
+  int Fd = -1;  // whose modes are put back
+  int OutputFd = -1;
   std::array<char, 512> Bytes{};
   std::size_t Length = 0;
   termios Modes{};
+  bool HasModes = false;
   volatile std::sig_atomic_t Armed = 0;
   std::array<struct sigaction, kNotifiedSignals.size()> OldNotified{};
   std::array<struct sigaction, kFatalSignals.size()> OldFatal{};
@@ -50,8 +52,8 @@ extern "C" void NoteSignal(int signal_number) {
 extern "C" void FatalSignal(int signal_number) {
   if (g_record.Armed != 0) {
     g_record.Armed = 0;
-    [[maybe_unused]] const ssize_t written = write(g_record.Fd, g_record.Bytes.data(), g_record.Length);
-    tcsetattr(g_record.Fd, TCSAFLUSH, &g_record.Modes);
+    [[maybe_unused]] const ssize_t written = write(g_record.OutputFd, g_record.Bytes.data(), g_record.Length);
+    if (g_record.HasModes) tcsetattr(g_record.Fd, TCSAFLUSH, &g_record.Modes);
   }
   signal(signal_number, SIG_DFL);
   raise(signal_number);
@@ -155,7 +157,9 @@ void Tty::PublishRestore() {
   g_record.Length = std::min(bytes.size(), g_record.Bytes.size());
   std::memcpy(g_record.Bytes.data(), bytes.data(), g_record.Length);
   g_record.Modes = saved_modes_;
-  g_record.Fd = output_fd_;
+  g_record.HasModes = undo_.Has(Stage::Modes);
+  g_record.Fd = input_fd_;
+  g_record.OutputFd = output_fd_;
   g_record.Armed = 1;
 }
 
