@@ -51,6 +51,12 @@ double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds) {
   return static_cast<double>(words) / seconds * 60;
 }
 
+std::string FormatCountedTime(std::int32_t seconds) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%2d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
 int SuccessMarker(double success_rate) {
   const double x = std::max(success_rate - 95, 0.0);
   return std::min(ui::RoundHalfAway(x * 9), kLastMarker);
@@ -96,9 +102,7 @@ void RefreshLiveFields(shell::Program& p, TrainingState& t) {
   p.MouseState.Update(p.Machine);
   if (p.MouseState.Y == kLiveRow) ui::HidePointer(p);
   ui::HideCursor(p);
-  char time[24];
-  std::snprintf(time, sizeof time, "%2d:%02d", t.Elapsed / 60, t.Elapsed % 60);
-  ui::WriteAt(p, kTimeColumn, kLiveRow, time);
+  ui::WriteAt(p, kTimeColumn, kLiveRow, FormatCountedTime(t.Elapsed));
   ui::WriteAt(p, kKeystrokesColumn, kLiveRow, std::to_string(t.Keystrokes));
   ui::WriteAt(p, kErrorsColumn, kLiveRow, std::to_string(t.Errors));
   ui::ShowCursor(p);

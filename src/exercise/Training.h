@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "exercise/PhraseFile.h"
@@ -77,6 +78,8 @@ void RunTraining(shell::Program& p, TrainingMode mode);
 // The panel (Statistics.cpp).
 double SuccessRateOf(std::int32_t keystrokes, std::int32_t errors);
 double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds);
+// Minutes right-aligned in 2 characters (more past 99), a colon, 2 digits.
+std::string FormatCountedTime(std::int32_t seconds);
 int SuccessMarker(double success_rate);  // 0 to 44 along the gauge
 int SpeedMarker(double words_per_minute);
 void DrawStatistics(shell::Program& p, TrainingState& t);

@@ -42,6 +42,13 @@ TEST(WordsPerMinuteOf, NoSpeedWithoutCountedTime) {
   EXPECT_DOUBLE_EQ(WordsPerMinuteOf(19, 57), 20);
 }
 
+TEST(FormatCountedTime, MinutesAndSeconds) {
+  EXPECT_EQ(FormatCountedTime(0), " 0:00");
+  EXPECT_EQ(FormatCountedTime(65), " 1:05");
+  EXPECT_EQ(FormatCountedTime(3599), "59:59");
+  EXPECT_EQ(FormatCountedTime(6000), "100:00");
+}
+
 TEST(FormatTwoDecimals, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(ui::FormatTwoDecimals(100, 7), " 100.00");
   EXPECT_EQ(ui::FormatTwoDecimals(97.125, 7), "  97.13");
