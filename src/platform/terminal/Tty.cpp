@@ -113,8 +113,10 @@ bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_f
 void Tty::Enter(bool mouse_reporting, bool cursor_styles) {
   if (entered_) return;
   if (tcgetattr(input_fd_, &saved_modes_) == 0) {
+    // Keys typed ahead are kept; on the way out, what is still coming in
+    // (mouse reports, answers) is dropped instead of reaching the shell.
     const termios raw = RawModes(saved_modes_);
-    tcsetattr(input_fd_, TCSAFLUSH, &raw);
+    tcsetattr(input_fd_, TCSADRAIN, &raw);
     undo_.Push(Stage::Modes, {});
   }
   entered_ = true;
