@@ -231,8 +231,8 @@ struct InputDecoder::Parsed {
 void InputDecoder::Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out) {
   if (pending_.empty()) pending_since_ms_ = now_ms;
   pending_.append(bytes);
-  Drain(false, out);
-  if (!pending_.empty()) pending_since_ms_ = std::min(pending_since_ms_, now_ms);
+  // What is left waiting began in these bytes when anything before it was taken.
+  if (Drain(false, out) > 0) pending_since_ms_ = now_ms;
 }
 
 void InputDecoder::Expire(std::uint64_t now_ms, std::vector<InputEvent>& out) {
@@ -244,7 +244,7 @@ std::optional<std::uint64_t> InputDecoder::Deadline() const {
   return pending_since_ms_ + kEscTimeoutMs;
 }
 
-void InputDecoder::Drain(bool expired, std::vector<InputEvent>& out) {
+std::size_t InputDecoder::Drain(bool expired, std::vector<InputEvent>& out) {
   std::size_t pos = 0;
   while (pos < pending_.size()) {
     const Parsed step = ParseOne(std::string_view(pending_).substr(pos), expired, out);
@@ -252,6 +252,7 @@ void InputDecoder::Drain(bool expired, std::vector<InputEvent>& out) {
     pos += step.Consumed;
   }
   pending_.erase(0, pos);
+  return pos;
 }
 
 InputDecoder::Parsed InputDecoder::ParseOne(std::string_view s, bool expired,

@@ -52,7 +52,8 @@ class InputDecoder {
 
  private:
   struct Parsed;
-  void Drain(bool expired, std::vector<InputEvent>& out);
+  // Takes what is complete; gives the number of bytes taken.
+  std::size_t Drain(bool expired, std::vector<InputEvent>& out);
   Parsed ParseOne(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseEscape(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseCsi(std::string_view s, bool expired, std::vector<InputEvent>& out);
