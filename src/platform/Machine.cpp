@@ -111,8 +111,74 @@ std::uint8_t Machine::EgaInformationQuery(std::uint8_t selector) const {
 void Machine::SetPaletteRegister(std::uint8_t reg, std::uint8_t value) {
   if (reg < palette_.size()) {
     palette_[reg] = value & 0x3F;
-    Touch();
+  } else if (reg == vga::kPelPanningRegister) {
+    pel_panning_ = value & 0x0F;
+  } else {
+    return;
   }
+  Touch();
+}
+
+void Machine::SetVideoMode(std::uint8_t mode) {
+  if (mode != 3) return;
+  text_attr_ = 0x07;
+  ClrScr();
+  cursor_shape_ = CursorShape{};
+  palette_ = kDefaultPalette;
+  pel_panning_ = vga::kMode3PelPanning;
+  misc_output_ = vga::kMode3MiscOutput;
+  sequencer_[vga::kClockingMode] = 0;
+  glyphs_ = kRomFont;
+  Touch();
+}
+
+std::uint8_t Machine::InPort(std::uint16_t port) const {
+  switch (port) {
+    case vga::kMiscOutputRead: return misc_output_;
+    case vga::kSequencerIndex: return sequencer_index_;
+    case vga::kSequencerData:
+      return sequencer_index_ < sequencer_.size() ? sequencer_[sequencer_index_] : 0xFF;
+    default: return 0xFF;  // nothing answers on the bus
+  }
+}
+
+void Machine::OutPort(std::uint16_t port, std::uint8_t value) {
+  switch (port) {
+    case vga::kMiscOutputWrite: misc_output_ = value; break;
+    case vga::kSequencerIndex: sequencer_index_ = value; break;
+    case vga::kSequencerData:
+      if (sequencer_index_ < sequencer_.size()) sequencer_[sequencer_index_] = value;
+      break;
+    default: return;
+  }
+  Touch();
+}
+
+void Machine::OutPortWord(std::uint16_t port, std::uint16_t value) {
+  OutPort(port, static_cast<std::uint8_t>(value & 0xFF));
+  OutPort(static_cast<std::uint16_t>(port + 1), static_cast<std::uint8_t>(value >> 8));
+}
+
+int Machine::CharWidth() const {
+  return (sequencer_[vga::kClockingMode] & vga::kEightDotClock) != 0 ? 8 : 9;
+}
+
+void Machine::LoadUserGlyphs(int bytes_per_glyph, int block, int count, int first_code,
+                             const std::uint8_t* data) {
+  if (block != 0 || bytes_per_glyph <= 0) return;
+  const int lines = std::min(bytes_per_glyph, kGlyphHeight);
+  for (int i = 0; i < count && first_code + i < 256; ++i) {
+    Glyph& glyph = glyphs_[static_cast<std::size_t>(first_code + i)];
+    glyph.fill(0);
+    std::copy_n(data + i * bytes_per_glyph, lines, glyph.begin());
+  }
+  Touch();
+}
+
+void Machine::LoadRomGlyphs(int block) {
+  if (block != 0) return;
+  glyphs_ = kRomFont;
+  Touch();
 }
 
 bool Machine::KeyPressed() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Frontend.h"
+#include "platform/glyphs/RomFont.h"
 
 namespace platform {
 
@@ -74,6 +75,30 @@ inline constexpr std::array<std::uint8_t, 16> kDefaultPalette = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
     0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
+// The VGA's ports and registers that the character width involves.
+namespace vga {
+inline constexpr std::uint16_t kMiscOutputRead = 0x3CC;
+inline constexpr std::uint16_t kMiscOutputWrite = 0x3C2;
+inline constexpr std::uint16_t kSequencerIndex = 0x3C4;
+inline constexpr std::uint16_t kSequencerData = 0x3C5;
+// Miscellaneous output bits 2 and 3 select the dot clock: 0 is 25 MHz (640
+// dots a line), 1 is 28 MHz (720 dots).
+inline constexpr std::uint8_t kDotClockBits = 0x0C;
+inline constexpr std::uint8_t kDotClock28MHz = 0x04;
+// Sequencer index 0 resets the sequencer; index 1, clocking mode, has bit 0
+// set for 8-dot characters and clear for 9-dot characters.
+inline constexpr std::uint8_t kSequencerReset = 0;
+inline constexpr std::uint8_t kClockingMode = 1;
+inline constexpr std::uint8_t kEightDotClock = 0x01;
+// The attribute controller's horizontal pel panning, set through the palette
+// service as register 13h.
+inline constexpr std::uint8_t kPelPanningRegister = 0x13;
+// Mode 3 as the BIOS sets it: colour, 28 MHz clock, 9-dot characters, pel
+// panning 8 (no shift with 9 dots).
+inline constexpr std::uint8_t kMode3MiscOutput = 0x67;
+inline constexpr std::uint8_t kMode3PelPanning = 8;
+}  // namespace vga
+
 class Machine {
  public:
   explicit Machine(Frontend& frontend);
@@ -101,8 +126,27 @@ class Machine {
   DisplayCombination DisplayCombinationQuery() const;
   // Gives back the memory-size field; without an EGA it keeps the selector.
   std::uint8_t EgaInformationQuery(std::uint8_t selector) const;
+  // Registers 0 to 15 are the palette, 13h the horizontal pel panning.
   void SetPaletteRegister(std::uint8_t reg, std::uint8_t value);
   const std::array<std::uint8_t, 16>& Palette() const { return palette_; }
+  std::uint8_t PelPanning() const { return pel_panning_; }
+  // Sets a video mode; this machine knows only mode 3, 80 by 25 colour text,
+  // which it puts back as the BIOS leaves it.
+  void SetVideoMode(std::uint8_t mode);
+  // The VGA's ports: the miscellaneous output register and the sequencer.
+  std::uint8_t InPort(std::uint16_t port) const;
+  void OutPort(std::uint16_t port, std::uint8_t value);
+  // A word to an index port: the index in the low byte, the value in the high.
+  void OutPortWord(std::uint16_t port, std::uint16_t value);
+  // The width of the character cell, 8 or 9 dots, as the sequencer's clocking
+  // mode sets it.
+  int CharWidth() const;
+  // Loads `count` glyphs of `bytes_per_glyph` scan lines from `first_code` on.
+  // Text mode shows block 0: loads into the other blocks are kept nowhere.
+  void LoadUserGlyphs(int bytes_per_glyph, int block, int count, int first_code,
+                      const std::uint8_t* data);
+  void LoadRomGlyphs(int block);
+  const GlyphSet& Glyphs() const { return glyphs_; }
 
   // --- Keyboard -------------------------------------------------------------
   bool KeyPressed();
@@ -161,6 +205,11 @@ class Machine {
   CursorShape cursor_shape_{};
   std::uint8_t text_attr_ = 0x07;
   std::array<std::uint8_t, 16> palette_ = kDefaultPalette;
+  std::uint8_t pel_panning_ = vga::kMode3PelPanning;
+  std::uint8_t misc_output_ = vga::kMode3MiscOutput;
+  std::array<std::uint8_t, 5> sequencer_{0x03, 0x00, 0x03, 0x00, 0x02};
+  std::uint8_t sequencer_index_ = 0;
+  GlyphSet glyphs_ = kRomFont;
 
   std::deque<Key> keys_;
   std::optional<std::uint8_t> pending_scan_;  // second half of an extended key read by ReadKey

@@ -26,4 +26,11 @@ inline constexpr PaletteSetting kRestingPalette[] = {{5, 0x05}, {2, 0x02}, {6, 0
 // Sets the registers on EGA and VGA; CGA has none.
 void SetPalette(ui::Toolkit& tk, const PaletteSetting (&settings)[3]);
 
+// VGA only: the character cell's width, 8 or 9 dots.
+void SetCharWidth(ui::Toolkit& tk, int width);
+// VGA only: the program's character set, or the adapter's own set back.
+void LoadCharacterSet(ui::Toolkit& tk);
+void RestoreRomCharacterSet(ui::Toolkit& tk);
+void SetTextMode3(ui::Toolkit& tk);
+
 }  // namespace shell

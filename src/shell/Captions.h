@@ -40,4 +40,8 @@ platform::String PlainHolderLine(std::string_view holder_name);
 // form; the copyright line names `holder_name`.
 void SetPlainCaptions(Captions& captions, std::string_view holder_name);
 
+// The same captions in the program's own glyphs, which only a VGA shows.
+void SetVgaWallpapers(Captions& captions);
+void SetVgaCaptions(Captions& captions, std::string_view holder_name);
+
 }  // namespace shell

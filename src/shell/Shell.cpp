@@ -45,6 +45,10 @@ constexpr int kPointerStartY = 99;
   ui::ShowCursor(p);
   ui::HidePointer(p);
   p.Machine.ClrScr();
+  if (p.AdapterClass == AdapterClass::VGA) {
+    SetCharWidth(p, 9);
+    RestoreRomCharacterSet(p);
+  }
   throw platform::ProgramExit{0, {}};
 }
 
@@ -60,10 +64,22 @@ void StartUp(Program& p, const std::vector<std::string>& args) {
   p.AdapterClass = DetectAdapter(p.Machine);
   p.Clock.LastSecond = 255;
   p.AdapterClass = LowerAdapterClass(p.AdapterClass, args);
-  SetPlainWallpapers(p.Captions);
+  const bool vga = p.AdapterClass == AdapterClass::VGA;
+  if (vga) {
+    SetVgaWallpapers(p.Captions);
+  } else {
+    SetPlainWallpapers(p.Captions);
+  }
   p.HolderName = AssembleHolderName();
   if (ParamPresent(args, "/?") || ParamPresent(args, "/h")) PrintUsage(p);
-  SetPlainCaptions(p.Captions, p.HolderName);
+  if (vga) {
+    SetTextMode3(p);
+    SetCharWidth(p, 8);
+    LoadCharacterSet(p);
+    SetVgaCaptions(p.Captions, p.HolderName);
+  } else {
+    SetPlainCaptions(p.Captions, p.HolderName);
+  }
 
   p.Machine.TextColor(ui::colour::kWhite);
   ui::HideCursor(p);
