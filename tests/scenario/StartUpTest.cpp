@@ -42,7 +42,11 @@ TEST(Usage, WithTheCgaSwitchNothingOfTheDisplayIsTouched) {
 
 class MainScreen : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { start_ = new ScenarioResult(RunScenario("wait 1.5\nscreen\nattrs\ncursor\npointer\npalette\n")); }
+  // On an EGA, whose captions are the plain texts; a VGA draws the same
+  // geometry in the program's lettering (see DisplayAdapterTest).
+  static void SetUpTestSuite() {
+    start_ = new ScenarioResult(RunScenario("args /EGA\nwait 1.5\nscreen\nattrs\ncursor\npointer\npalette\n"));
+  }
   static void TearDownTestSuite() { delete start_; }
   const Block& Screen() const { return start_->Get("screen"); }
   const Block& Attrs() const { return start_->Get("attrs"); }
