@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   tmux
+  libsdl2-dev xvfb xdotool x11-apps
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 #include "platform/terminal/TerminalFrontend.h"
+#include "platform/window/WindowFrontend.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -24,10 +26,24 @@ namespace {
   throw exit;
 }
 
+// The program in a window, which is closed before the exit goes on to main.
+[[noreturn]] void RunInWindow(std::unique_ptr<platform::Frontend> frontend, const std::vector<std::string>& args) {
+  const platform::ProgramExit exit = [&] {
+    platform::Machine machine(*frontend);
+    return platform::RunToExit([&] { shell::Run(machine, args, std::filesystem::current_path()); });
+  }();
+  frontend.reset();
+  throw exit;
+}
+
+// The window when a display can be opened, else the terminal.
 [[noreturn]] void Run(const std::vector<std::string>& args) {
   const auto forced = platform::ForcedFrontend(std::getenv(platform::kFrontendVariable));
-  if (forced == platform::FrontendKind::Window) {
-    throw platform::ProgramExit{1, "palimex: this build has no window frontend."};
+  if (forced != platform::FrontendKind::Terminal) {
+    if (auto window = platform::window::OpenWindowFrontend()) RunInWindow(std::move(window), args);
+    if (forced == platform::FrontendKind::Window) {
+      throw platform::ProgramExit{1, "palimex: no window can be opened here (is DISPLAY set?)."};
+    }
   }
   RunInTerminal(args);
 }

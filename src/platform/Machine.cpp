@@ -1,6 +1,7 @@
 #include "platform/Machine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ProgramExit.h"
 
@@ -248,6 +249,14 @@ MouseReading Machine::MouseRead() {
 void Machine::SetMouse(int x, int y, std::uint8_t buttons) {
   MouseSetPosition(x, y);
   mouse_.Buttons = buttons & (kLeftButton | kRightButton);
+}
+
+void Machine::RequestClose() {
+  // Taken out first: the handler draws on the machine, whose polls could
+  // otherwise deliver a second close into it.
+  const std::function<void()> handler = std::exchange(close_handler_, nullptr);
+  if (handler) handler();
+  throw ProgramExit{0, {}};
 }
 
 void Machine::Sound(std::uint32_t freq_hz) {

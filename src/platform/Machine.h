@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -182,6 +183,10 @@ class Machine {
   void SetShiftFlags(std::uint8_t flags) { shift_flags_ = flags; }
   void SetMouse(int x, int y, std::uint8_t buttons);
   void RaiseBreak() { break_pending_ = true; }
+  // The user closed the window: the program ends in order through the
+  // handler that it has set (its exit sequence), or at once with code 0.
+  void RequestClose();
+  void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
   bool BreakPending() const { return break_pending_; }
 
   // Grows with every change of what the screen shows, so that a frontend
@@ -221,6 +226,7 @@ class Machine {
 
   std::uint32_t speaker_hz_ = 0;
   std::uint64_t revision_ = 0;
+  std::function<void()> close_handler_;
 };
 
 }  // namespace platform

@@ -60,6 +60,8 @@ void RedrawMainScreen(Program& p) {
 }
 
 void StartUp(Program& p, const std::vector<std::string>& args) {
+  // Closing the window is "Quitter le logiciel", from wherever the user is.
+  p.Machine.SetCloseHandler([&p] { ExitProgram(p); });
   p.PlatformInfo = platform::DetectPlatform(p.Machine);
   p.AdapterClass = DetectAdapter(p.Machine);
   p.Clock.LastSecond = 255;

@@ -46,14 +46,15 @@ struct RunResult {
 };
 
 // Runs the program on a headless adapter that answers `display_code`, waits
-// on the main screen, then types q.
-RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = {}) {
+// on the main screen, then types q (or closes the window).
+RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = {}, bool close = false) {
   platform::HeadlessFrontend frontend{platform::HeadlessSettings{{display_code, true, 3}}};
   platform::Machine machine(frontend);
   RunResult run;
   frontend.SetObserver([&](platform::Machine& m) {
     if (frontend.ElapsedMs() == 200) {
       run.MainScreen = Snapshot(m);
+      if (close) m.RequestClose();
       m.PushKey({'q', platform::ScanCodeOfChar('q')});
     }
   });
@@ -75,6 +76,14 @@ TEST(DisplayAdapterTest, VgaRunsInEightDotCellsWithTheProgramsSetAndPutsTheAdapt
   EXPECT_EQ(run.AtExit.CharWidth, 9);
   EXPECT_EQ(run.AtExit.PelPanning, 8);
   EXPECT_EQ(run.AtExit.Glyphs, platform::kRomFont);
+}
+
+TEST(DisplayAdapterTest, ClosingTheWindowRunsTheExitSequenceOfQuitting) {
+  const RunResult run = RunAndQuit(8, {}, true);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.AtExit.CharWidth, 9);
+  EXPECT_EQ(run.AtExit.Glyphs, platform::kRomFont);
+  EXPECT_EQ(run.AtExit.Row3, std::string(80, ' '));
 }
 
 TEST(DisplayAdapterTest, EgaAndForcedClassesNeverTouchWidthOrCharacterSet) {

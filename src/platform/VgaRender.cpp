@@ -1,0 +1,98 @@
+#include "platform/VgaRender.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t kBlinkAttr = 0x80;
+// Bit 5 of the cursor's start line turns the cursor off.
+constexpr std::uint8_t kCursorOffBit = 0x20;
+
+// With 9-dot cells a pel panning of 8 is no shift and 0 to 7 shift by one
+// more dot; with 8-dot cells the value is the shift.
+int PanningShift(int char_width, std::uint8_t panning) {
+  if (char_width == 9) return panning >= 8 ? 0 : panning + 1;
+  return panning & 7;
+}
+
+}  // namespace
+
+CursorLines EmulatedCursorLines(CursorShape shape) {
+  int start = shape.Start;
+  int end = shape.End;
+  if (start & kCursorOffBit) return {};
+  // The BIOS scales a shape given for 8 lines (end line below 8) to the cell.
+  if (end < 8 && start < 0x20) {
+    start = end == start + 1 ? (end + 1) * kGlyphHeight / 8 - 2 : (start + 1) * kGlyphHeight / 8 - 1;
+    end = (end + 1) * kGlyphHeight / 8 - 1;
+  }
+  if (start > end || start >= kGlyphHeight) return {};
+  return {start, std::min(end, kGlyphHeight - 1)};
+}
+
+bool BlinkMatters(const Machine& machine) {
+  const CursorLines cursor = EmulatedCursorLines(machine.Cursor());
+  if (cursor.First <= cursor.Last) return true;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      if (machine.CellAt(column, row).Attr & kBlinkAttr) return true;
+    }
+  }
+  return false;
+}
+
+Picture RenderVga(const Machine& machine, std::uint64_t frame) {
+  const int char_width = machine.CharWidth();
+  const int shift = PanningShift(char_width, machine.PelPanning());
+  const int width = kColumns * char_width;
+  Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
+
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(machine.Palette()[i]);
+  const bool text_shown = (frame / kTextBlinkFrames) % 2 == 0;
+  const bool cursor_shown = (frame / kCursorBlinkFrames) % 2 == 0;
+  const CursorLines cursor = EmulatedCursorLines(machine.Cursor());
+  const MouseReading pointer = machine.Pointer();
+  const int pointer_column = pointer.X / kMousePointsPerCell + 1;
+  const int pointer_row = pointer.Y / kMousePointsPerCell + 1;
+
+  // One scan line is drawn a dot wider than the screen so that a panned line
+  // takes its last dots from the overscan (black).
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(width + char_width), 0);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int scan = 0; scan < kGlyphHeight; ++scan) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const Cell cell = machine.CellAt(column, row);
+        std::uint8_t attr = cell.Attr;
+        if (machine.PointerVisible() && column == pointer_column && row == pointer_row) {
+          attr = PointerAttr(attr);
+        }
+        // Blink takes the attribute's top bit: 8 backgrounds only.
+        const std::uint32_t background = colours[(attr >> 4) & 0x07];
+        const bool cursor_here = cursor_shown && column == machine.WhereX() && row == machine.WhereY() &&
+                                 scan >= cursor.First && scan <= cursor.Last;
+        // A blinking character in its dark half shows only its background;
+        // the cursor shows in the foreground colour all the same.
+        const bool blinking_off = (attr & kBlinkAttr) && !text_shown && !cursor_here;
+        const std::uint32_t foreground = blinking_off ? background : colours[attr & 0x0F];
+        const std::uint8_t dots =
+            cursor_here ? 0xFF : machine.Glyphs()[cell.Char][static_cast<std::size_t>(scan)];
+        const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
+        for (int dot = 0; dot < kGlyphWidth; ++dot) {
+          line[x0 + static_cast<std::size_t>(dot)] = (dots & (0x80 >> dot)) ? foreground : background;
+        }
+        if (char_width == 9) {
+          const bool ninth = cursor_here || (NinthDotRepeatsEighth(cell.Char) && (dots & 0x01));
+          line[x0 + 8] = ninth ? foreground : background;
+        }
+      }
+      const auto out = picture.Pixels.begin() + static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width);
+      std::copy_n(line.begin() + shift, width, out);
+    }
+  }
+  return picture;
+}
+
+}  // namespace platform

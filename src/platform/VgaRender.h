@@ -1,0 +1,65 @@
+// The machine's screen as a VGA in text mode draws it, dot for dot: cells of
+// 8 or 9 dots by 16 lines from the character set in force, colours through
+// the palette registers, blink, the cursor in its shape and the mouse
+// driver's text pointer. The window presents this picture, and tests compare
+// a screenshot of the window with it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/Palette.h"
+
+namespace platform {
+
+// The VGA counts frames at 70 Hz in its text modes; the cursor changes every
+// 8 frames and blinking characters every 16.
+inline constexpr int kVgaFramesPerSecond = 70;
+inline constexpr int kCursorBlinkFrames = 8;
+inline constexpr int kTextBlinkFrames = 16;
+
+inline constexpr int kVgaLines = kRows * kGlyphHeight;  // 400
+
+struct Picture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;  // 0x00RRGGBB, row after row
+  std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+  friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// The 8-bit colour of a palette register's 6-bit value, as 0x00RRGGBB.
+constexpr std::uint32_t PackedColour(std::uint8_t register_value) {
+  const Rgb rgb = PaletteColour(register_value);
+  return static_cast<std::uint32_t>(rgb.R) << 16 | static_cast<std::uint32_t>(rgb.G) << 8 | rgb.B;
+}
+
+// The 9-dot cell's last column: the line-drawing codes C0h to DFh repeat
+// their eighth dot so that their lines join; every other code leaves it as
+// background.
+constexpr bool NinthDotRepeatsEighth(std::uint8_t code) { return code >= 0xC0 && code <= 0xDF; }
+
+// The scan lines that the cursor covers in the 16-line cell, after the VGA
+// BIOS's emulation of shapes given in the 8-line terms of the CGA; empty
+// (First > Last) when no cursor shows.
+struct CursorLines {
+  int First = 0;
+  int Last = -1;
+};
+CursorLines EmulatedCursorLines(CursorShape shape);
+
+// The attribute of the cell under the text pointer: the mouse driver's
+// default masks keep the character and invert both colours.
+constexpr std::uint8_t PointerAttr(std::uint8_t attr) {
+  return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
+}
+
+// The picture at VGA frame `frame` (which decides the blink phases).
+Picture RenderVga(const Machine& machine, std::uint64_t frame);
+
+// True when the picture at some frame may differ from the one at `frame`
+// without the machine changing: a cursor or a blinking character is shown.
+bool BlinkMatters(const Machine& machine);
+
+}  // namespace platform

@@ -1,0 +1,312 @@
+#include "platform/window/WindowFrontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+#include "platform/ProgramExit.h"
+#include "platform/Machine.h"
+#include "platform/VgaRender.h"
+#include "platform/audio/Speaker.h"
+#include "platform/window/Layout.h"
+
+namespace platform::window {
+
+namespace {
+
+// A poll that finds nothing waits for input a little longer each time, up to
+// a hundredth of a second, the program's finest unit of time.
+constexpr Uint32 kMaxIdleWaitMs = 10;
+constexpr int kDefaultRefreshHz = 60;
+constexpr int kStartScale = 2;
+
+// The BIOS scan codes of the keys that type no text.
+std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
+  const bool shift = (mod & KMOD_SHIFT) != 0;
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) return Key{0, static_cast<std::uint8_t>(scan::kF1 + (sym - SDLK_F1))};
+  switch (sym) {
+    case SDLK_F11: return Key{0, scan::kF11};
+    case SDLK_F12: return Key{0, scan::kF12};
+    case SDLK_HOME: case SDLK_KP_7: return Key{0, scan::kHome};
+    case SDLK_UP: case SDLK_KP_8: return Key{0, scan::kUp};
+    case SDLK_PAGEUP: case SDLK_KP_9: return Key{0, scan::kPgUp};
+    case SDLK_LEFT: case SDLK_KP_4: return Key{0, scan::kLeft};
+    case SDLK_RIGHT: case SDLK_KP_6: return Key{0, scan::kRight};
+    case SDLK_END: case SDLK_KP_1: return Key{0, scan::kEnd};
+    case SDLK_DOWN: case SDLK_KP_2: return Key{0, scan::kDown};
+    case SDLK_PAGEDOWN: case SDLK_KP_3: return Key{0, scan::kPgDn};
+    case SDLK_INSERT: case SDLK_KP_0: return Key{0, scan::kIns};
+    case SDLK_DELETE: case SDLK_KP_PERIOD: return Key{0, scan::kDel};
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
+    case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
+    case SDLK_TAB: return shift ? Key{0, scan::kTab} : Key{9, scan::kTab};
+    case SDLK_ESCAPE: return Key{27, scan::kEsc};
+    default: return std::nullopt;
+  }
+}
+
+std::uint8_t ShiftFlagsOf(Uint16 mod) {
+  std::uint8_t flags = 0;
+  if (mod & KMOD_RSHIFT) flags |= kRightShift;
+  if (mod & KMOD_LSHIFT) flags |= kLeftShift;
+  if (mod & KMOD_CTRL) flags |= kCtrlHeld;
+  if (mod & KMOD_ALT) flags |= kAltHeld;
+  return flags;
+}
+
+std::uint32_t LocalHundredthsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+                                    hundredths);
+}
+
+class WindowFrontend final : public Frontend {
+ public:
+  WindowFrontend() : speaker_(audio::OpenSpeaker()), start_ms_(SDL_GetTicks64()) {}
+
+  ~WindowFrontend() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    speaker_.reset();
+    SDL_Quit();
+  }
+  WindowFrontend(const WindowFrontend&) = delete;
+  WindowFrontend& operator=(const WindowFrontend&) = delete;
+
+  void Poll(Machine& machine, PollKind /*kind*/) override {
+    OpenWindow(machine);
+    speaker_->Service();
+    if (TakeEvents(machine)) {
+      idle_wait_ms_ = 0;
+    } else {
+      PresentIfDue(machine);
+      idle_wait_ms_ = std::min(kMaxIdleWaitMs, idle_wait_ms_ + 1);
+      if (WaitForEvent(machine, idle_wait_ms_)) idle_wait_ms_ = 0;
+    }
+    PresentIfDue(machine);
+  }
+
+  void Delay(Machine& machine, std::uint32_t delay_ms) override {
+    OpenWindow(machine);
+    const Uint64 end_ms = SDL_GetTicks64() + delay_ms;
+    for (;;) {
+      TakeEvents(machine);
+      PresentIfDue(machine);
+      const Uint64 now_ms = SDL_GetTicks64();
+      if (now_ms >= end_ms) break;
+      WaitForEvent(machine, static_cast<Uint32>(std::min<Uint64>(end_ms - now_ms, kMaxIdleWaitMs)));
+    }
+  }
+
+  std::uint32_t HundredthsSinceMidnight() override { return LocalHundredthsSinceMidnight(); }
+  void SpeakerChanged(std::uint32_t freq_hz) override { speaker_->SetFrequency(freq_hz); }
+  void ConsoleOutput(std::string_view cp437) override {
+    std::cout << Cp437ToUtf8(cp437, ControlCodes::AsControls) << std::flush;
+  }
+  // A VGA with a colour analogue display.
+  VideoAnswers Video() const override { return {std::uint8_t{8}, true, 3}; }
+  SystemAnswers System() const override { return {}; }
+  bool MousePresent() const override { return true; }
+
+ private:
+  void OpenWindow(const Machine& machine) {
+    if (window_) return;
+    const int width = kColumns * machine.CharWidth() * kStartScale;
+    const int height = kVgaLines * kStartScale;
+    window_ = SDL_CreateWindow("Palimex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw ProgramExit{1, std::string("palimex: cannot open a window: ") + SDL_GetError()};
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw ProgramExit{1, std::string("palimex: cannot draw in the window: ") + SDL_GetError()};
+    SDL_DisplayMode mode{};
+    const int refresh_hz =
+        SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
+    frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
+    // The text-mode pointer is the machine's; the host's arrow would be a second one.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+  }
+
+  // Takes every event waiting; true when one of them was input.
+  bool TakeEvents(Machine& machine) {
+    bool input = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) input |= Handle(machine, event);
+    return input;
+  }
+
+  bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
+    SDL_Event event;
+    if (timeout_ms == 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms))) return false;
+    const bool input = Handle(machine, event);
+    return TakeEvents(machine) || input;
+  }
+
+  bool Handle(Machine& machine, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: machine.RequestClose(); return true;
+      case SDL_KEYDOWN: return KeyDown(machine, event.key);
+      case SDL_KEYUP:
+        modifiers_ = event.key.keysym.mod;
+        machine.SetShiftFlags(ShiftFlagsOf(modifiers_));
+        return true;
+      case SDL_TEXTINPUT: return Text(machine, event.text.text);
+      case SDL_MOUSEMOTION: return Mouse(machine, event.motion.x, event.motion.y);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const std::uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? kLeftButton
+                                 : event.button.button == SDL_BUTTON_RIGHT ? kRightButton
+                                                                           : 0;
+        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+        return Mouse(machine, event.button.x, event.button.y);
+      }
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // Keys let go elsewhere are never seen to go up.
+          modifiers_ = 0;
+          buttons_ = 0;
+          machine.SetShiftFlags(0);
+          machine.SetMouse(machine.Pointer().X, machine.Pointer().Y, 0);
+        }
+        must_present_ = true;
+        return false;
+      default: return false;
+    }
+  }
+
+  bool KeyDown(Machine& machine, const SDL_KeyboardEvent& key) {
+    // The modifiers come from the events themselves: SDL's own state does
+    // not follow events that were sent to the window by another program.
+    modifiers_ = key.keysym.mod;
+    machine.SetShiftFlags(ShiftFlagsOf(modifiers_));
+    const SDL_Keycode sym = key.keysym.sym;
+    const bool ctrl = (modifiers_ & KMOD_CTRL) != 0;
+    const bool alt = (modifiers_ & KMOD_ALT) != 0;
+    if (sym == SDLK_RETURN && alt) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return true;
+    }
+    if ((sym == SDLK_PAUSE || sym == SDLK_CANCEL) && ctrl) {
+      // Ctrl+Break: the BIOS sets the break flag and puts an empty key in the buffer.
+      machine.RaiseBreak();
+      machine.PushKey(Key{0, 0});
+      return true;
+    }
+    if (ctrl && !alt && sym >= SDLK_a && sym <= SDLK_z) {
+      const auto letter = static_cast<std::uint8_t>('a' + (sym - SDLK_a));
+      machine.PushKey(Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)});
+      return true;
+    }
+    if (const std::optional<Key> extended = ExtendedKey(sym, modifiers_)) machine.PushKey(*extended);
+    return true;
+  }
+
+  // Typed text, dead keys and all, as code page 437; characters that it
+  // lacks are dropped. Ctrl and the left Alt type no text (AltGr does).
+  bool Text(Machine& machine, std::string_view utf8) {
+    if (modifiers_ & (KMOD_CTRL | KMOD_LALT)) return false;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+      const std::optional<Utf8Step> step = DecodeUtf8(utf8, pos);
+      if (!step) break;
+      pos = step->Next;
+      const std::optional<std::uint8_t> code = UnicodeToCp437(step->Char);
+      if (code && *code >= 32) machine.PushKey(Key{*code, ScanCodeOfChar(*code)});
+    }
+    return true;
+  }
+
+  // The window's point -> the mouse service's 640 by 200 space.
+  bool Mouse(Machine& machine, int window_x, int window_y) {
+    int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    const int picture_w = kColumns * machine.CharWidth();
+    const Layout layout = FitPicture(output_w, output_h, picture_w, kVgaLines);
+    const MousePoint point =
+        MousePointAt(layout, window_x * output_w / std::max(1, window_w), window_y * output_h / std::max(1, window_h),
+                     picture_w, kVgaLines, kMouseWidth, kMouseHeight);
+    machine.SetMouse(point.X, point.Y, buttons_);
+    return true;
+  }
+
+  // Presents when the picture has changed, at most once a display refresh.
+  void PresentIfDue(const Machine& machine) {
+    const Uint64 now_ms = SDL_GetTicks64();
+    const std::uint64_t frame = (now_ms - start_ms_) * kVgaFramesPerSecond / 1000;
+    if (machine.Revision() != blink_checked_revision_) {
+      blink_checked_revision_ = machine.Revision();
+      blink_matters_ = BlinkMatters(machine);
+    }
+    const std::uint64_t phase = blink_matters_ ? frame / kCursorBlinkFrames : 0;
+    const bool changed = must_present_ || machine.Revision() != presented_revision_ || phase != presented_phase_;
+    if (!changed || now_ms - presented_ms_ < frame_interval_ms_) return;
+    Present(RenderVga(machine, frame));
+    presented_revision_ = machine.Revision();
+    presented_phase_ = phase;
+    presented_ms_ = now_ms;
+    must_present_ = false;
+  }
+
+  void Present(const Picture& picture) {
+    if (!texture_ || picture.Width != texture_width_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   picture.Width, picture.Height);
+      texture_width_ = picture.Width;
+    }
+    SDL_UpdateTexture(texture_, nullptr, picture.Pixels.data(), picture.Width * 4);
+    int output_w = 0, output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    const Layout layout = FitPicture(output_w, output_h, picture.Width, picture.Height);
+    const SDL_Rect target{layout.X, layout.Y, picture.Width * layout.Scale, picture.Height * layout.Scale};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+  }
+
+  std::unique_ptr<audio::Speaker> speaker_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_width_ = 0;
+  Uint64 start_ms_;
+  Uint64 frame_interval_ms_ = 1000 / kDefaultRefreshHz;
+  Uint64 presented_ms_ = 0;
+  std::uint64_t presented_revision_ = ~std::uint64_t{0};
+  std::uint64_t presented_phase_ = 0;
+  std::uint64_t blink_checked_revision_ = ~std::uint64_t{0};
+  bool blink_matters_ = false;
+  bool must_present_ = true;
+  Uint32 idle_wait_ms_ = 0;
+  Uint16 modifiers_ = 0;
+  std::uint8_t buttons_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> OpenWindowFrontend() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
+  // Scaled dots stay sharp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  return std::make_unique<WindowFrontend>();
+}
+
+}  // namespace platform::window
