@@ -14,6 +14,7 @@
 #include "shell/Captions.h"
 #include "shell/CharacterSet.h"
 #include "shell/Shell.h"
+#include "support/Scenario.h"
 
 namespace shell {
 namespace {
@@ -48,6 +49,8 @@ struct RunResult {
 // Runs the program on a headless adapter that answers `display_code`, waits
 // on the main screen, then types q (or closes the window).
 RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = {}, bool close = false) {
+  const palimex::testing::TempDir dir;
+  palimex::testing::WriteDefaultConfig(dir.Path());
   platform::HeadlessFrontend frontend{platform::HeadlessSettings{{display_code, true, 3}}};
   platform::Machine machine(frontend);
   RunResult run;
@@ -59,7 +62,7 @@ RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = 
     }
   });
   try {
-    shell::Run(machine, args, {});
+    shell::Run(machine, args, dir.Path());
   } catch (const platform::ProgramExit& exit) {
     run.ExitCode = exit.Code;
   }

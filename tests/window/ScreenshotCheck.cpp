@@ -1,3 +1,6 @@
+// palimex-window-check --prepare DIR...: writes the default configuration
+// file into each DIR, so that the program starts on its main screen.
+//
 // palimex-window-check WINDOW DIR OUT: takes a screenshot of the palimex
 // window WINDOW (an X window id) and compares it, dot for dot, with the
 // machine's own rendering of the same program run headless in DIR (a copy of
@@ -14,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ConfigFile.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 #include "platform/VgaRender.h"
@@ -121,6 +125,13 @@ std::uint32_t SecondOfDayNow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--prepare") {
+    const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+    for (int i = 2; i < argc; ++i) {
+      std::ofstream(std::filesystem::path(argv[i]) / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+    }
+    return 0;
+  }
   if (argc != 4) {
     std::cerr << "usage: palimex-window-check WINDOW DIR OUT\n";
     return 2;

@@ -31,6 +31,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 # headless run that it is compared with.
 mkdir "$work/run" "$work/expected"
 if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* "$work/expected"; fi
+"$check" --prepare "$work/run" "$work/expected"
 (cd "$work/run" && PALIMEX_FRONTEND=window exec "$palimex") &
 palimex_pid=$!
 window=$(xdotool search --sync --name '^Palimex$' | head -1)
