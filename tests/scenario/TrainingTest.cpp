@@ -16,7 +16,8 @@ using namespace platform::literals;
 
 // "f" opens the training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s, so counted time starts from 09:00:00 and the script goes on at 1 s.
-constexpr std::string_view kStart = "wait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+// On an EGA, whose captions are the plain texts.
+constexpr std::string_view kStart = "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
 
 class TrainingTest : public ::testing::Test {
  protected:
@@ -47,7 +48,7 @@ std::string WholeScreen(const Block& screen) {
 
 TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   Phrases({"abc d"});
-  const ScenarioResult result = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\nscreen\nattrs\n");
+  const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\nscreen\nattrs\n");
   const Block& instructions = result.Get("screen", 0);
   EXPECT_EQ(instructions.Text(1, 1, 40), " Palimex 2.55 - Entraînement à la frappe");
   EXPECT_EQ(instructions.Text(60, 1, 21), "(c) L'équipe Palimex ");
@@ -267,7 +268,7 @@ TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
 TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
   for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
     std::ofstream(dir_.Path() / "PROVERBE.PLX", std::ios::binary) << content;
-    const ScenarioResult result = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+    const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
     const std::string box = WholeScreen(result.Get("screen", 0));
     EXPECT_NE(box.find("Impossible de lire le fichier de phrases."), std::string::npos) << box;
     EXPECT_NE(box.find("M E N U   G É N É R A L"), std::string::npos);
