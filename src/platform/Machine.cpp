@@ -183,12 +183,12 @@ void Machine::LoadRomGlyphs(int block) {
 }
 
 bool Machine::KeyPressed() {
-  frontend_.Poll(*this, PollKind::KeyCheck);
+  Pump(PollKind::KeyCheck);
   return HasKey();
 }
 
 Key Machine::WaitForKey() {
-  while (keys_.empty()) frontend_.Poll(*this, PollKind::KeyWait);
+  while (keys_.empty()) Pump(PollKind::KeyWait);
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
@@ -212,7 +212,7 @@ std::uint8_t Machine::ReadKey() {
 Key Machine::ReadKeyPair() { return WaitForKey(); }
 
 std::uint8_t Machine::ShiftFlags() {
-  frontend_.Poll(*this, PollKind::Shift);
+  Pump(PollKind::Shift);
   return shift_flags_;
 }
 
@@ -241,7 +241,7 @@ void Machine::MouseSetPosition(int x, int y) {
 }
 
 MouseReading Machine::MouseRead() {
-  frontend_.Poll(*this, PollKind::Mouse);
+  Pump(PollKind::Mouse);
   if (!frontend_.MousePresent()) return MouseReading{mouse_.X, mouse_.Y, 0};
   return mouse_;
 }
@@ -251,7 +251,14 @@ void Machine::SetMouse(int x, int y, std::uint8_t buttons) {
   mouse_.Buttons = buttons & (kLeftButton | kRightButton);
 }
 
-void Machine::RequestClose() {
+void Machine::Pump(PollKind kind) {
+  frontend_.Poll(*this, kind);
+  HonourClose();
+}
+
+void Machine::HonourClose() {
+  if (!close_requested_) return;
+  close_requested_ = false;
   // Taken out first: the handler draws on the machine, whose polls could
   // otherwise deliver a second close into it.
   const std::function<void()> handler = std::exchange(close_handler_, nullptr);
@@ -264,10 +271,13 @@ void Machine::Sound(std::uint32_t freq_hz) {
   frontend_.SpeakerChanged(freq_hz);
 }
 
-void Machine::Delay(std::uint32_t delay_ms) { frontend_.Delay(*this, delay_ms); }
+void Machine::Delay(std::uint32_t delay_ms) {
+  frontend_.Delay(*this, delay_ms);
+  HonourClose();
+}
 
 std::uint32_t Machine::HundredthsSinceMidnight() {
-  frontend_.Poll(*this, PollKind::Clock);
+  Pump(PollKind::Clock);
   return frontend_.HundredthsSinceMidnight();
 }
 

@@ -183,9 +183,12 @@ class Machine {
   void SetShiftFlags(std::uint8_t flags) { shift_flags_ = flags; }
   void SetMouse(int x, int y, std::uint8_t buttons);
   void RaiseBreak() { break_pending_ = true; }
-  // The user closed the window: the program ends in order through the
-  // handler that it has set (its exit sequence), or at once with code 0.
-  void RequestClose();
+  // The user closed the window. When the frontend's call returns, the
+  // program ends in order through the handler that it has set (its exit
+  // sequence), or at once with code 0. (The frontend only raises the flag:
+  // the window's code is a module of its own, which no exception crosses.)
+  void RequestClose() { close_requested_ = true; }
+  bool CloseRequested() const { return close_requested_; }
   void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
   bool BreakPending() const { return break_pending_; }
 
@@ -200,6 +203,8 @@ class Machine {
   void LineFeed();
   void ScrollUp();
   void Bell();
+  void Pump(PollKind kind);
+  void HonourClose();
   bool HasKey() const { return pending_scan_.has_value() || !keys_.empty(); }
   Key WaitForKey();
 
@@ -226,6 +231,7 @@ class Machine {
 
   std::uint32_t speaker_hz_ = 0;
   std::uint64_t revision_ = 0;
+  bool close_requested_ = false;
   std::function<void()> close_handler_;
 };
 

@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
-#include "platform/ProgramExit.h"
 #include "platform/Machine.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
@@ -75,6 +73,23 @@ class WindowFrontend final : public Frontend {
  public:
   WindowFrontend() : speaker_(audio::OpenSpeaker()), start_ms_(SDL_GetTicks64()) {}
 
+  // The window is made hidden, and shown when the program first waits for
+  // input; false when no window can be made here.
+  bool Create() {
+    window_ = SDL_CreateWindow("Palimex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kColumns * kGlyphWidth * kStartScale, kVgaLines * kStartScale,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_DisplayMode mode{};
+    const int refresh_hz =
+        SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
+    frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
+    return true;
+  }
+
   ~WindowFrontend() override {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -86,7 +101,7 @@ class WindowFrontend final : public Frontend {
   WindowFrontend& operator=(const WindowFrontend&) = delete;
 
   void Poll(Machine& machine, PollKind /*kind*/) override {
-    OpenWindow(machine);
+    OpenWindow();
     speaker_->Service();
     if (TakeEvents(machine)) {
       idle_wait_ms_ = 0;
@@ -99,9 +114,9 @@ class WindowFrontend final : public Frontend {
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
-    OpenWindow(machine);
+    OpenWindow();
     const Uint64 end_ms = SDL_GetTicks64() + delay_ms;
-    for (;;) {
+    while (!machine.CloseRequested()) {
       TakeEvents(machine);
       PresentIfDue(machine);
       const Uint64 now_ms = SDL_GetTicks64();
@@ -121,20 +136,10 @@ class WindowFrontend final : public Frontend {
   bool MousePresent() const override { return true; }
 
  private:
-  void OpenWindow(const Machine& machine) {
-    if (window_) return;
-    const int width = kColumns * machine.CharWidth() * kStartScale;
-    const int height = kVgaLines * kStartScale;
-    window_ = SDL_CreateWindow("Palimex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw ProgramExit{1, std::string("palimex: cannot open a window: ") + SDL_GetError()};
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw ProgramExit{1, std::string("palimex: cannot draw in the window: ") + SDL_GetError()};
-    SDL_DisplayMode mode{};
-    const int refresh_hz =
-        SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
-    frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
+  void OpenWindow() {
+    if (shown_) return;
+    shown_ = true;
+    SDL_ShowWindow(window_);
     // The text-mode pointer is the machine's; the host's arrow would be a second one.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -281,6 +286,7 @@ class WindowFrontend final : public Frontend {
 
   std::unique_ptr<audio::Speaker> speaker_;
   SDL_Window* window_ = nullptr;
+  bool shown_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_width_ = 0;
@@ -299,14 +305,15 @@ class WindowFrontend final : public Frontend {
 
 }  // namespace
 
-std::unique_ptr<Frontend> OpenWindowFrontend() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
+}  // namespace platform::window
+
+// The entry of the window module, which the program loads only when a
+// display is there (see WindowLoader.cpp).
+extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
   // Scaled dots stay sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  return std::make_unique<WindowFrontend>();
+  auto frontend = std::make_unique<platform::window::WindowFrontend>();
+  if (!frontend->Create()) return nullptr;
+  return frontend.release();
 }
-
-}  // namespace platform::window
