@@ -1,7 +1,7 @@
 #include "platform/terminal/Tty.h"
 
 #include <linux/keyboard.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -106,7 +106,10 @@ std::string UndoStack::Bytes() const {
 
 Tty::Tty(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
 
-Tty::~Tty() { Leave(); }
+Tty::~Tty() {
+  Leave();
+  if (watch_fd_ >= 0) close(watch_fd_);
+}
 
 bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_fd_) == 1; }
 
@@ -196,11 +199,20 @@ std::optional<TerminalSize> Tty::Size() const {
   return TerminalSize{size.ws_col, size.ws_row};
 }
 
-// A signal ends the wait too (poll is never restarted after a handler); one
-// that comes just before the wait is seen at its end.
+// The input is watched through an epoll set made once: a wait that times
+// out then costs the kernel no look at the terminal, which is most of what
+// an idle program spends. A signal ends the wait too (it is never restarted
+// after a handler); one that comes just before the wait is seen at its end.
 bool Tty::Wait(int timeout_ms) {
-  pollfd fd{input_fd_, POLLIN, 0};
-  return poll(&fd, 1, timeout_ms) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  if (watch_fd_ < 0) {
+    watch_fd_ = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event watched{};
+    watched.events = EPOLLIN;
+    watched.data.fd = input_fd_;
+    epoll_ctl(watch_fd_, EPOLL_CTL_ADD, input_fd_, &watched);
+  }
+  epoll_event ready{};
+  return epoll_wait(watch_fd_, &ready, 1, timeout_ms) > 0;
 }
 
 std::optional<std::string> Tty::Read() {

@@ -86,6 +86,7 @@ class Tty {
 
   int input_fd_;
   int output_fd_;
+  int watch_fd_ = -1;  // epoll set of the input
   bool entered_ = false;
   termios saved_modes_{};
   UndoStack undo_;
