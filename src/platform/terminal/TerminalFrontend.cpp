@@ -154,6 +154,7 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
   for (const InputEvent& event : events) Deliver(machine, event);
   DeliverMouse(machine, kind);
   if (kind == PollKind::Shift) UpdateShiftFlags(machine);
+  speaker_.Service();
 }
 
 void TerminalFrontend::HandleSignals() {
@@ -277,8 +278,7 @@ std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {
   return seconds * 100 + static_cast<std::uint32_t>(now.tv_nsec / 10'000'000);
 }
 
-// No sound device is reached from the terminal: the speaker is silent.
-void TerminalFrontend::SpeakerChanged(std::uint32_t /*freq_hz*/) {}
+void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) { speaker_.SetFrequency(freq_hz); }
 
 void TerminalFrontend::ConsoleOutput(std::string_view cp437) {
   const std::string text = Cp437ToUtf8(cp437, ControlCodes::AsControls);

@@ -12,6 +12,7 @@
 
 #include "platform/Frontend.h"
 #include "platform/terminal/InputDecoder.h"
+#include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"
 #include "platform/terminal/Tty.h"
 
@@ -65,6 +66,7 @@ class TerminalFrontend final : public Frontend {
   InputDecoder decoder_;
   bool linux_console_ = false;
   Painter painter_;
+  LazySpeaker speaker_;
   bool mouse_reporting_ = false;
   bool queried_ = false;
   bool kitty_keyboard_ = false;
