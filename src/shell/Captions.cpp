@@ -71,13 +71,25 @@ void SetVgaWallpapers(Captions& captions) {
   captions.ResultsWallpaper = Wallpaper("ltats<#>Résu"_cp);
 }
 
+TwoRowCaption VgaFasterCaption() {
+  return TwoRowCaption{"\x20\x01\x02\x03\x04\x05", "\x06\x09\x0B\x0C\x0E\x0F"};
+}
+
+TwoRowCaption VgaSlowerCaption() {
+  return TwoRowCaption{"\x10\x11\x12\x13\x14\x15", "\x16\x17\x1C\x1D\x1E\x1F"};
+}
+
+platform::String VgaProductTitle() {
+  return Lettered(platform::String("Palimex ") + kVersion, kTitleLettering);
+}
+
 void SetVgaCaptions(Captions& captions, std::string_view holder_name) {
-  captions.FasterCaption = TwoRowCaption{"\x20\x01\x02\x03\x04\x05", "\x06\x09\x0B\x0C\x0E\x0F"};
-  captions.SlowerCaption = TwoRowCaption{"\x10\x11\x12\x13\x14\x15", "\x16\x17\x1C\x1D\x1E\x1F"};
+  captions.FasterCaption = VgaFasterCaption();
+  captions.SlowerCaption = VgaSlowerCaption();
   platform::String mark;
   mark += static_cast<char>(kCopyrightMark);
   captions.HolderLine = mark + " " + holder_name;
-  captions.ProductTitle = Lettered(platform::String("Palimex ") + kVersion, kTitleLettering);
+  captions.ProductTitle = VgaProductTitle();
 }
 
 }  // namespace shell

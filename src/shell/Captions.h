@@ -44,4 +44,10 @@ void SetPlainCaptions(Captions& captions, std::string_view holder_name);
 void SetVgaWallpapers(Captions& captions);
 void SetVgaCaptions(Captions& captions, std::string_view holder_name);
 
+// The hare, the tortoise and the product title in the program's glyphs. The
+// About box shows them as they are on every class.
+TwoRowCaption VgaFasterCaption();
+TwoRowCaption VgaSlowerCaption();
+platform::String VgaProductTitle();
+
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "exercise/Training.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
+#include "shell/AboutBox.h"
 #include "shell/Adapter.h"
 #include "shell/HolderName.h"
 #include "shell/MainScreen.h"
@@ -98,6 +99,8 @@ void RunMainLoop(Program& p) {
   for (;;) {
     ui::TickClock(p);
     p.MainMenuCommand = p.MainMenuGroup.Poll();
+    // The About window gives back what it covered: no redraw after it.
+    if (IsAboutGesture(p.MouseState)) ShowAboutBox(p);
     switch (p.MainMenuCommand) {
       case kTypingTraining:
         p.MainMenuGroup.Free();
