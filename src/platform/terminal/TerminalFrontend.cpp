@@ -16,8 +16,10 @@ namespace {
 // Frames come at most once per refresh of a 60 Hz display.
 constexpr std::uint64_t kFrameIntervalMs = 16;
 // A poll that finds nothing waits on the input, longer the longer nothing
-// happens, up to a hundredth of a second, the program's finest unit of time.
-constexpr std::uint64_t kIdleGrowthDivisor = 4;
+// happens (half the time since the last input or frame, from the first
+// millisecond on), up to a hundredth of a second, the program's finest unit
+// of time.
+constexpr std::uint64_t kIdleGrowthDivisor = 2;
 constexpr int kLongestIdleWaitMs = 10;
 // Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
 // counts as the two held this long.
@@ -111,7 +113,7 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
 
 int TerminalFrontend::IdleWaitMs(std::uint64_t now_ms) const {
   const std::uint64_t idle_ms = now_ms - std::min(now_ms, last_activity_ms_);
-  return static_cast<int>(std::min<std::uint64_t>(kLongestIdleWaitMs, idle_ms / kIdleGrowthDivisor));
+  return static_cast<int>(std::min<std::uint64_t>(kLongestIdleWaitMs, (idle_ms + 1) / kIdleGrowthDivisor));
 }
 
 // A wait ends early for what falls due: the rest of an escape sequence, a
