@@ -221,14 +221,13 @@ void TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
 // own reports (kitty protocol), the Linux console's shift state, or else
 // the Ctrl+Alt chord of a key typed with both.
 void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
-  std::uint8_t flags = 0;
   if (kitty_keyboard_) {
-    flags = reported_shift_flags_;
-  } else if (linux_console_) {
-    flags = tty_.ConsoleShiftFlags().value_or(0);
+    machine.SetShiftFlags(reported_shift_flags_);
+  } else if (const auto console = linux_console_ ? tty_.ConsoleShiftFlags() : std::nullopt) {
+    machine.SetShiftFlags(*console);
+  } else {
+    machine.SetShiftFlags(NowMs() < chord_until_ms_ ? kCtrlHeld | kAltHeld : 0);
   }
-  if (NowMs() < chord_until_ms_) flags |= kCtrlHeld | kAltHeld;
-  machine.SetShiftFlags(flags);
 }
 
 void TerminalFrontend::Suspend() {
