@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/CountedString.h"
+#include "platform/Files.h"
 #include "ui/Toolkit.h"
 
 namespace exercise {
@@ -26,11 +27,8 @@ struct PhraseFileContent {
   std::vector<PhraseText> Phrases;
 };
 
-// The text of a phrase file (up to its Ctrl-Z) in code page 437: a file that is valid UTF-8 and
-// holds a multi-byte sequence (or a byte-order mark) is converted, characters
-// that code page 437 lacks becoming "?"; any other file is taken as it is.
-std::string PhraseFileText(std::string_view bytes);
-
+// The title and phrases of a text file opened for reading.
+PhraseFileContent ReadPhrases(platform::TextFile& file);
 // Decodes the bytes of a whole phrase file, Ctrl-Z and what follows included.
 PhraseFileContent DecodePhraseFile(std::string_view bytes);
 
@@ -59,8 +57,8 @@ struct PhraseList {
 void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed);
 
 // Loads the phrase file `name` of the working directory. True when it cannot
-// be read or holds no phrase with a letter in it (the user has been told);
-// the list is then empty.
+// be read or holds nothing but empty phrases (the user has been told); the
+// list is then empty.
 bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list);
 
 // One phrase, uniform among those not yet drawn in the cycle; a new cycle

@@ -19,8 +19,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kCtrlZ = 26;
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
+// The byte that record files shared by several PCs lock: past the first
+// GiB, as SQLite does, where no file of records of this program reaches.
+constexpr off_t kLockByte = off_t{1} << 30;
 
 char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
@@ -146,11 +152,49 @@ int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) 
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08X.tmp", random());
-    path = dir / ("." + Cp437ToUtf8(name) + suffix);
+    // Put together piece by piece: GCC 12 falsely reports an overlapping
+    // copy (-Wrestrict) for "." + a temporary string when optimising.
+    std::string file_name = ".";
+    file_name += Cp437ToUtf8(name);
+    file_name += suffix;
+    path = dir / file_name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// True when every byte belongs to a well-formed UTF-8 sequence and at least
+// one sequence is longer than a byte: plain ASCII reads the same either way.
+bool IsMultiByteUtf8(std::string_view bytes) {
+  bool multi_byte = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    if (!step) return false;
+    multi_byte = multi_byte || step->Next - pos > 1;
+    pos = step->Next;
+  }
+  return multi_byte;
+}
+
+// A byte-order mark is itself a multi-byte sequence, so it marks the text as
+// UTF-8 on its own; it is not part of the text.
+std::string Cp437TextOf(std::string_view bytes) {
+  if (!IsMultiByteUtf8(bytes)) return std::string(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    const auto code = UnicodeToCp437(step->Char);
+    // Symbols such as "→" or "♪" share their codes with the control codes
+    // (here Ctrl-Z and the carriage return): they would end the text or a
+    // line, so they count as missing.
+    const bool control_look_alike = step->Char >= 0x80 && code && (*code < 32 || *code == 127);
+    text += code && !control_look_alike ? static_cast<char>(*code) : '?';
+    pos = step->Next;
+  }
+  return text;
 }
 
 }  // namespace
@@ -265,21 +309,19 @@ bool RecordFile::Open(const fs::path& dir, std::string_view name) {
   return OpenHost(*path, O_RDWR);
 }
 
-bool RecordFile::Create(const fs::path& dir, std::string_view name) {
+bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
-  if (!IsPlainFileName(name)) return false;
-  const fs::path path = FindFile(dir, name).value_or(NewFilePath(dir, name));
-  if (fs::exists(path) && IsReadOnly(path)) return false;
-  return OpenHost(path, O_RDWR | O_CREAT | O_TRUNC);
+  if (!IsPlainFileName(name) || FindFile(dir, name)) return false;
+  return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
 }
 
-bool RecordFile::Read(std::span<char> record) {
-  return IsOpen() && record.size() == record_size_ && ReadAll(fd_, record);
+bool RecordFile::Read(std::span<char> records) {
+  return IsOpen() && WholeRecords(records.size()) && ReadAll(fd_, records);
 }
 
-bool RecordFile::Write(std::span<const char> record) {
-  return IsOpen() && record.size() == record_size_ &&
-         WriteAll(fd_, std::string_view(record.data(), record.size()));
+bool RecordFile::Write(std::span<const char> records) {
+  return IsOpen() && WholeRecords(records.size()) &&
+         WriteAll(fd_, std::string_view(records.data(), records.size()));
 }
 
 std::optional<std::int32_t> RecordFile::RecordCount() const {
@@ -299,6 +341,25 @@ bool RecordFile::Truncate() {
   const off_t here = ::lseek(fd_, 0, SEEK_CUR);
   return here >= 0 && ::ftruncate(fd_, here) == 0;
 }
+
+// An open-file-description lock: a classic POSIX lock would drop as soon as
+// any descriptor of the file closes in the process, and flock is emulated by
+// byte-range locks on network file systems anyway.
+bool RecordFile::Lock(FileLock kind) {
+  if (!IsOpen()) return false;
+  struct flock lock {};
+  lock.l_type = kind == FileLock::Exclusive ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockByte;
+  lock.l_len = 1;
+  int result = 0;
+  do {
+    result = ::fcntl(fd_, F_OFD_SETLKW, &lock);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool RecordFile::Flush() { return IsOpen() && ::fsync(fd_) == 0; }
 
 bool RecordFile::Close() {
   if (!IsOpen()) return true;
@@ -325,24 +386,25 @@ bool TextFile::Open(const fs::path& dir, std::string_view name) {
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   if (::close(fd) != 0) return false;
-  OpenBytes(std::move(bytes));
+  OpenBytes(bytes);
   return true;
 }
 
-void TextFile::OpenBytes(std::string bytes) {
-  if (const std::size_t end = bytes.find(kCtrlZ); end != std::string::npos) bytes.resize(end);
-  text_ = std::move(bytes);
+void TextFile::OpenBytes(std::string_view bytes) {
+  // Ctrl-Z never occurs inside a multi-byte sequence: cut there first, so
+  // that whatever follows it cannot spoil the recognition of UTF-8.
+  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)));
   pos_ = 0;
   open_ = true;
 }
 
 bool TextFile::ReadLine(String& line, std::size_t max_length) {
   if (!open_) return false;
-  const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+  const std::size_t end = std::min(text_.find(kCarriageReturn, pos_), text_.size());
   line = std::string_view(text_).substr(pos_, std::min(end - pos_, max_length));
   pos_ = end;
-  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  if (pos_ < text_.size()) ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
   return true;
 }
 

@@ -70,6 +70,9 @@ class DirectorySearch {
 std::optional<String> FullPathName(const std::filesystem::path& dir, std::string_view name,
                                    bool long_form);
 
+// How a file shared by several PCs is locked: one lock for the whole file.
+enum class FileLock { Shared, Exclusive };
+
 // A file of fixed-size records, always opened for reading and writing.
 class RecordFile {
  public:
@@ -80,29 +83,44 @@ class RecordFile {
 
   // An existing file; fails for a missing or read-only one.
   bool Open(const std::filesystem::path& dir, std::string_view name);
-  // Creates the file, or empties the one there; fails for a read-only one.
-  bool Create(const std::filesystem::path& dir, std::string_view name);
-  // One record at the current position, which moves past it; a record cut
-  // short by the end of the file is a failure.
-  bool Read(std::span<char> record);
-  bool Write(std::span<const char> record);
+  // A new, empty file; fails when a file of that name is already there, so
+  // that no existing file is ever emptied by a creation.
+  bool CreateNew(const std::filesystem::path& dir, std::string_view name);
+  // Whole records at the current position, which moves past them; a record
+  // cut short by the end of the file is a failure.
+  bool Read(std::span<char> records);
+  bool Write(std::span<const char> records);
   // The number of whole records.
   std::optional<std::int32_t> RecordCount() const;
   bool Seek(std::int32_t record);
   // Cuts the file at the current record.
   bool Truncate();
+  // Waits until the file is locked for this open file alone (Exclusive) or
+  // for readers only (Shared). The lock stays until Close, whatever
+  // other descriptors of the file the process closes, and covers one byte
+  // past the first GiB rather than the records: network file systems that
+  // enforce byte-range locks would otherwise bar the records to other PCs.
+  bool Lock(FileLock kind);
+  // Puts what was written on the disk.
+  bool Flush();
   bool Close();
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
   bool OpenHost(const std::filesystem::path& path, int flags);
+  bool WholeRecords(std::size_t size) const { return size > 0 && size % record_size_ == 0; }
 
   std::size_t record_size_;
   int fd_ = -1;
 };
 
-// A text file opened for reading. Lines end at a carriage return, a line
-// feed or both; a Ctrl-Z (26) marks the end of the file.
+// A text file opened for reading. A line runs up to a carriage return; a
+// line feed right after it belongs to the line end, one anywhere else is a
+// character of the line. The text ends at the file's end or at its first
+// Ctrl-Z (26). A file that is valid UTF-8 and holds a multi-byte sequence
+// (a byte-order mark counts), as today's editors save text, reads as the
+// code page 437 text of the same characters, "?" standing for those that
+// code page 437 lacks; any other file reads as it is.
 class TextFile {
  public:
   bool Open(const std::filesystem::path& dir, std::string_view name);
@@ -113,7 +131,7 @@ class TextFile {
   bool Close();
 
   // The same reading over bytes already in memory, for tests and fuzzing.
-  void OpenBytes(std::string bytes);
+  void OpenBytes(std::string_view bytes);
 
  private:
   std::string text_;

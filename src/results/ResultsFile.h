@@ -35,11 +35,11 @@ struct ResultList {
 
 enum class AppendOutcome { Written, CannotOpen, WriteFailed };
 
-// Opens `path`, creating it only when no file of that name exists (an
-// existing file is never replaced, so no recorded grade can be wiped), then
-// under the lock writes the record after the last whole record and flushes
-// it to the disk.
-AppendOutcome AppendRecordToFile(const std::filesystem::path& path, const ResultRecord& record);
+// Opens the results file of `dir`, creating it only when no file of that
+// name exists (an existing file is never replaced, so no recorded grade can
+// be wiped), then under the lock writes the record after the last whole
+// record, flushes it to the disk and closes the file, which drops the lock.
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record);
 
 // --- The operations of the program ---------------------------------------
 

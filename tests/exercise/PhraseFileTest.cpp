@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "support/Scenario.h"
 
 namespace exercise {
 namespace {
@@ -168,8 +167,7 @@ TEST(ShippedPhraseFiles, KeepTheFormat) {
     if (entry.path().extension() != ".PLX") continue;
     ++files;
     SCOPED_TRACE(entry.path().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = palimex::testing::ReadBytes(entry.path());
     ASSERT_TRUE(bytes.ends_with("\r\n"));
     std::size_t lines = 0;
     for (std::size_t pos = 0; pos < bytes.size(); ++lines) {
@@ -189,8 +187,7 @@ TEST(ShippedPhraseFiles, KeepTheFormat) {
   }
   EXPECT_GE(files, 3u);
 
-  std::ifstream in(data / "PROVERBE.PLX", std::ios::binary);
-  const PhraseFileContent proverbs = DecodePhraseFile(std::string{std::istreambuf_iterator<char>(in), {}});
+  const PhraseFileContent proverbs = DecodePhraseFile(palimex::testing::ReadBytes(data / "PROVERBE.PLX"));
   EXPECT_EQ(proverbs.Title->View(), "Proverbes");
   EXPECT_GE(proverbs.Phrases.size(), 150u);
   EXPECT_EQ(proverbs.Phrases[1].View(), "Petit à petit, l'oiseau fait son nid."_cp.View());

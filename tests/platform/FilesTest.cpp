@@ -116,7 +116,7 @@ TEST(Files, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
 
   platform::RecordFile records(38);
   EXPECT_FALSE(records.Open(dir.Path(), "palimex.res"));
-  EXPECT_FALSE(records.Create(dir.Path(), "PALIMEX.RES"));
+  EXPECT_FALSE(records.CreateNew(dir.Path(), "PALIMEX.RES"));
   EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "PALIMEX.RES", "new"));
   EXPECT_EQ(ReadBytes(path), std::string(38, 'r'));
   EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.RES"}));
@@ -128,7 +128,7 @@ TEST(Files, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
 TEST(Files, RecordsAreReadWrittenCountedAndCut) {
   const TempDir dir;
   platform::RecordFile records(4);
-  ASSERT_TRUE(records.Create(dir.Path(), "DATA.BIN"));
+  ASSERT_TRUE(records.CreateNew(dir.Path(), "DATA.BIN"));
   for (const char* record : {"AAAA", "BBBB", "CCCC"}) {
     EXPECT_TRUE(records.Write(std::span<const char>(record, 4)));
   }
@@ -140,11 +140,22 @@ TEST(Files, RecordsAreReadWrittenCountedAndCut) {
   EXPECT_TRUE(records.Truncate());
   EXPECT_EQ(records.RecordCount(), 2);
   EXPECT_FALSE(records.Read(record));
+  // Several whole records at once, never part of one.
+  ASSERT_TRUE(records.Seek(0));
+  char both[8];
+  EXPECT_FALSE(records.Read(std::span<char>(both, 6)));
+  ASSERT_TRUE(records.Read(both));
+  EXPECT_EQ(std::string(both, 8), "AAAABBBB");
+  EXPECT_TRUE(records.Lock(platform::FileLock::Exclusive));
+  EXPECT_TRUE(records.Flush());
   EXPECT_TRUE(records.Close());
   EXPECT_EQ(ReadBytes(dir.Path() / "DATA.BIN"), "AAAABBBB");
 
-  // A record cut short by the end of the file is not a whole record.
+  // A record cut short by the end of the file is not a whole record, and a
+  // file of that name in any case is never created anew.
   WriteBytes(dir.Path() / "DATA.BIN", "AAAABB");
+  EXPECT_FALSE(records.CreateNew(dir.Path(), "data.bin"));
+  EXPECT_EQ(ReadBytes(dir.Path() / "DATA.BIN"), "AAAABB");
   ASSERT_TRUE(records.Open(dir.Path(), "data.bin"));
   EXPECT_EQ(records.RecordCount(), 1);
   EXPECT_TRUE(records.Read(record));
@@ -153,7 +164,7 @@ TEST(Files, RecordsAreReadWrittenCountedAndCut) {
   EXPECT_FALSE(records.Write(std::span<const char>("ZZZZ", 4)));
 }
 
-TEST(Files, TextLinesEndAtAnyLineEndAndTheFileAtCtrlZ) {
+TEST(Files, TextLinesEndAtACarriageReturnAndTheFileAtCtrlZ) {
   platform::TextFile text;
   text.OpenBytes("@Titre\r\nune\ndeux\rtrois tres longue\r\n\x1A" "cachée\r\n");
   std::vector<std::string> lines;
@@ -162,11 +173,25 @@ TEST(Files, TextLinesEndAtAnyLineEndAndTheFileAtCtrlZ) {
     ASSERT_TRUE(text.ReadLine(line, 10));
     lines.emplace_back(line.View());
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"@Titre", "une", "deux", "trois tres"}));
+  // A line feed ends a line only right after a carriage return.
+  EXPECT_EQ(lines, (std::vector<std::string>{"@Titre", "une\ndeux", "trois tres"}));
   EXPECT_TRUE(text.ReadLine(line));
   EXPECT_EQ(line.View(), "");
   EXPECT_TRUE(text.Close());
   EXPECT_FALSE(text.ReadLine(line));
+}
+
+TEST(Files, TextFilesFromTodaysEditorsReadAsCodePage437) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "noel.plx", "\xEF\xBB\xBFNoël → ici\r\n");
+  platform::TextFile text;
+  ASSERT_TRUE(text.Open(dir.Path(), "NOEL.PLX"));
+  platform::String line;
+  ASSERT_TRUE(text.ReadLine(line));
+  EXPECT_EQ(line.View(), "No\x89l ? ici");
+  EXPECT_TRUE(text.Eof());
+  EXPECT_FALSE(text.Open(dir.Path(), "ABSENT.PLX"));
+  EXPECT_FALSE(text.Open(dir.Path(), "."));
 }
 
 TEST(Files, ReplacingKeepsTheModeAndLeavesNoTemporaryFile) {

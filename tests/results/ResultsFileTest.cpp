@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -19,18 +17,11 @@ namespace results {
 namespace {
 
 using namespace platform::literals;
+using palimex::testing::ReadBytes;
 using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using palimex::testing::WriteBytes;
 
 // A record as the file holds it: texts padded with zeros.
 std::string Record(std::string_view name, std::string_view class_name, int code) {
@@ -221,7 +212,7 @@ TEST(AppendRecordToFile, ConcurrentWritersLoseNothing) {
         record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
         record.ClassName = std::to_string(writer);
         record.ResultCode = static_cast<std::uint8_t>(i % 42);
-        ok = ok && AppendRecordToFile(file, record) == AppendOutcome::Written;
+        ok = ok && AppendRecordToFile(dir.Path(), record) == AppendOutcome::Written;
       }
       ::_exit(ok ? 0 : 1);
     }

@@ -2,8 +2,6 @@
 // and hears it, on the headless machine.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/Cp437.h"
@@ -27,14 +25,11 @@ class TrainingTest : public ::testing::Test {
   void Phrases(const std::vector<std::string>& lines) {
     std::string bytes = "@Essai\r\n";
     for (const std::string& line : lines) bytes += platform::Utf8ToCp437(line) + "\r\n";
-    std::ofstream(dir_.Path() / "PROVERBE.PLX", std::ios::binary) << bytes;
+    WriteBytes(dir_.Path() / "PROVERBE.PLX", bytes);
   }
   ScenarioResult Run(std::string_view script) { return RunScenario(script, dir_.Path()); }
   ScenarioResult Train(std::string_view script) { return Run(std::string(kStart) + std::string(script)); }
-  std::string Results() const {
-    std::ifstream in(dir_.Path() / "PALIMEX.RES", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Results() const { return ReadBytes(dir_.Path() / "PALIMEX.RES"); }
   bool HasResults() const { return std::filesystem::exists(dir_.Path() / "PALIMEX.RES"); }
 
   TempDir dir_;
@@ -267,7 +262,7 @@ TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
 
 TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
   for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
-    std::ofstream(dir_.Path() / "PROVERBE.PLX", std::ios::binary) << content;
+    WriteBytes(dir_.Path() / "PROVERBE.PLX", content);
     const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
     const std::string box = WholeScreen(result.Get("screen", 0));
     EXPECT_NE(box.find("Impossible de lire le fichier de phrases."), std::string::npos) << box;
