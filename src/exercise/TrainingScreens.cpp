@@ -54,7 +54,7 @@ constexpr auto kNoKeyJudged =
 double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words, std::int32_t seconds) {
   if (seconds == 0 || keystrokes == 0) return -1;
   const double success = std::max(SuccessRateOf(keystrokes, errors), 95.0);
-  const double speed = std::min(static_cast<double>(words) / seconds * 60, 20.0);
+  const double speed = std::min(WordsPerMinuteOf(words, seconds), 20.0);
   return speed / 2 + (success - 95) * 2;
 }
 
@@ -86,7 +86,7 @@ void EndTraining(shell::Program& p, TrainingState& t) {
   t.Grade = GradeOf(t.Keystrokes, t.Errors, t.Words, counted);
   if (t.Grade >= 0) {
     t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
-    t.WordsPerMinute = static_cast<double>(t.Words) / counted * 60;
+    t.WordsPerMinute = WordsPerMinuteOf(t.Words, counted);
   }
   if (counted < kGradedSeconds) {
     std::string text(kTooShort.View());

@@ -176,6 +176,12 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
   }
 }
 
+std::string ScreenText(const ScenarioResult& result, std::size_t n) {
+  std::string screen;
+  for (const std::string& line : result.Get("screen", n).Lines) screen += line;
+  return screen;
+}
+
 TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
@@ -186,10 +192,35 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
                   Around([](ui::Toolkit& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
-  for (int shown = 0; shown < 2; ++shown) {
-    std::string screen;
-    for (const std::string& line : result.Get("screen", static_cast<std::size_t>(shown)).Lines) screen += line;
-    EXPECT_NE(screen.find("Impossible d'enregistrer les résultats sur disque."), std::string::npos);
+  for (std::size_t shown = 0; shown < 2; ++shown) {
+    EXPECT_NE(ScreenText(result, shown).find("Impossible d'enregistrer les résultats sur disque."),
+              std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(file), kept);
+}
+
+// A read-only file cannot be opened for reading and writing: the teacher is
+// told that there is nothing to show, and erasing it offers to retry.
+TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  bool failed = false;
+  const ScenarioResult result = RunScenario(
+      "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
+      dir.Path(), Around([&](ui::Toolkit& tk) {
+        ResultList list;
+        failed = LoadResults(tk, list);
+        EraseResults(tk);
+      }));
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+  EXPECT_NE(ScreenText(result, 0).find("Impossible d'ouvrir le fichier de résultats"), std::string::npos);
+  for (std::size_t shown = 1; shown < 3; ++shown) {
+    EXPECT_NE(ScreenText(result, shown).find("Impossible d'effacer le fichier de résultats."),
+              std::string::npos);
   }
   EXPECT_EQ(ReadBytes(file), kept);
 }
