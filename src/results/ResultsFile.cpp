@@ -58,6 +58,29 @@ std::int32_t WholeRecords(const platform::RecordFile& file) {
   return *count;
 }
 
+// The whole file read under the reader's lock; empty when it cannot be
+// opened or holds no whole record. No message is shown while the lock is
+// held, so that no PC waits on a dialog.
+enum class ReadOutcome { Read, Nothing, ReadFailed };
+
+ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes) {
+  platform::RecordFile file(kRecordSize);
+  if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Shared)) {
+    return ReadOutcome::Nothing;
+  }
+  const std::int32_t count = std::min(WholeRecords(file), kMaxEntries);
+  if (count == 0) return ReadOutcome::Nothing;
+  bytes.resize(static_cast<std::size_t>(count) * kRecordSize);
+  return file.Read(bytes) ? ReadOutcome::Read : ReadOutcome::ReadFailed;
+}
+
+bool EmptyResultsFile(const std::filesystem::path& dir) {
+  platform::RecordFile file(kRecordSize);
+  // Cut at the first record, where a file just opened stands.
+  return file.Open(dir, kResultsFileName) && file.Lock(platform::FileLock::Exclusive) &&
+         file.Truncate() && file.Flush() && file.Close();
+}
+
 }  // namespace
 
 AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record) {
@@ -86,26 +109,6 @@ void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first
   }
 }
 
-namespace {
-
-// The whole file read under the reader's lock; empty when it cannot be
-// opened or holds no whole record. No message is shown while the lock is
-// held, so that no PC waits on a dialog.
-enum class ReadOutcome { Read, Nothing, ReadFailed };
-
-ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes) {
-  platform::RecordFile file(kRecordSize);
-  if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Shared)) {
-    return ReadOutcome::Nothing;
-  }
-  const std::int32_t count = std::min(WholeRecords(file), kMaxEntries);
-  if (count == 0) return ReadOutcome::Nothing;
-  bytes.resize(static_cast<std::size_t>(count) * kRecordSize);
-  return file.Read(bytes) ? ReadOutcome::Read : ReadOutcome::ReadFailed;
-}
-
-}  // namespace
-
 bool LoadResults(ui::Toolkit& tk, ResultList& list) {
   std::string bytes;
   switch (ReadResultsFile(tk.WorkingDirectory, bytes)) {
@@ -122,16 +125,6 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
   SortResults(list.Entries, [&](int percent) { ShowSortProgress(tk, percent); });
   return false;
 }
-
-namespace {
-
-bool EmptyResultsFile(const std::filesystem::path& dir) {
-  platform::RecordFile file(kRecordSize);
-  return file.Open(dir, kResultsFileName) && file.Lock(platform::FileLock::Exclusive) &&
-         file.Truncate() && file.Flush() && file.Close();
-}
-
-}  // namespace
 
 void EraseResults(ui::Toolkit& tk) {
   while (!EmptyResultsFile(tk.WorkingDirectory)) {

@@ -49,13 +49,6 @@ constexpr std::string_view kDefaultsNotice = "Impossible de charger le fichier d
 constexpr std::string_view kNotSavedNotice = "Les nouveaux paramètres n'ont pu être sauvegardés.";
 constexpr std::string_view kRetryNotice = "Impossible d'écrire la configuration sur disque.";
 
-bool Shows(const ScenarioResult& result, std::size_t n, std::string_view text) {
-  for (const std::string& line : result.Get("screen", n).Lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(ConfigRecord, DefaultsAreLaidOutAsTheSharedFormatSays) {
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
   EXPECT_EQ(std::string(bytes.data(), bytes.size()), kDefaults);
@@ -101,18 +94,18 @@ TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
       dir.Path());
   const auto& box = result.Get("screen", 0);
   EXPECT_EQ(box.Text(1, 1, 80), result.Get("screen", 2).Text(1, 1, 80));  // the main screen's title bar
-  EXPECT_TRUE(Shows(result, 0, "  - Fichier de phrases: Proverbes"));
-  EXPECT_TRUE(Shows(result, 0, "  - Vitesse: 2.00 lettres/s"));
-  EXPECT_TRUE(Shows(result, 0, "  - Pas de mot de passe"));
+  EXPECT_TRUE(box.Shows("  - Fichier de phrases: Proverbes"));
+  EXPECT_TRUE(box.Shows("  - Vitesse: 2.00 lettres/s"));
+  EXPECT_TRUE(box.Shows("  - Pas de mot de passe"));
   EXPECT_EQ(box.Text(1, 25, 53), " Cliquez sur <OK> ou pressez [Entrée] pour continuer.");
-  EXPECT_TRUE(Shows(result, 1, kDefaultsNotice));
-  EXPECT_FALSE(Shows(result, 2, kDefaultsNotice));
+  EXPECT_TRUE(result.Get("screen", 1).Shows(kDefaultsNotice));
+  EXPECT_FALSE(result.Get("screen", 2).Shows(kDefaultsNotice));
   EXPECT_EQ(result.Get("screen", 2).Text(1, 25, 20), " Cliquez sur un bout");
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), kDefaults);
 
   const ScenarioResult next = RunScenario("wait 1\nscreen\n", dir.Path());
-  EXPECT_FALSE(Shows(next, 0, "Erreur"));
+  EXPECT_FALSE(next.Get("screen", 0).Shows("Erreur"));
 }
 
 struct FileCase {
@@ -129,7 +122,7 @@ TEST_P(LoadConfigFiles, LoadOrReplaceAsTheirLengthSays) {
   const TempDir dir;
   WriteBytes(dir.Path() / "palimex.cfg", GetParam().Bytes);
   const ScenarioResult result = RunScenario("wait 1\nscreen\nkey Enter\nwait 0.5\n", dir.Path());
-  EXPECT_EQ(Shows(result, 0, kDefaultsNotice), GetParam().Replaced);
+  EXPECT_EQ(result.Get("screen", 0).Shows(kDefaultsNotice), GetParam().Replaced);
   EXPECT_EQ(ReadBytes(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
 }
 
@@ -165,7 +158,7 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
         config::LoadConfig(p);
         loaded = p.CurrentConfig;
       }));
-  EXPECT_TRUE(Shows(result, 0, kNotSavedNotice));
+  EXPECT_TRUE(result.Get("screen", 0).Shows(kNotSavedNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(loaded.PhraseFile.View(), "PROVERBE.PLX");
   EXPECT_EQ(loaded.Password.View(), "");
@@ -212,8 +205,8 @@ TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
     const FullDisk full;
     result = SaveAndGiveUp(dir.Path());
   }
-  EXPECT_TRUE(Shows(result, 0, kRetryNotice));
-  EXPECT_TRUE(Shows(result, 1, kRetryNotice));  // asked again after the retry
+  EXPECT_TRUE(result.Get("screen", 0).Shows(kRetryNotice));
+  EXPECT_TRUE(result.Get("screen", 1).Shows(kRetryNotice));  // asked again after the retry
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), CustomRecord());
   EXPECT_EQ(platform::ListDirectory(dir.Path()).size(), 1u);
@@ -225,7 +218,7 @@ TEST(SaveConfig, AReadOnlyFileOffersToRetryAndStaysAsItWas) {
   WriteBytes(path, CustomRecord());
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const ScenarioResult result = SaveAndGiveUp(dir.Path());
-  EXPECT_TRUE(Shows(result, 0, kRetryNotice));
+  EXPECT_TRUE(result.Get("screen", 0).Shows(kRetryNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(path), CustomRecord());
 }

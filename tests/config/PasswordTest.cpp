@@ -28,17 +28,10 @@ ScenarioResult RunWithPassword(std::string_view password, const std::string& scr
   return RunScenario("until \"Cliquez sur un bouton\"\n" + script, dir.Path());
 }
 
-bool Shows(const palimex::testing::Block& screen, std::string_view text) {
-  for (const std::string& line : screen.Lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
   const ScenarioResult result = RunWithPassword("", "key \"p\"\nwait 0.3\nscreen\nsound\n");
   const auto& screen = result.Get("screen");
-  EXPECT_FALSE(Shows(screen, "Protection d'accès"));
+  EXPECT_FALSE(screen.Shows("Protection d'accès"));
   EXPECT_EQ(screen.Text(1, 25, 61), kMenuPrompt);
   EXPECT_TRUE(result.Get("sound").Lines.empty());
 }
@@ -50,7 +43,7 @@ TEST(CheckAccess, AsksInAFrameOverTheMainScreenWithAMaskedEntry) {
   EXPECT_EQ(screen.Text(1, 25, 52), " Saisissez votre mot de passe puis pressez [Entrée].");
   EXPECT_EQ(screen.Text(19, 10, 1), "┌");
   EXPECT_EQ(screen.Text(60, 14, 1), "┘");
-  EXPECT_TRUE(Shows(screen, " Protection d'accès "));
+  EXPECT_TRUE(screen.Shows(" Protection d'accès "));
   EXPECT_EQ(screen.Text(21, 12, 18), "Mot de passe: *** ");
   EXPECT_EQ(result.Get("attrs").Attr(21, 12), 0x70);
   EXPECT_EQ(screen.Text(7, 4, 5), result.Get("screen").Text(7, 4, 5));  // the menu stays around it
@@ -72,7 +65,7 @@ TEST_P(PasswordEntries, AreMatchedTrimmedAndInCapitals) {
   const EntryCase& c = GetParam();
   const ScenarioResult result = RunWithPassword(
       c.Stored, "key \"p\"\nwait 0.3\nkey " + c.Typed + " Enter\nwait 1\nscreen\n");
-  EXPECT_EQ(Shows(result.Get("screen"), kReproach), !c.Accepted);
+  EXPECT_EQ(result.Get("screen").Shows(kReproach), !c.Accepted);
   if (c.Accepted) {
     EXPECT_EQ(result.Get("screen").Text(1, 25, 61), kMenuPrompt);
   }
@@ -121,9 +114,9 @@ TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
 
   // Ctrl alone and Alt alone do not stop it, the chord does; the q typed
   // meanwhile is dropped instead of quitting from the main menu.
-  EXPECT_TRUE(Shows(result.Get("screen", 1), kReproach));
+  EXPECT_TRUE(result.Get("screen", 1).Shows(kReproach));
   const auto& after = result.Get("screen", 2);
-  EXPECT_FALSE(Shows(after, kReproach));
+  EXPECT_FALSE(after.Shows(kReproach));
   EXPECT_EQ(after.Text(1, 25, 61), kMenuPrompt);
   EXPECT_EQ(result.Count("exit"), 0u);
   EXPECT_EQ(result.Get("sound", 2).Lines.back().substr(0, 5), "1047 ");
@@ -137,16 +130,16 @@ TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
                                          hold_from +
                                          "\nshift ctrl alt\nwait 0.1\nshift\nwait 2\nscreen\n");
   };
-  EXPECT_TRUE(Shows(run("0.1").Get("screen"), kReproach));
-  EXPECT_FALSE(Shows(run("0.35").Get("screen"), kReproach));
+  EXPECT_TRUE(run("0.1").Get("screen").Shows(kReproach));
+  EXPECT_FALSE(run("0.35").Get("screen").Shows(kReproach));
 }
 
 TEST(CheckAccess, TheConfigurationIsGuardedByThePasswordOfTheFile) {
   const ScenarioResult result = RunWithPassword(
       "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"c\"\nwait 0.3\n"
                 "key \"autre\" Enter\nwait 0.5\nscreen\n");
-  EXPECT_FALSE(Shows(result.Get("screen", 0), kReproach));
-  EXPECT_TRUE(Shows(result.Get("screen", 1), kReproach));
+  EXPECT_FALSE(result.Get("screen", 0).Shows(kReproach));
+  EXPECT_TRUE(result.Get("screen", 1).Shows(kReproach));
 }
 
 }  // namespace

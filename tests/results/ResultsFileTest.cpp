@@ -176,12 +176,6 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
   }
 }
 
-std::string ScreenText(const ScenarioResult& result, std::size_t n) {
-  std::string screen;
-  for (const std::string& line : result.Get("screen", n).Lines) screen += line;
-  return screen;
-}
-
 TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
@@ -193,8 +187,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
                   Around([](ui::Toolkit& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
-    EXPECT_NE(ScreenText(result, shown).find("Impossible d'enregistrer les résultats sur disque."),
-              std::string::npos);
+    EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
   }
   EXPECT_EQ(ReadBytes(file), kept);
 }
@@ -217,10 +210,9 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
       }));
   EXPECT_TRUE(failed);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
-  EXPECT_NE(ScreenText(result, 0).find("Impossible d'ouvrir le fichier de résultats"), std::string::npos);
+  EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'ouvrir le fichier de résultats"));
   for (std::size_t shown = 1; shown < 3; ++shown) {
-    EXPECT_NE(ScreenText(result, shown).find("Impossible d'effacer le fichier de résultats."),
-              std::string::npos);
+    EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'effacer le fichier de résultats."));
   }
   EXPECT_EQ(ReadBytes(file), kept);
 }

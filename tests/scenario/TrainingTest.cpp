@@ -35,12 +35,6 @@ class TrainingTest : public ::testing::Test {
   TempDir dir_;
 };
 
-std::string WholeScreen(const Block& screen) {
-  std::string text;
-  for (const std::string& line : screen.Lines) text += line + "\n";
-  return text;
-}
-
 TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   Phrases({"abc d"});
   const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\nscreen\nattrs\n");
@@ -48,9 +42,8 @@ TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   EXPECT_EQ(instructions.Text(1, 1, 40), " Palimex 2.55 - Entraînement à la frappe");
   EXPECT_EQ(instructions.Text(60, 1, 21), "(c) L'équipe Palimex ");
   EXPECT_EQ(instructions.Text(1, 2, 26), "traînement à la frappe ■ E");
-  EXPECT_NE(WholeScreen(instructions).find(" Avant de commencer "), std::string::npos);
-  EXPECT_NE(WholeScreen(instructions).find("(Attention: vous n'avez droit qu'à deux utilisations!)"),
-            std::string::npos);
+  EXPECT_TRUE(instructions.Shows(" Avant de commencer "));
+  EXPECT_TRUE(instructions.Shows("(Attention: vous n'avez droit qu'à deux utilisations!)"));
 
   const Block& screen = result.Get("screen", 1);
   const Block& attrs = result.Get("attrs", 0);
@@ -181,11 +174,11 @@ TEST_F(TrainingTest, FanfarePlaysOnceAfterFiveMinutes) {
 TEST_F(TrainingTest, EscAtOnceEndsWithTheShortMessageAlone) {
   Phrases({"abc"});
   const ScenarioResult result = Train("key Esc\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
-  const std::string box = WholeScreen(result.Get("screen", 0));
-  EXPECT_NE(box.find(" Fin de l'exercice "), std::string::npos);
-  EXPECT_NE(box.find("L'exercice a duré moins de 5 minutes. Votre note ne sera"), std::string::npos);
-  EXPECT_EQ(box.find("A titre indicatif"), std::string::npos);
-  EXPECT_NE(WholeScreen(result.Get("screen", 1)).find("M E N U   G É N É R A L"), std::string::npos);
+  const Block& box = result.Get("screen", 0);
+  EXPECT_TRUE(box.Shows(" Fin de l'exercice "));
+  EXPECT_TRUE(box.Shows("L'exercice a duré moins de 5 minutes. Votre note ne sera"));
+  EXPECT_FALSE(box.Shows("A titre indicatif"));
+  EXPECT_TRUE(result.Get("screen", 1).Shows("M E N U   G É N É R A L"));
   EXPECT_FALSE(HasResults());
 }
 
@@ -193,8 +186,7 @@ TEST_F(TrainingTest, ShortTrainingShowsTheIndicativeGrade) {
   Phrases({"ab"});
   // 100 % right (10 points) and one word in a minute (0.5): 10.5 shows as 11.
   const ScenarioResult result = Train("wait 59\nkey \"ab\"\nwait 0.5\nkey Esc\nwait 0.3\nscreen\n");
-  EXPECT_NE(WholeScreen(result.Get("screen")).find("A titre indicatif, vous aviez 11/20 jusqu'à présent."),
-            std::string::npos);
+  EXPECT_TRUE(result.Get("screen").Shows("A titre indicatif, vous aviez 11/20 jusqu'à présent."));
   EXPECT_FALSE(HasResults());
 }
 
@@ -203,13 +195,13 @@ TEST_F(TrainingTest, LowGradeIsRightAligned) {
   // 3 right keys of 4 (75 %: no accuracy points), 2 words in 20 s (6 words
   // a minute): 3 points.
   const ScenarioResult result = Train("key \"ax\"\nwait 0.5\nkey \"ab\"\nwait 18.5\nkey Esc\nwait 0.3\nscreen\n");
-  EXPECT_NE(WholeScreen(result.Get("screen")).find("vous aviez  3/20 jusqu'à présent."), std::string::npos);
+  EXPECT_TRUE(result.Get("screen").Shows("vous aviez  3/20 jusqu'à présent."));
 }
 
 TEST_F(TrainingTest, TwoHundredNinetyNineSecondsAreNotRecorded) {
   Phrases({"ab"});
   const ScenarioResult result = Train("key \"ab\"\nwait 298\nkey Esc\nwait 0.3\nscreen\n");
-  EXPECT_NE(WholeScreen(result.Get("screen")).find("moins de 5 minutes"), std::string::npos);
+  EXPECT_TRUE(result.Get("screen").Shows("moins de 5 minutes"));
   EXPECT_FALSE(HasResults());
 }
 
@@ -236,14 +228,14 @@ TEST_F(TrainingTest, FiveMinutesAreRecordedAfterTheIdentityEntry) {
   record.replace(34, 3, "3E ");
   record[37] = 10;
   EXPECT_EQ(Results(), record);
-  EXPECT_NE(WholeScreen(result.Get("screen", 1)).find("M E N U   G É N É R A L"), std::string::npos);
+  EXPECT_TRUE(result.Get("screen", 1).Shows("M E N U   G É N É R A L"));
 }
 
 TEST_F(TrainingTest, FiveMinutesWithoutAKeyRecordNothing) {
   Phrases({"ab"});
   const ScenarioResult result = Train("wait 310\nkey Esc\nwait 0.3\nscreen\n");
-  const std::string box = WholeScreen(result.Get("screen"));
-  EXPECT_NE(box.find("Aucune touche n'a été frappée pendant l'exercice."), std::string::npos) << box;
+  const Block& box = result.Get("screen");
+  EXPECT_TRUE(box.Shows("Aucune touche n'a été frappée pendant l'exercice."));
   EXPECT_FALSE(HasResults());
 }
 
@@ -264,14 +256,14 @@ TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
   for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
     WriteBytes(dir_.Path() / "PROVERBE.PLX", content);
     const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
-    const std::string box = WholeScreen(result.Get("screen", 0));
-    EXPECT_NE(box.find("Impossible de lire le fichier de phrases."), std::string::npos) << box;
-    EXPECT_NE(box.find("M E N U   G É N É R A L"), std::string::npos);
-    EXPECT_EQ(WholeScreen(result.Get("screen", 1)).find("Impossible de lire"), std::string::npos);
+    const Block& box = result.Get("screen", 0);
+    EXPECT_TRUE(box.Shows("Impossible de lire le fichier de phrases."));
+    EXPECT_TRUE(box.Shows("M E N U   G É N É R A L"));
+    EXPECT_FALSE(result.Get("screen", 1).Shows("Impossible de lire"));
   }
   std::filesystem::remove(dir_.Path() / "PROVERBE.PLX");
   const ScenarioResult missing = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\n");
-  EXPECT_NE(WholeScreen(missing.Get("screen")).find("Impossible de lire le fichier de phrases."), std::string::npos);
+  EXPECT_TRUE(missing.Get("screen").Shows("Impossible de lire le fichier de phrases."));
 }
 
 TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -74,6 +75,11 @@ std::string Block::Text(int column, int row, int length) const {
 int Block::Attr(int column, int row) const {
   return std::stoi(Lines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(column - 1) * 2, 2),
                    nullptr, 16);
+}
+
+bool Block::Shows(std::string_view text) const {
+  return std::any_of(Lines.begin(), Lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 const Block& ScenarioResult::Get(std::string_view what, std::size_t n) const {

@@ -22,6 +22,8 @@ struct Block {
   std::string Text(int column, int row, int length) const;
   // Attrs blocks: the attribute byte of a cell.
   int Attr(int column, int row) const;
+  // Screen blocks: true when one of the rows holds `text`.
+  bool Shows(std::string_view text) const;
 };
 
 struct ScenarioResult {
