@@ -32,53 +32,65 @@ CursorLines EmulatedCursorLines(CursorShape shape) {
   return {start, std::min(end, kGlyphHeight - 1)};
 }
 
-bool BlinkMatters(const Machine& machine) {
-  const CursorLines cursor = EmulatedCursorLines(machine.Cursor());
-  if (cursor.First <= cursor.Last) return true;
+VgaState CaptureVga(const Machine& machine) {
+  VgaState state;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      if (machine.CellAt(column, row).Attr & kBlinkAttr) return true;
+      state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] = machine.CellAt(column, row);
     }
   }
-  return false;
+  state.Glyphs = machine.Glyphs();
+  state.Palette = machine.Palette();
+  state.CharWidth = machine.CharWidth();
+  state.PelPanning = machine.PelPanning();
+  state.Cursor = EmulatedCursorLines(machine.Cursor());
+  if (state.Cursor.Shown()) {
+    state.CursorColumn = machine.WhereX();
+    state.CursorRow = machine.WhereY();
+  } else {
+    state.Cursor = {};
+  }
+  if (machine.PointerVisible()) {
+    state.PointerColumn = machine.Pointer().X / kMousePointsPerCell + 1;
+    state.PointerRow = machine.Pointer().Y / kMousePointsPerCell + 1;
+  }
+  return state;
 }
 
-Picture RenderVga(const Machine& machine, std::uint64_t frame) {
-  const int char_width = machine.CharWidth();
-  const int shift = PanningShift(char_width, machine.PelPanning());
+bool BlinkMatters(const VgaState& state) {
+  if (state.Cursor.Shown()) return true;
+  return std::any_of(state.Cells.begin(), state.Cells.end(), [](Cell cell) { return cell.Attr & kBlinkAttr; });
+}
+
+Picture RenderVga(const VgaState& state, std::uint64_t frame) {
+  const int char_width = state.CharWidth;
+  const int shift = PanningShift(char_width, state.PelPanning);
   const int width = kColumns * char_width;
   Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
 
   std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(machine.Palette()[i]);
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(state.Palette[i]);
   const bool text_shown = (frame / kTextBlinkFrames) % 2 == 0;
   const bool cursor_shown = (frame / kCursorBlinkFrames) % 2 == 0;
-  const CursorLines cursor = EmulatedCursorLines(machine.Cursor());
-  const MouseReading pointer = machine.Pointer();
-  const int pointer_column = pointer.X / kMousePointsPerCell + 1;
-  const int pointer_row = pointer.Y / kMousePointsPerCell + 1;
 
-  // One scan line is drawn a dot wider than the screen so that a panned line
-  // takes its last dots from the overscan (black).
+  // One scan line is drawn a cell wider than the screen so that a panned
+  // line takes its last dots from the overscan (black).
   std::vector<std::uint32_t> line(static_cast<std::size_t>(width + char_width), 0);
   for (int row = 1; row <= kRows; ++row) {
     for (int scan = 0; scan < kGlyphHeight; ++scan) {
       for (int column = 1; column <= kColumns; ++column) {
-        const Cell cell = machine.CellAt(column, row);
+        const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
         std::uint8_t attr = cell.Attr;
-        if (machine.PointerVisible() && column == pointer_column && row == pointer_row) {
-          attr = PointerAttr(attr);
-        }
+        if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
         // Blink takes the attribute's top bit: 8 backgrounds only.
         const std::uint32_t background = colours[(attr >> 4) & 0x07];
-        const bool cursor_here = cursor_shown && column == machine.WhereX() && row == machine.WhereY() &&
-                                 scan >= cursor.First && scan <= cursor.Last;
+        const bool cursor_here = cursor_shown && column == state.CursorColumn && row == state.CursorRow &&
+                                 scan >= state.Cursor.First && scan <= state.Cursor.Last;
         // A blinking character in its dark half shows only its background;
         // the cursor shows in the foreground colour all the same.
         const bool blinking_off = (attr & kBlinkAttr) && !text_shown && !cursor_here;
         const std::uint32_t foreground = blinking_off ? background : colours[attr & 0x0F];
-        const std::uint8_t dots =
-            cursor_here ? 0xFF : machine.Glyphs()[cell.Char][static_cast<std::size_t>(scan)];
+        const std::uint8_t dots = cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
         const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
         for (int dot = 0; dot < kGlyphWidth; ++dot) {
           line[x0 + static_cast<std::size_t>(dot)] = (dots & (0x80 >> dot)) ? foreground : background;

@@ -46,6 +46,8 @@ constexpr bool NinthDotRepeatsEighth(std::uint8_t code) { return code >= 0xC0 &&
 struct CursorLines {
   int First = 0;
   int Last = -1;
+  bool Shown() const { return First <= Last; }
+  friend bool operator==(const CursorLines&, const CursorLines&) = default;
 };
 CursorLines EmulatedCursorLines(CursorShape shape);
 
@@ -55,11 +57,31 @@ constexpr std::uint8_t PointerAttr(std::uint8_t attr) {
   return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
 }
 
-// The picture at VGA frame `frame` (which decides the blink phases).
-Picture RenderVga(const Machine& machine, std::uint64_t frame);
+// Everything of the machine that the picture shows, and nothing else, so that
+// a frontend presents only when the picture really changes.
+struct VgaState {
+  std::array<Cell, kColumns * kRows> Cells{};
+  GlyphSet Glyphs{};
+  std::array<std::uint8_t, 16> Palette{};
+  int CharWidth = 9;
+  std::uint8_t PelPanning = 0;
+  CursorLines Cursor;
+  int CursorColumn = 0;  // 0 when no cursor shows
+  int CursorRow = 0;
+  int PointerColumn = 0;  // 0 while the pointer is hidden
+  int PointerRow = 0;
+  friend bool operator==(const VgaState&, const VgaState&) = default;
+};
+VgaState CaptureVga(const Machine& machine);
 
-// True when the picture at some frame may differ from the one at `frame`
-// without the machine changing: a cursor or a blinking character is shown.
-bool BlinkMatters(const Machine& machine);
+// The picture at VGA frame `frame` (which decides the blink phases).
+Picture RenderVga(const VgaState& state, std::uint64_t frame);
+inline Picture RenderVga(const Machine& machine, std::uint64_t frame) {
+  return RenderVga(CaptureVga(machine), frame);
+}
+
+// True when the picture changes with the frame alone: a cursor or a blinking
+// character is shown.
+bool BlinkMatters(const VgaState& state);
 
 }  // namespace platform

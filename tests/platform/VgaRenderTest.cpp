@@ -84,7 +84,7 @@ TEST_F(RenderTest, BlinkHidesTheForegroundHalfTheTimeAndLeavesEightBackgrounds) 
   EXPECT_EQ(Dot(shown, 1, 1, 0, 0), PackedColour(0x3E));
   EXPECT_EQ(Dot(hidden, 1, 1, 0, 0), PackedColour(0x04));
   EXPECT_EQ(RenderVga(machine_, 2 * kTextBlinkFrames), shown);
-  EXPECT_TRUE(BlinkMatters(machine_));
+  EXPECT_TRUE(BlinkMatters(CaptureVga(machine_)));
 }
 
 TEST_F(RenderTest, TheCursorBlinksInItsShapeAndANoShapeHidesIt) {
@@ -98,7 +98,7 @@ TEST_F(RenderTest, TheCursorBlinksInItsShapeAndANoShapeHidesIt) {
     EXPECT_EQ(Dot(off, 3, 2, 4, y), 0u) << y;
   }
   machine_.SetCursorShape(12, 0);
-  EXPECT_FALSE(BlinkMatters(machine_));
+  EXPECT_FALSE(BlinkMatters(CaptureVga(machine_)));
   EXPECT_EQ(RenderVga(machine_, 0), off);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,9 @@
 #include "platform/audio/Speaker.h"
 #include "platform/window/Layout.h"
 
+// Last: X11's macros (None, Bool, ...) clash with names above.
+#include <SDL_syswm.h>
+
 namespace platform::window {
 
 namespace {
@@ -23,6 +27,7 @@ namespace {
 constexpr Uint32 kMaxIdleWaitMs = 10;
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
+constexpr Uint64 kPumpIntervalMs = 100;
 
 // The BIOS scan codes of the keys that type no text.
 std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
@@ -80,9 +85,16 @@ class WindowFrontend final : public Frontend {
                                kColumns * kGlyphWidth * kStartScale, kVgaLines * kStartScale,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The picture is made dot for dot by the program, and only scaled here:
+    // SDL's software renderer does that at little cost, without the memory
+    // that a GL driver takes (a software GL such as llvmpipe takes 70 MB).
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+      display_fd_ = ConnectionNumber(info.info.x11.display);
+    }
     SDL_DisplayMode mode{};
     const int refresh_hz =
         SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
@@ -103,14 +115,12 @@ class WindowFrontend final : public Frontend {
   void Poll(Machine& machine, PollKind /*kind*/) override {
     OpenWindow();
     speaker_->Service();
-    if (TakeEvents(machine)) {
-      idle_wait_ms_ = 0;
-    } else {
-      PresentIfDue(machine);
-      idle_wait_ms_ = std::min(kMaxIdleWaitMs, idle_wait_ms_ + 1);
-      if (WaitForEvent(machine, idle_wait_ms_)) idle_wait_ms_ = 0;
-    }
     PresentIfDue(machine);
+    // A busy program only takes the events that are there; an idle one waits
+    // for the next, a little longer each time.
+    bool input = TakeEvents(machine);
+    if (!input && idle_wait_ms_ > 0) input = WaitForEvent(machine, idle_wait_ms_);
+    idle_wait_ms_ = input ? 0 : std::min(kMaxIdleWaitMs, idle_wait_ms_ + 1);
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
@@ -145,17 +155,38 @@ class WindowFrontend final : public Frontend {
     SDL_StartTextInput();
   }
 
-  // Takes every event waiting; true when one of them was input.
+  // Takes every event waiting; true when one of them was input. Where the
+  // display's connection can be watched, SDL's queues (whose pumping costs
+  // more than anything else in an idle program) are pumped only when the
+  // display has sent something, after the program drew, or now and then for
+  // the events that SDL makes itself.
   bool TakeEvents(Machine& machine) {
+    const Uint64 now_ms = SDL_GetTicks64();
+    if (display_fd_ >= 0 && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs) {
+      pollfd ready{display_fd_, POLLIN, 0};
+      if (::poll(&ready, 1, 0) <= 0) return false;
+    }
+    pump_due_ = false;
+    pumped_ms_ = now_ms;
     bool input = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) input |= Handle(machine, event);
     return input;
   }
 
+  // Waits for the display to send something, then takes the events. On X11
+  // the wait is on the connection itself, which costs one system call;
+  // SDL's own wait pumps its queues a dozen times on every wake.
   bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
+    if (timeout_ms == 0) return false;
+    if (display_fd_ >= 0) {
+      pollfd wait{display_fd_, POLLIN, 0};
+      if (::poll(&wait, 1, static_cast<int>(timeout_ms)) <= 0) return false;
+      pump_due_ = true;
+      return TakeEvents(machine);
+    }
     SDL_Event event;
-    if (timeout_ms == 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms))) return false;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms))) return false;
     const bool input = Handle(machine, event);
     return TakeEvents(machine) || input;
   }
@@ -251,18 +282,15 @@ class WindowFrontend final : public Frontend {
   // Presents when the picture has changed, at most once a display refresh.
   void PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
+    if (!must_present_ && now_ms - checked_ms_ < frame_interval_ms_) return;
+    checked_ms_ = now_ms;
     const std::uint64_t frame = (now_ms - start_ms_) * kVgaFramesPerSecond / 1000;
-    if (machine.Revision() != blink_checked_revision_) {
-      blink_checked_revision_ = machine.Revision();
-      blink_matters_ = BlinkMatters(machine);
-    }
-    const std::uint64_t phase = blink_matters_ ? frame / kCursorBlinkFrames : 0;
-    const bool changed = must_present_ || machine.Revision() != presented_revision_ || phase != presented_phase_;
-    if (!changed || now_ms - presented_ms_ < frame_interval_ms_) return;
-    Present(RenderVga(machine, frame));
-    presented_revision_ = machine.Revision();
+    VgaState state = CaptureVga(machine);
+    const std::uint64_t phase = BlinkMatters(state) ? frame / kCursorBlinkFrames : 0;
+    if (!must_present_ && state == presented_ && phase == presented_phase_) return;
+    Present(RenderVga(state, frame));
+    presented_ = std::move(state);
     presented_phase_ = phase;
-    presented_ms_ = now_ms;
     must_present_ = false;
   }
 
@@ -282,21 +310,23 @@ class WindowFrontend final : public Frontend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
+    pump_due_ = true;  // drawing may have read events into Xlib's queue
   }
 
   std::unique_ptr<audio::Speaker> speaker_;
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
+  int display_fd_ = -1;
+  bool pump_due_ = true;
+  Uint64 pumped_ms_ = 0;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_width_ = 0;
   Uint64 start_ms_;
   Uint64 frame_interval_ms_ = 1000 / kDefaultRefreshHz;
-  Uint64 presented_ms_ = 0;
-  std::uint64_t presented_revision_ = ~std::uint64_t{0};
+  Uint64 checked_ms_ = 0;
+  VgaState presented_;
   std::uint64_t presented_phase_ = 0;
-  std::uint64_t blink_checked_revision_ = ~std::uint64_t{0};
-  bool blink_matters_ = false;
   bool must_present_ = true;
   Uint32 idle_wait_ms_ = 0;
   Uint16 modifiers_ = 0;
@@ -310,8 +340,11 @@ class WindowFrontend final : public Frontend {
 // The entry of the window module, which the program loads only when a
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
-  // Scaled dots stay sharp.
+  // Scaled dots stay sharp; the window's picture is X11's own shared memory,
+  // not a GL surface.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   auto frontend = std::make_unique<platform::window::WindowFrontend>();
   if (!frontend->Create()) return nullptr;
