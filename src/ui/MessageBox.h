@@ -17,9 +17,10 @@ enum MessageKind : std::uint8_t {
   kMessageRetry = 1,  // "Réessayer" answers 1, "Annuler" 0; callers retry while it is 1
 };
 
-// The most lines that the box can show: with more, its frame would leave the
-// screen. Lines past these are not shown.
-inline constexpr std::size_t kMessageMaxLines = 19;
+// The most lines that the box can show: with one more, its frame would cover
+// the status row and its shadow fall below the screen. Lines past these are
+// not shown.
+inline constexpr std::size_t kMessageMaxLines = 18;
 // The widest line that keeps the frame and its shadow on the screen; only a
 // word longer than the wrapping width could need more, and it is cut here.
 inline constexpr std::size_t kMessageMaxWidth = 73;

@@ -56,7 +56,9 @@ void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view tit
   WriteAt(tk, x1, y2, platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
   WriteAt(tk, x1 + (width - title_length - 2) / 2, y1, platform::String(" ") + title + " ");
 
+  // A shadow that would fall past the screen's edge is left out.
   const auto darken = [&](int column, int row) {
+    if (column > platform::kColumns || row > platform::kRows) return;
     const std::uint16_t cell = ReadCell(tk, column, row);
     WriteCell(tk, column, row, static_cast<std::uint16_t>(kShadowAttr << 8 | (cell & 0xFF)));
   };

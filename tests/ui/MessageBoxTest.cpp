@@ -73,7 +73,7 @@ TEST(WrapMessage, KeepsAtMostTheLinesThatFitTheScreen) {
   for (int i = 0; i < 25; ++i) text += "ligne " + std::to_string(i + 1) + "\r";
   const auto lines = Wrapped(text);
   ASSERT_EQ(lines.size(), ui::kMessageMaxLines);
-  EXPECT_EQ(lines.back(), "ligne 19\r");
+  EXPECT_EQ(lines.back(), "ligne 18\r");
 }
 
 // A small program around one message box: a backdrop of every colour, a key
@@ -166,6 +166,21 @@ TEST(MessageBox, RetryKindShowsBothButtonsAndItsStatusLine) {
   EXPECT_EQ(box.Text(20, 14, 13), "  Réessayer  ");
   EXPECT_EQ(box.Text(46, 14, 11), "  Annuler  ");
   EXPECT_EQ(box.Text(1, 25, 38), " Cliquez sur <Réessayer> ou <Annuler>.");
+}
+
+// The most lines that fit: the frame from row 1 to row 24, its shadow on the
+// status row; the lines past them are left out.
+TEST(MessageBox, ALongerTextKeepsTheBoxAndItsShadowOnTheScreen) {
+  std::string text;
+  for (int i = 1; i <= 25; ++i) text += "ligne " + std::to_string(i) + "\r";
+  const ScenarioResult result = RunBox(text, ui::kMessageOk, "key Enter");
+  ASSERT_EQ(result.Count("exit"), 1u) << result.Output;
+  const auto& box = result.Get("screen", 1);
+  EXPECT_EQ(box.Text(33, 1, 1), "┌");
+  EXPECT_EQ(box.Text(33, 24, 1), "└");
+  EXPECT_EQ(box.Text(35, 20, 9), "ligne 18 ");
+  EXPECT_EQ(box.Text(36, 22, 8), "   OK   ");
+  EXPECT_EQ(result.Get("attrs", 0).Lines, result.Get("attrs", 1).Lines);
 }
 
 TEST(MessageBox, ClosingPutsBackTheWholeScreenStatusLineIncluded) {
