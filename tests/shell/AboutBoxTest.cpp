@@ -38,7 +38,8 @@ TEST(AboutBox, EveryPageHasItsForm) {
 }
 
 TEST(AboutBox, TheIconPageShowsTheHareAndTheTortoise) {
-  const std::string_view page = AboutPages()[4];
+  const auto pages = AboutPages();
+  const std::string_view page = pages[4].View();
   EXPECT_NE(page.find("#\x20\x01\x02\x03\x04\x05#\x06\x09\x0B\x0C\x0E\x0F#"), std::string_view::npos);
   EXPECT_NE(page.find("#\x10\x11\x12\x13\x14\x15#\x16\x17\x1C\x1D\x1E\x1F#"), std::string_view::npos);
 }
