@@ -153,12 +153,14 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   config::Settings loaded;
   const ScenarioResult result = RunScenario(
-      "until \"Impossible de charger\"\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\nwait 0.5\n",
+      "until \"Impossible de charger\"\nscreen\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\n"
+      "wait 0.5\n",
       dir.Path(), WithProgram([&](shell::Program& p) {
         config::LoadConfig(p);
         loaded = p.CurrentConfig;
       }));
-  EXPECT_TRUE(result.Get("screen", 0).Shows(kNotSavedNotice));
+  EXPECT_TRUE(result.Get("screen", 0).Shows(kDefaultsNotice));
+  EXPECT_TRUE(result.Get("screen", 1).Shows(kNotSavedNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(loaded.PhraseFile.View(), "PROVERBE.PLX");
   EXPECT_EQ(loaded.Password.View(), "");

@@ -211,16 +211,18 @@ TEST_F(TrainingTest, FiveMinutesAreRecordedAfterTheIdentityEntry) {
   // 10 + 0.1 = 10.1, recorded as 10.
   const ScenarioResult result = Train(
       "key \"ab\"\nwait 299\nkey Esc\nwait 0.3\nscreen\n"
-      "key Enter\nwait 0.2\ncursor\n"
-      "key \"  dupont \" Enter \"mARIE\" Enter \"3e b\" Enter\nwait 0.5\nscreen\n");
+      "key Enter\nwait 0.2\ncursor\nkey \"  dupont \" Enter Enter\nwait 0.2\ncursor\n"
+      "key \"mARIE\" Enter Enter\nwait 0.2\ncursor\nkey \"3e b\" Enter\nwait 0.5\nscreen\n");
   const Block& entry = result.Get("screen", 0);
   EXPECT_EQ(entry.Text(20, 7, 40), "┌────────────── Quitter ───────────────┐");
   EXPECT_EQ(entry.Text(29, 9, 21), "Votre note est: 10/20");
   EXPECT_EQ(entry.Text(20, 13, 40), "│ Nom:                                 │");
   EXPECT_EQ(entry.Text(1, 25, 54), " Saisissez scrupuleusement les informations demandées.");
   EXPECT_EQ(entry.Text(1, 2, 24), "ltats ■ Résultats ■ Résu");
-  // Enter on the empty name field leaves the cursor on it.
-  EXPECT_EQ(result.Get("cursor").Header, "27 13 shown");
+  // Enter on an empty field leaves the cursor on it, whichever field it is.
+  EXPECT_EQ(result.Get("cursor", 0).Header, "27 13 shown");
+  EXPECT_EQ(result.Get("cursor", 1).Header, "30 14 shown");
+  EXPECT_EQ(result.Get("cursor", 2).Header, "30 15 shown");
   std::string record(38, '\0');
   record[0] = 12;
   record.replace(1, 12, "DUPONT Marie");
