@@ -36,16 +36,16 @@ palimex_pid=$!
 timeout 10 xdotool search --sync --name '^Palimex$' >/dev/null
 sleep 2  # start-up done, first frames presented
 
-ticks() { awk '{print $14 + $15}' "/proc/$palimex_pid/stat"; }
-hz=$(getconf CLK_TCK)
-start_ticks=$(ticks)
+# Processor time of all the program's threads, in nanoseconds.
+cpu_ns() { cat /proc/"$palimex_pid"/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
+start_cpu=$(cpu_ns)
 start_ns=$(date +%s%N)
 sleep "$idle_s"
-end_ticks=$(ticks)
+end_cpu=$(cpu_ns)
 end_ns=$(date +%s%N)
 peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$palimex_pid/status")
 
-awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) -v kb="$peak_kb" 'BEGIN {
-  printf "idle processor use over %.1f s in the main menu: %.3f %% of one core (target 0.2 %%)\n", ns / 1e9, 100 * t / hz / (ns / 1e9)
+awk -v cpu=$((end_cpu - start_cpu)) -v ns=$((end_ns - start_ns)) -v kb="$peak_kb" 'BEGIN {
+  printf "idle processor use over %.1f s in the main menu: %.3f %% of one core (target 0.2 %%)\n", ns / 1e9, 100 * cpu / ns
   printf "peak memory: %.1f MB (target 35 MB)\n", kb / 1024
 }'

@@ -85,11 +85,10 @@ class WindowFrontend final : public Frontend {
                                kColumns * kGlyphWidth * kStartScale, kVgaLines * kStartScale,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
-    // The picture is made dot for dot by the program, and only scaled here:
-    // SDL's software renderer does that at little cost, without the memory
-    // that a GL driver takes (a software GL such as llvmpipe takes 70 MB).
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
+    // The picture is made dot for dot by the program and written straight
+    // into the window's own pixels (on X11, shared memory): no renderer, and
+    // none of the memory that a GL driver takes (llvmpipe's is 70 MB).
+    SDL_SetWindowMinimumSize(window_, kColumns * 9, kVgaLines);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -103,8 +102,6 @@ class WindowFrontend final : public Frontend {
   }
 
   ~WindowFrontend() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     speaker_.reset();
     SDL_Quit();
@@ -118,8 +115,7 @@ class WindowFrontend final : public Frontend {
     PresentIfDue(machine);
     // A busy program only takes the events that are there; an idle one waits
     // for the next, a little longer each time.
-    bool input = TakeEvents(machine);
-    if (!input && idle_wait_ms_ > 0) input = WaitForEvent(machine, idle_wait_ms_);
+    const bool input = idle_wait_ms_ == 0 ? TakeEvents(machine) : WaitForEvent(machine, idle_wait_ms_);
     idle_wait_ms_ = input ? 0 : std::min(kMaxIdleWaitMs, idle_wait_ms_ + 1);
   }
 
@@ -180,6 +176,7 @@ class WindowFrontend final : public Frontend {
   bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
     if (timeout_ms == 0) return false;
     if (display_fd_ >= 0) {
+      if ((pump_due_ || SDL_GetTicks64() - pumped_ms_ >= kPumpIntervalMs) && TakeEvents(machine)) return true;
       pollfd wait{display_fd_, POLLIN, 0};
       if (::poll(&wait, 1, static_cast<int>(timeout_ms)) <= 0) return false;
       pump_due_ = true;
@@ -218,6 +215,7 @@ class WindowFrontend final : public Frontend {
           machine.SetMouse(machine.Pointer().X, machine.Pointer().Y, 0);
         }
         must_present_ = true;
+        repaint_all_ = true;
         return false;
       default: return false;
     }
@@ -269,7 +267,7 @@ class WindowFrontend final : public Frontend {
   bool Mouse(Machine& machine, int window_x, int window_y) {
     int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
     SDL_GetWindowSize(window_, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    SDL_GetWindowSizeInPixels(window_, &output_w, &output_h);
     const int picture_w = kColumns * machine.CharWidth();
     const Layout layout = FitPicture(output_w, output_h, picture_w, kVgaLines);
     const MousePoint point =
@@ -283,10 +281,14 @@ class WindowFrontend final : public Frontend {
   void PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
     if (!must_present_ && now_ms - checked_ms_ < frame_interval_ms_) return;
-    checked_ms_ = now_ms;
     const std::uint64_t frame = (now_ms - start_ms_) * kVgaFramesPerSecond / 1000;
+    // Nothing was written to the machine, and nothing blinks: nothing to look at.
+    if (!must_present_ && machine.Revision() == checked_revision_ && !blinks_) return;
+    checked_ms_ = now_ms;
+    checked_revision_ = machine.Revision();
     VgaState state = CaptureVga(machine);
-    const std::uint64_t phase = BlinkMatters(state) ? frame / kCursorBlinkFrames : 0;
+    blinks_ = BlinkMatters(state);
+    const std::uint64_t phase = blinks_ ? frame / kCursorBlinkFrames : 0;
     if (!must_present_ && state == presented_ && phase == presented_phase_) return;
     Present(RenderVga(state, frame));
     presented_ = std::move(state);
@@ -294,22 +296,44 @@ class WindowFrontend final : public Frontend {
     must_present_ = false;
   }
 
-  void Present(const Picture& picture) {
-    if (!texture_ || picture.Width != texture_width_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   picture.Width, picture.Height);
-      texture_width_ = picture.Width;
+  // Writes the rows of cells that changed since the last picture (all of
+  // them after the window changed), each dot as a square of whole pixels.
+  void Present(Picture picture) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const Layout layout = FitPicture(surface->w, surface->h, picture.Width, picture.Height);
+    const bool whole = repaint_all_ || picture.Width != on_screen_.Width;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    std::vector<SDL_Rect> changed;
+    const int scaled_width = picture.Width * layout.Scale;
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(scaled_width));
+    for (int top = 0; top < picture.Height; top += kGlyphHeight) {
+      const auto first = picture.Pixels.begin() + top * picture.Width;
+      const auto count = static_cast<std::ptrdiff_t>(kGlyphHeight * picture.Width);
+      if (!whole && std::equal(first, first + count, on_screen_.Pixels.begin() + top * picture.Width)) continue;
+      for (int y = top; y < top + kGlyphHeight; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+          std::fill_n(line.begin() + x * layout.Scale, layout.Scale, picture.At(x, y));
+        }
+        for (int copy = 0; copy < layout.Scale; ++copy) {
+          auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                      static_cast<std::ptrdiff_t>(layout.Y + y * layout.Scale + copy) * surface->pitch;
+          SDL_ConvertPixels(scaled_width, 1, SDL_PIXELFORMAT_RGB888, line.data(), scaled_width * 4,
+                            surface->format->format, row + layout.X * surface->format->BytesPerPixel,
+                            surface->pitch);
+        }
+      }
+      changed.push_back({layout.X, layout.Y + top * layout.Scale, scaled_width, kGlyphHeight * layout.Scale});
     }
-    SDL_UpdateTexture(texture_, nullptr, picture.Pixels.data(), picture.Width * 4);
-    int output_w = 0, output_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-    const Layout layout = FitPicture(output_w, output_h, picture.Width, picture.Height);
-    const SDL_Rect target{layout.X, layout.Y, picture.Width * layout.Scale, picture.Height * layout.Scale};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!changed.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    }
+    repaint_all_ = false;
+    on_screen_ = std::move(picture);
     pump_due_ = true;  // drawing may have read events into Xlib's queue
   }
 
@@ -319,12 +343,13 @@ class WindowFrontend final : public Frontend {
   int display_fd_ = -1;
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0;
+  Picture on_screen_;
+  bool repaint_all_ = true;
   Uint64 start_ms_;
   Uint64 frame_interval_ms_ = 1000 / kDefaultRefreshHz;
   Uint64 checked_ms_ = 0;
+  std::uint64_t checked_revision_ = 0;
+  bool blinks_ = false;
   VgaState presented_;
   std::uint64_t presented_phase_ = 0;
   bool must_present_ = true;
