@@ -15,8 +15,10 @@
 #include "platform/audio/Speaker.h"
 #include "platform/window/Layout.h"
 
-// Last: X11's macros (None, Bool, ...) clash with names above.
+// Last: X11's macros clash with names above; None, which this file uses as
+// a name of its own, is not needed from X11.
 #include <SDL_syswm.h>
+#undef None
 
 namespace platform::window {
 
@@ -29,26 +31,39 @@ constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
 constexpr Uint64 kPumpIntervalMs = 100;
 
-// The BIOS scan codes of the keys that type no text.
+FunctionModifier FunctionModifierOf(Uint16 mod) {
+  if (mod & KMOD_ALT) return FunctionModifier::Alt;
+  if (mod & KMOD_CTRL) return FunctionModifier::Ctrl;
+  if (mod & KMOD_SHIFT) return FunctionModifier::Shift;
+  return FunctionModifier::None;
+}
+
+// The editing keys, with Ctrl and with Alt as the BIOS gives them.
+std::optional<Key> EditingKey(const ExtendedKeyCodes& codes, Uint16 mod) {
+  if (mod & KMOD_ALT) return Key{0, codes.Alt};
+  if (mod & KMOD_CTRL) return Key{0, codes.Ctrl};
+  return Key{0, codes.Plain};
+}
+
+// The BIOS codes of the keys that type no text.
 std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
-  const bool shift = (mod & KMOD_SHIFT) != 0;
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) return Key{0, static_cast<std::uint8_t>(scan::kF1 + (sym - SDLK_F1))};
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+    return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, FunctionModifierOf(mod))};
+  }
   switch (sym) {
-    case SDLK_F11: return Key{0, scan::kF11};
-    case SDLK_F12: return Key{0, scan::kF12};
-    case SDLK_HOME: case SDLK_KP_7: return Key{0, scan::kHome};
-    case SDLK_UP: case SDLK_KP_8: return Key{0, scan::kUp};
-    case SDLK_PAGEUP: case SDLK_KP_9: return Key{0, scan::kPgUp};
-    case SDLK_LEFT: case SDLK_KP_4: return Key{0, scan::kLeft};
-    case SDLK_RIGHT: case SDLK_KP_6: return Key{0, scan::kRight};
-    case SDLK_END: case SDLK_KP_1: return Key{0, scan::kEnd};
-    case SDLK_DOWN: case SDLK_KP_2: return Key{0, scan::kDown};
-    case SDLK_PAGEDOWN: case SDLK_KP_3: return Key{0, scan::kPgDn};
-    case SDLK_INSERT: case SDLK_KP_0: return Key{0, scan::kIns};
-    case SDLK_DELETE: case SDLK_KP_PERIOD: return Key{0, scan::kDel};
+    case SDLK_HOME: case SDLK_KP_7: return EditingKey(extended::kHome, mod);
+    case SDLK_UP: case SDLK_KP_8: return EditingKey(extended::kUp, mod);
+    case SDLK_PAGEUP: case SDLK_KP_9: return EditingKey(extended::kPgUp, mod);
+    case SDLK_LEFT: case SDLK_KP_4: return EditingKey(extended::kLeft, mod);
+    case SDLK_RIGHT: case SDLK_KP_6: return EditingKey(extended::kRight, mod);
+    case SDLK_END: case SDLK_KP_1: return EditingKey(extended::kEnd, mod);
+    case SDLK_DOWN: case SDLK_KP_2: return EditingKey(extended::kDown, mod);
+    case SDLK_PAGEDOWN: case SDLK_KP_3: return EditingKey(extended::kPgDn, mod);
+    case SDLK_INSERT: case SDLK_KP_0: return EditingKey(extended::kIns, mod);
+    case SDLK_DELETE: case SDLK_KP_PERIOD: return EditingKey(extended::kDel, mod);
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
     case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
-    case SDLK_TAB: return shift ? Key{0, scan::kTab} : Key{9, scan::kTab};
+    case SDLK_TAB: return (mod & KMOD_SHIFT) ? Key{0, scan::kTab} : Key{9, scan::kTab};
     case SDLK_ESCAPE: return Key{27, scan::kEsc};
     default: return std::nullopt;
   }
@@ -88,7 +103,7 @@ class WindowFrontend final : public Frontend {
     // The picture is made dot for dot by the program and written straight
     // into the window's own pixels (on X11, shared memory): no renderer, and
     // none of the memory that a GL driver takes (llvmpipe's is 70 MB).
-    SDL_SetWindowMinimumSize(window_, kColumns * 9, kVgaLines);
+    SDL_SetWindowMinimumSize(window_, kColumns * (kGlyphWidth + 1), kVgaLines);  // 9-dot cells at scale 1
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
