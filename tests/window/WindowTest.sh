@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a person sees it: palimex opens under Xvfb, its screenshot
 # equals the machine's own rendering of the main screen, and typing q ends
-# it with exit code 0. Usage: WindowTest.sh PALIMEX CHECK DATA_DIR
+# it with exit code 0; so does a request to close (SIGTERM reaches the
+# program as the window's close). Usage: WindowTest.sh PALIMEX CHECK DATA_DIR
 set -euo pipefail
 palimex=$1 check=$2 data=$3
 for tool in Xvfb xdotool; do
@@ -49,5 +50,16 @@ if kill -0 "$palimex_pid" 2>/dev/null; then
 fi
 wait "$palimex_pid" || status=$?
 palimex_pid=
-echo "palimex ended with exit code $status"
+echo "palimex ended with exit code $status after q"
+[ "$status" -eq 0 ]
+
+(cd "$work/run" && PALIMEX_FRONTEND=window exec "$palimex") &
+palimex_pid=$!
+xdotool search --sync --name '^Palimex$' >/dev/null
+sleep 0.5
+kill -TERM "$palimex_pid"
+status=0
+wait "$palimex_pid" || status=$?
+palimex_pid=
+echo "palimex ended with exit code $status when asked to close"
 [ "$status" -eq 0 ]
