@@ -16,6 +16,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "config/ConfigFile.h"
 #include "platform/Machine.h"
@@ -142,26 +143,32 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
-  const std::uint32_t now = SecondOfDayNow();
-  const platform::Picture shot = Grab(display, window);
-  WritePpm(std::string(argv[3]) + ".ppm", shot);
   const int width = platform::kColumns * 8;  // the program runs in 8-dot cells
-  const auto pointer = PointerOver(display, window, shot, width, platform::kVgaLines);
-  XCloseDisplay(display);
-
+  platform::Picture shot;
   platform::Picture expected;
-  // The clock on the window's status line shows this second or one just before.
-  for (std::uint32_t back = 0; back <= 2; ++back) {
-    expected = Expected(argv[2], now - back, pointer);
-    const platform::Picture seen = Unscaled(shot, expected.Width, expected.Height);
-    if (seen == expected) {
-      std::cout << "window matches the machine's rendering (" << expected.Width << "x" << expected.Height
-                << " scaled " << platform::window::FitPicture(shot.Width, shot.Height, expected.Width,
-                                                              expected.Height).Scale
-                << ")\n";
-      return 0;
+  // A loaded machine may take a while to draw the main screen: the window is
+  // looked at again for up to 10 s before it is found wrong.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const std::uint32_t now = SecondOfDayNow();
+    shot = Grab(display, window);
+    const auto pointer = PointerOver(display, window, shot, width, platform::kVgaLines);
+    // The clock on the window's status line shows this second or one just before.
+    for (std::uint32_t back = 0; back <= 2; ++back) {
+      expected = Expected(argv[2], now - back, pointer);
+      if (Unscaled(shot, expected.Width, expected.Height) == expected) {
+        WritePpm(std::string(argv[3]) + ".ppm", shot);
+        std::cout << "window matches the machine's rendering (" << expected.Width << "x" << expected.Height
+                  << " scaled "
+                  << platform::window::FitPicture(shot.Width, shot.Height, expected.Width, expected.Height).Scale
+                  << ")\n";
+        XCloseDisplay(display);
+        return 0;
+      }
     }
   }
+  XCloseDisplay(display);
+  WritePpm(std::string(argv[3]) + ".ppm", shot);
   WritePpm(std::string(argv[3]) + "-expected.ppm", expected);
   std::cerr << "palimex-window-check: the window differs from the machine's rendering\n";
   return 1;

@@ -36,7 +36,6 @@ if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* 
 (cd "$work/run" && PALIMEX_FRONTEND=window exec "$palimex") &
 palimex_pid=$!
 window=$(xdotool search --sync --name '^Palimex$' | head -1)
-sleep 1.5  # the main screen is drawn and presented
 
 "$check" "$window" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
 
