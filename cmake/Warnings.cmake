@@ -3,4 +3,10 @@ function(palimex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
                                            -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
                                            -Woverloaded-virtual -Wimplicit-fallthrough)
+  # GCC 12 reports overlapping copies that cannot happen wherever an
+  # optimised build inlines "text" + std::string&& (GCC bug 105651, fixed in
+  # GCC 13): that warning is off for those versions alone.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()

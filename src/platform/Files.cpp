@@ -152,12 +152,7 @@ int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) 
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08X.tmp", random());
-    // Put together piece by piece: GCC 12 falsely reports an overlapping
-    // copy (-Wrestrict) for "." + a temporary string when optimising.
-    std::string file_name = ".";
-    file_name += Cp437ToUtf8(name);
-    file_name += suffix;
-    path = dir / file_name;
+    path = dir / ("." + Cp437ToUtf8(name) + suffix);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
