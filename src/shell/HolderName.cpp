@@ -31,9 +31,12 @@ constexpr auto kScrambledHolderName = Scramble(PALIMEX_HOLDER_NAME ""_cp);
 }  // namespace
 
 platform::String AssembleHolderName() {
+  // Read as volatile: otherwise an optimiser may work the name out while
+  // building and keep it in the program file as plain text after all.
+  const volatile char* scrambled = kScrambledHolderName.data();
   platform::String name;
   for (std::size_t i = 0; i < kScrambledHolderName.size(); ++i) {
-    name += static_cast<char>(kScrambledHolderName[i] ^ KeyAt(i));
+    name += static_cast<char>(scrambled[i] ^ KeyAt(i));
   }
   return name;
 }
