@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Cp437.h"
+#include "platform/Files.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"
@@ -18,8 +19,7 @@ constexpr auto kUnreadable =
     "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
     "configuration"_cp;
 
-}  // namespace
-
+// The title and phrases of a text file opened for reading.
 PhraseFileContent ReadPhrases(platform::TextFile& file) {
   PhraseFileContent content;
   if (file.Eof()) return content;
@@ -39,6 +39,8 @@ PhraseFileContent ReadPhrases(platform::TextFile& file) {
   }
   return content;
 }
+
+}  // namespace
 
 PhraseFileContent DecodePhraseFile(std::string_view bytes) {
   platform::TextFile file;

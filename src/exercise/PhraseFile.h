@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/CountedString.h"
-#include "platform/Files.h"
 #include "ui/Toolkit.h"
 
 namespace exercise {
@@ -27,8 +26,6 @@ struct PhraseFileContent {
   std::vector<PhraseText> Phrases;
 };
 
-// The title and phrases of a text file opened for reading.
-PhraseFileContent ReadPhrases(platform::TextFile& file);
 // Decodes the bytes of a whole phrase file, Ctrl-Z and what follows included.
 PhraseFileContent DecodePhraseFile(std::string_view bytes);
 

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
-#include "platform/ProgramExit.h"
 #include "shell/Program.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
@@ -20,6 +18,7 @@ using palimex::testing::ReadBytes;
 using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
+using palimex::testing::WithProgram;
 using palimex::testing::WriteBytes;
 
 constexpr char kDefaultRecord[] =
@@ -34,15 +33,6 @@ std::string CustomRecord() {
   record.Password = "SECRET";
   const config::ConfigBytes bytes = config::EncodeConfigRecord(record);
   return std::string(bytes.data(), bytes.size());
-}
-
-// Runs `body` on a fresh program of the scenario's machine, then ends.
-platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body) {
-  return [body](platform::Machine& machine, const std::vector<std::string>&, const fs::path& dir) {
-    shell::Program p(machine, dir);
-    body(p);
-    throw platform::ProgramExit{0, {}};
-  };
 }
 
 constexpr std::string_view kDefaultsNotice = "Impossible de charger le fichier de configuration";

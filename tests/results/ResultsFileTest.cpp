@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
-#include "platform/ProgramExit.h"
+#include "shell/Program.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
 
@@ -21,6 +21,7 @@ using palimex::testing::ReadBytes;
 using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
+using palimex::testing::WithProgram;
 using palimex::testing::WriteBytes;
 
 // A record as the file holds it: texts padded with zeros.
@@ -149,22 +150,13 @@ TEST_F(ResultsFileTest, EraseKeepsAnEmptyFileThatLoadReportsAsEmpty) {
 
 // Loading with nothing to show, and appending to a read-only file, as the
 // user sees them: the message box, and a file left as it was.
-platform::replay::ProgramEntry Around(std::function<void(ui::Toolkit&)> action) {
-  return [action](platform::Machine& machine, const std::vector<std::string>&,
-                  const std::filesystem::path& dir) {
-    ui::Toolkit tk(machine, dir);
-    action(tk);
-    throw platform::ProgramExit{0, {}};
-  };
-}
-
 TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
   for (const std::optional<std::string>& content : {std::optional<std::string>{}, std::optional(std::string(37, 'x'))}) {
     const TempDir dir;
     if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
     bool failed = false;
     const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                                              Around([&](ui::Toolkit& tk) {
+                                              WithProgram([&](shell::Program& tk) {
                                                 ResultList list;
                                                 failed = LoadResults(tk, list);
                                               }));
@@ -184,7 +176,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   const ScenarioResult result =
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
-                  Around([](ui::Toolkit& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+                  WithProgram([](shell::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
     EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
@@ -203,7 +195,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   bool failed = false;
   const ScenarioResult result = RunScenario(
       "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
-      dir.Path(), Around([&](ui::Toolkit& tk) {
+      dir.Path(), WithProgram([&](shell::Program& tk) {
         ResultList list;
         failed = LoadResults(tk, list);
         EraseResults(tk);

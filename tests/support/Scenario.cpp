@@ -11,6 +11,8 @@
 #include "config/ConfigFile.h"
 #include "platform/Cp437.h"
 #include "platform/headless/Replay.h"
+#include "platform/ProgramExit.h"
+#include "shell/Program.h"
 #include "shell/Shell.h"
 
 namespace palimex::testing {
@@ -146,6 +148,15 @@ ScenarioResult RunScenario(std::string_view script) {
   const TempDir dir;
   WriteDefaultConfig(dir.Path());
   return RunScenario(script, dir.Path());
+}
+
+platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body) {
+  return [body](platform::Machine& machine, const std::vector<std::string>&,
+                const std::filesystem::path& dir) {
+    shell::Program p(machine, dir);
+    body(p);
+    throw platform::ProgramExit{0, {}};
+  };
 }
 
 }  // namespace palimex::testing

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/Replay.h"
+
+namespace shell {
+struct Program;
+}
 
 namespace palimex::testing {
 
@@ -64,5 +69,8 @@ void WriteDefaultConfig(const std::filesystem::path& dir);
 // script: a piece of the toolkit can be watched as a user would see it.
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,
                            const platform::replay::ProgramEntry& entry);
+// An entry that runs `body` on a fresh program of the scenario's machine,
+// then ends with exit code 0: a module can be watched without the main menu.
+platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body);
 
 }  // namespace palimex::testing
