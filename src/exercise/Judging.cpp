@@ -1,5 +1,6 @@
 // The judge of each typed key, and the F1 pause.
 #include "exercise/Training.h"
+#include "platform/Keys.h"
 #include "shell/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kTypingRow = 8;
 constexpr int kPauseColumn = 3;  // the "F1" of the status line
-constexpr std::uint8_t kPauseKey = 59;  // F1's scan code, and also ";"
+// F1's scan code is also the character code of ";": either ends a pause.
+constexpr std::uint8_t kPauseKey = platform::scan::kF1;
 
 }  // namespace
 

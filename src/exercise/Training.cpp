@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Cp437.h"
+#include "platform/Keys.h"
 #include "shell/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -24,9 +25,6 @@ constexpr int kBoxLeft = 4;
 constexpr int kBoxRight = 75;
 constexpr std::int32_t kFanfareAfterSeconds = 300;
 constexpr std::int32_t kFanfareSeconds = 3;
-constexpr std::uint8_t kF1Scan = 59;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kSpace = 32;
 
 // The frame cells beside rows 6 and 8 of the phrase box, as drawn: a phrase
 // of 73 or 74 letters has to put letters on them, and they get their frame
@@ -137,14 +135,14 @@ LetterOutcome AwaitLetter(shell::Program& p, TrainingState& t) {
     if (!key_read) continue;
 
     if (t.KeyChar == 0) {
-      if (t.KeyScan == kF1Scan) {
+      if (t.KeyScan == platform::scan::kF1) {
         if (t.PausesUsed < 2) PauseTraining(p, t);
         ++t.PausesUsed;
       }
-    } else if (t.KeyChar == kEsc) {
+    } else if (t.KeyChar == platform::code::kEsc) {
       return LetterOutcome::Leave;
-    } else if (t.KeyChar >= kSpace) {
-      if (t.KeyChar == kSpace) ++t.Words;
+    } else if (t.KeyChar >= platform::code::kSpace) {
+      if (t.KeyChar == platform::code::kSpace) ++t.Words;
       JudgeKey(p, t);
       return LetterOutcome::Settled;
     }

@@ -36,6 +36,14 @@ inline constexpr std::uint8_t kAltF11 = 0x8B;    // then Alt+F12
 inline constexpr std::uint8_t kAlt1 = 0x78;      // Alt+1 to Alt+9, then Alt+0
 }  // namespace scan
 
+// The character codes of the keys that the program's screens act on.
+namespace code {
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEsc = 27;
+inline constexpr std::uint8_t kSpace = 32;
+}  // namespace code
+
 // The extended keys of the editing block, with the scan codes that the BIOS
 // gives them alone, with Ctrl and with Alt (AT keyboard, INT 16h function 10h).
 struct ExtendedKeyCodes {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Cp437.h"
+#include "platform/Keys.h"
 #include "ui/Button.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
@@ -16,8 +17,6 @@ using namespace platform::literals;
 namespace {
 
 constexpr char kCarriageReturn = 13;
-constexpr std::uint16_t kEnterKey = 13;
-constexpr std::uint16_t kEscKey = 27;
 
 // A line as it is drawn: its carriage return counts in its length only.
 std::string_view Visible(const platform::String& line) {
@@ -35,7 +34,7 @@ void WaitForOk(Toolkit& tk, int button_row) {
   ShowStatus(tk, " Cliquez sur <OK> ou pressez [Entrée] pour continuer."_cp);
   for (;;) {
     const std::uint16_t code = group.Poll();
-    if (code == 257 || tk.LastKey == kEnterKey) break;
+    if (code == 257 || tk.LastKey == platform::code::kEnter) break;
     TickClock(tk);
   }
   group.Free();
@@ -58,8 +57,8 @@ std::uint8_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
   for (;;) {
     TickClock(tk);
     code = group.Poll();
-    if (tk.LastKey == kEnterKey) code = 256;
-    if (tk.LastKey == kEscKey) code = 257;
+    if (tk.LastKey == platform::code::kEnter) code = 256;
+    if (tk.LastKey == platform::code::kEsc) code = 257;
     if (code == 256 || code == 257) break;
   }
   group.Free();

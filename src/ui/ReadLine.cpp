@@ -1,17 +1,16 @@
 #include "ui/ReadLine.h"
 
+#include "platform/Keys.h"
+
 namespace ui {
 
 namespace {
 
-// Key codes that the entry honours.
+// The control keys of the entry's own editing.
 constexpr std::uint8_t kCtrlA = 1;
 constexpr std::uint8_t kCtrlD = 4;
 constexpr std::uint8_t kCtrlF = 6;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kEsc = 27;
 // What an entry leaves after its text: a line end, as stop marks.
 constexpr char kStopMarks[] = {13, 10};
 
@@ -26,9 +25,9 @@ class Entry {
         tk_.Machine.ReadKey();  // the scan code of an extended key, ignored
       } else if (code >= 32) {
         Type(static_cast<char>(code));
-      } else if (code == kBackspace || code == kCtrlS) {
+      } else if (code == platform::code::kBackspace || code == kCtrlS) {
         EraseOne();
-      } else if (code == kEsc || code == kCtrlA) {
+      } else if (code == platform::code::kEsc || code == kCtrlA) {
         while (EraseOne()) {
         }
       } else if (code == kCtrlD) {
@@ -36,7 +35,7 @@ class Entry {
       } else if (code == kCtrlF) {
         while (RecallOne()) {
         }
-      } else if (code == kEnter) {
+      } else if (code == platform::code::kEnter) {
         break;
       }
     }
