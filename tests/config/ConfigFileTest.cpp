@@ -20,6 +20,7 @@ using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
 using palimex::testing::WithProgram;
 using palimex::testing::WriteBytes;
+using palimex::testing::WriteReadOnlyFile;
 
 constexpr char kDefaultRecord[] =
     "\x1A\x0CPROVERBE.PLX\x82\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
@@ -139,8 +140,7 @@ TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
 TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
-  WriteBytes(path, CustomRecord());
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  WriteReadOnlyFile(path, CustomRecord());
   config::Settings loaded;
   const ScenarioResult result = RunScenario(
       "until \"Impossible de charger\"\nscreen\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\n"
@@ -207,8 +207,7 @@ TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
 TEST(SaveConfig, AReadOnlyFileOffersToRetryAndStaysAsItWas) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
-  WriteBytes(path, CustomRecord());
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  WriteReadOnlyFile(path, CustomRecord());
   const ScenarioResult result = SaveAndGiveUp(dir.Path());
   EXPECT_TRUE(result.Get("screen", 0).Shows(kRetryNotice));
   EXPECT_EQ(result.Count("exit"), 1u);

@@ -110,8 +110,7 @@ TEST(Files, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
 TEST(Files, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.RES";
-  WriteBytes(path, std::string(38, 'r'));
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  palimex::testing::WriteReadOnlyFile(path, std::string(38, 'r'));
   EXPECT_TRUE(platform::IsReadOnly(path));
 
   platform::RecordFile records(38);

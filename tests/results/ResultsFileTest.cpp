@@ -172,8 +172,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
-  WriteBytes(file, kept);
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  palimex::testing::WriteReadOnlyFile(file, kept);
   const ScenarioResult result =
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
                   WithProgram([](shell::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
@@ -190,8 +189,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
-  WriteBytes(file, kept);
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  palimex::testing::WriteReadOnlyFile(file, kept);
   bool failed = false;
   const ScenarioResult result = RunScenario(
       "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",

@@ -139,6 +139,12 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  WriteBytes(path, bytes);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 void WriteDefaultConfig(const std::filesystem::path& dir) {
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
   WriteBytes(dir / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));

@@ -63,6 +63,9 @@ ScenarioResult RunScenario(std::string_view script);
 // The whole content of a file, and a file made of `bytes`.
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+// A file made of `bytes` without any write permission bit (mode 0444), which
+// the program takes as read-only whoever runs it, root included.
+void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes);
 // Writes PALIMEX.CFG with the default settings into `dir`.
 void WriteDefaultConfig(const std::filesystem::path& dir);
 // Runs `entry` in place of the whole program, on the same headless machine and
