@@ -380,10 +380,7 @@ class WindowFrontend final : public Frontend {
 // The entry of the window module, which the program loads only when a
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
-  // Scaled dots stay sharp; the window's picture is X11's own shared memory,
-  // not a GL surface.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The window's pixels are X11's own shared memory, not a GL surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   auto frontend = std::make_unique<platform::window::WindowFrontend>();
