@@ -11,7 +11,6 @@ using namespace ui::colour;
 
 namespace {
 
-constexpr int kTypingRow = 8;
 constexpr int kPauseColumn = 3;  // the "F1" of the status line
 // F1's scan code is also the character code of ";": either ends a pause.
 constexpr std::uint8_t kPauseKey = platform::scan::kF1;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr auto kStatus = " [F1]: Pause   [Esc]: Sortir du module"_cp;
 constexpr int kPhraseRow = 6;
-constexpr int kTypingRow = 8;
 // The inside of the phrase box; its frame stands on columns 3 and 76.
 constexpr int kBoxLeft = 4;
 constexpr int kBoxRight = 75;

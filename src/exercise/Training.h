@@ -50,6 +50,9 @@ struct TrainingState {
   double Grade = -1;
 };
 
+// The row on which the pupil types the phrase, letter n at column Margin + n - 1.
+inline constexpr int kTypingRow = 8;
+
 // Durations from two readings of the time of day: a training may run past
 // midnight, where the readings start again from 0.
 inline constexpr std::int32_t kSecondsPerDay = 86'400;
