@@ -9,10 +9,10 @@
 #include <iostream>
 
 #include "platform/Cp437.h"
-#include "platform/Keys.h"
 #include "platform/Machine.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
+#include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 
 // Last: X11's macros clash with names above; None, which this file uses as
@@ -30,53 +30,6 @@ constexpr Uint32 kMaxIdleWaitMs = 10;
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
 constexpr Uint64 kPumpIntervalMs = 100;
-
-FunctionModifier FunctionModifierOf(Uint16 mod) {
-  if (mod & KMOD_ALT) return FunctionModifier::Alt;
-  if (mod & KMOD_CTRL) return FunctionModifier::Ctrl;
-  if (mod & KMOD_SHIFT) return FunctionModifier::Shift;
-  return FunctionModifier::None;
-}
-
-// The editing keys, with Ctrl and with Alt as the BIOS gives them.
-std::optional<Key> EditingKey(const ExtendedKeyCodes& codes, Uint16 mod) {
-  if (mod & KMOD_ALT) return Key{0, codes.Alt};
-  if (mod & KMOD_CTRL) return Key{0, codes.Ctrl};
-  return Key{0, codes.Plain};
-}
-
-// The BIOS codes of the keys that type no text.
-std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) {
-    return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, FunctionModifierOf(mod))};
-  }
-  switch (sym) {
-    case SDLK_HOME: case SDLK_KP_7: return EditingKey(extended::kHome, mod);
-    case SDLK_UP: case SDLK_KP_8: return EditingKey(extended::kUp, mod);
-    case SDLK_PAGEUP: case SDLK_KP_9: return EditingKey(extended::kPgUp, mod);
-    case SDLK_LEFT: case SDLK_KP_4: return EditingKey(extended::kLeft, mod);
-    case SDLK_RIGHT: case SDLK_KP_6: return EditingKey(extended::kRight, mod);
-    case SDLK_END: case SDLK_KP_1: return EditingKey(extended::kEnd, mod);
-    case SDLK_DOWN: case SDLK_KP_2: return EditingKey(extended::kDown, mod);
-    case SDLK_PAGEDOWN: case SDLK_KP_3: return EditingKey(extended::kPgDn, mod);
-    case SDLK_INSERT: case SDLK_KP_0: return EditingKey(extended::kIns, mod);
-    case SDLK_DELETE: case SDLK_KP_PERIOD: return EditingKey(extended::kDel, mod);
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
-    case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
-    case SDLK_TAB: return (mod & KMOD_SHIFT) ? Key{0, scan::kTab} : Key{9, scan::kTab};
-    case SDLK_ESCAPE: return Key{27, scan::kEsc};
-    default: return std::nullopt;
-  }
-}
-
-std::uint8_t ShiftFlagsOf(Uint16 mod) {
-  std::uint8_t flags = 0;
-  if (mod & KMOD_RSHIFT) flags |= kRightShift;
-  if (mod & KMOD_LSHIFT) flags |= kLeftShift;
-  if (mod & KMOD_CTRL) flags |= kCtrlHeld;
-  if (mod & KMOD_ALT) flags |= kAltHeld;
-  return flags;
-}
 
 std::uint32_t LocalHundredthsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();
@@ -242,40 +195,26 @@ class WindowFrontend final : public Frontend {
     modifiers_ = key.keysym.mod;
     machine.SetShiftFlags(ShiftFlagsOf(modifiers_));
     const SDL_Keycode sym = key.keysym.sym;
-    const bool ctrl = (modifiers_ & KMOD_CTRL) != 0;
-    const bool alt = (modifiers_ & KMOD_ALT) != 0;
-    if (sym == SDLK_RETURN && alt) {
+    if (IsFullScreenToggle(sym, modifiers_)) {
       const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       return true;
     }
-    if ((sym == SDLK_PAUSE || sym == SDLK_CANCEL) && ctrl) {
+    if (IsBreak(sym, modifiers_)) {
       // Ctrl+Break: the BIOS sets the break flag and puts an empty key in the buffer.
       machine.RaiseBreak();
       machine.PushKey(Key{0, 0});
       return true;
     }
-    if (ctrl && !alt && sym >= SDLK_a && sym <= SDLK_z) {
-      const auto letter = static_cast<std::uint8_t>('a' + (sym - SDLK_a));
-      machine.PushKey(Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)});
-      return true;
-    }
-    if (const std::optional<Key> extended = ExtendedKey(sym, modifiers_)) machine.PushKey(*extended);
+    if (const std::optional<Key> pressed = PressedKey(sym, modifiers_)) machine.PushKey(*pressed);
     return true;
   }
 
-  // Typed text, dead keys and all, as code page 437; characters that it
-  // lacks are dropped. Ctrl and the left Alt type no text (AltGr does).
+  // Typed text, dead keys and all.
   bool Text(Machine& machine, std::string_view utf8) {
-    if (modifiers_ & (KMOD_CTRL | KMOD_LALT)) return false;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-      const std::optional<Utf8Step> step = DecodeUtf8(utf8, pos);
-      if (!step) break;
-      pos = step->Next;
-      const std::optional<std::uint8_t> code = UnicodeToCp437(step->Char);
-      if (code && *code >= 32) machine.PushKey(Key{*code, ScanCodeOfChar(*code)});
-    }
-    return true;
+    const std::vector<Key> keys = TypedKeys(utf8, modifiers_);
+    for (const Key& key : keys) machine.PushKey(key);
+    return !keys.empty();
   }
 
   // The window's point -> the mouse service's 640 by 200 space.

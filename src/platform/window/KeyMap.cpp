@@ -1,0 +1,84 @@
+#include "platform/window/KeyMap.h"
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+
+namespace platform::window {
+
+namespace {
+
+FunctionModifier FunctionModifierOf(Uint16 mod) {
+  if (mod & KMOD_ALT) return FunctionModifier::Alt;
+  if (mod & KMOD_CTRL) return FunctionModifier::Ctrl;
+  if (mod & KMOD_SHIFT) return FunctionModifier::Shift;
+  return FunctionModifier::None;
+}
+
+// The editing keys, with Ctrl and with Alt as the BIOS gives them.
+std::optional<Key> EditingKey(const ExtendedKeyCodes& codes, Uint16 mod) {
+  if (mod & KMOD_ALT) return Key{0, codes.Alt};
+  if (mod & KMOD_CTRL) return Key{0, codes.Ctrl};
+  return Key{0, codes.Plain};
+}
+
+// The BIOS codes of the keys that type no text, Ctrl+letters aside.
+std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+    return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, FunctionModifierOf(mod))};
+  }
+  switch (sym) {
+    case SDLK_HOME: case SDLK_KP_7: return EditingKey(extended::kHome, mod);
+    case SDLK_UP: case SDLK_KP_8: return EditingKey(extended::kUp, mod);
+    case SDLK_PAGEUP: case SDLK_KP_9: return EditingKey(extended::kPgUp, mod);
+    case SDLK_LEFT: case SDLK_KP_4: return EditingKey(extended::kLeft, mod);
+    case SDLK_RIGHT: case SDLK_KP_6: return EditingKey(extended::kRight, mod);
+    case SDLK_END: case SDLK_KP_1: return EditingKey(extended::kEnd, mod);
+    case SDLK_DOWN: case SDLK_KP_2: return EditingKey(extended::kDown, mod);
+    case SDLK_PAGEDOWN: case SDLK_KP_3: return EditingKey(extended::kPgDn, mod);
+    case SDLK_INSERT: case SDLK_KP_0: return EditingKey(extended::kIns, mod);
+    case SDLK_DELETE: case SDLK_KP_PERIOD: return EditingKey(extended::kDel, mod);
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
+    case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
+    case SDLK_TAB: return (mod & KMOD_SHIFT) ? Key{0, scan::kTab} : Key{9, scan::kTab};
+    case SDLK_ESCAPE: return Key{27, scan::kEsc};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::uint8_t ShiftFlagsOf(Uint16 mod) {
+  std::uint8_t flags = 0;
+  if (mod & KMOD_RSHIFT) flags |= kRightShift;
+  if (mod & KMOD_LSHIFT) flags |= kLeftShift;
+  if (mod & KMOD_CTRL) flags |= kCtrlHeld;
+  if (mod & KMOD_ALT) flags |= kAltHeld;
+  return flags;
+}
+
+std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod) {
+  if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z) {
+    const auto letter = static_cast<std::uint8_t>('a' + (sym - SDLK_a));
+    return Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)};
+  }
+  return ExtendedKey(sym, mod);
+}
+
+std::vector<Key> TypedKeys(std::string_view utf8, Uint16 mod) {
+  std::vector<Key> keys;
+  if (mod & (KMOD_CTRL | KMOD_LALT)) return keys;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::optional<Utf8Step> step = DecodeUtf8(utf8, pos);
+    if (!step) break;
+    pos = step->Next;
+    const std::optional<std::uint8_t> code = UnicodeToCp437(step->Char);
+    if (code && *code >= 32) keys.push_back(Key{*code, ScanCodeOfChar(*code)});
+  }
+  return keys;
+}
+
+bool IsBreak(SDL_Keycode sym, Uint16 mod) { return (sym == SDLK_PAUSE || sym == SDLK_CANCEL) && (mod & KMOD_CTRL); }
+
+bool IsFullScreenToggle(SDL_Keycode sym, Uint16 mod) { return sym == SDLK_RETURN && (mod & KMOD_ALT); }
+
+}  // namespace platform::window
