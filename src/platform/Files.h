@@ -96,9 +96,9 @@ class RecordFile {
   // Cuts the file at the current record.
   bool Truncate();
   // Waits until the file is locked for this open file alone (Exclusive) or
-  // for readers only (Shared). The lock stays until Close, whatever
-  // other descriptors of the file the process closes, and covers one byte
-  // past the first GiB rather than the records: network file systems that
+  // for readers only (Shared). The lock stays until Close, whatever other
+  // descriptors of the file the process closes, and covers one byte past
+  // the first GiB rather than the records: network file systems that
   // enforce byte-range locks would otherwise bar the records to other PCs.
   bool Lock(FileLock kind);
   // Puts what was written on the disk.
