@@ -58,8 +58,6 @@ class Painter {
   int column_ = 0;  // where the terminal's cursor is; 0 when unknown
   int row_ = 0;
   int cursor_style_ = -1;  // -1 hidden, else the cursor-style parameter shown; -2 unknown
-  int cursor_column_ = 0;
-  int cursor_row_ = 0;
 };
 
 }  // namespace platform::terminal
