@@ -41,6 +41,10 @@ struct SystemAnswers {
   std::optional<Version> Windows;  // empty when the query is not supported
 };
 
+// What a host that keeps long file names answers: a DOS 7.10 under a Windows
+// 4.10, whose long file names the program may use.
+inline constexpr SystemAnswers kLongNameHost{{7, 10}, Version{4, 10}};
+
 class Frontend {
  public:
   virtual ~Frontend() = default;

@@ -43,7 +43,7 @@ class TerminalFrontend final : public Frontend {
   void ConsoleOutput(std::string_view cp437) override;
   // A terminal cannot load glyphs: it answers as an EGA with a colour display.
   VideoAnswers Video() const override { return {std::uint8_t{4}, true, 3}; }
-  SystemAnswers System() const override { return {}; }
+  SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return mouse_reporting_; }
 
  private:

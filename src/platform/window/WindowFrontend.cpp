@@ -106,7 +106,7 @@ class WindowFrontend final : public Frontend {
   }
   // A VGA with a colour analogue display.
   VideoAnswers Video() const override { return {std::uint8_t{8}, true, 3}; }
-  SystemAnswers System() const override { return {}; }
+  SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return true; }
 
  private:
