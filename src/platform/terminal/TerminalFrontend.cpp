@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/Cp437.h"
+#include "platform/HostClock.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 
@@ -270,14 +271,7 @@ void TerminalFrontend::Present(Machine& machine) {
   last_activity_ms_ = now;
 }
 
-std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const auto seconds = static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-  return seconds * 100 + static_cast<std::uint32_t>(now.tv_nsec / 10'000'000);
-}
+std::uint32_t TerminalFrontend::HundredthsSinceMidnight() { return LocalHundredthsSinceMidnight(); }
 
 void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) { speaker_.SetFrequency(freq_hz); }
 

@@ -4,11 +4,10 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <iostream>
 
 #include "platform/Cp437.h"
+#include "platform/HostClock.h"
 #include "platform/Machine.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
@@ -30,17 +29,6 @@ constexpr Uint32 kMaxIdleWaitMs = 10;
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
 constexpr Uint64 kPumpIntervalMs = 100;
-
-std::uint32_t LocalHundredthsSinceMidnight() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto hundredths =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
-                                    hundredths);
-}
 
 class WindowFrontend final : public Frontend {
  public:
