@@ -6,6 +6,9 @@
 // memory.
 //
 //   palimex-terminal-bench PATH/TO/palimex [idle seconds, 10 by default]
+//
+// The idle figure is printed beside the floor of the machine, measured over
+// the same seconds by palimex-idle-floor (which sits beside this program).
 #include <poll.h>
 #include <signal.h>
 #include <pty.h>
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
   pty.Drain(300);
 
   // Idle in the main menu: processor time, and what the clock's tick writes.
+  const std::string floor_command =
+      (fs::path(argv[0]).parent_path() / "palimex-idle-floor").string() + " " + std::to_string(idle_s);
+  FILE* floor = popen(floor_command.c_str(), "r");
   const double cpu_before = CpuNs(pty.Pid());
   const auto idle_start = Clock::now();
   std::vector<std::size_t> ticks;
@@ -162,6 +168,11 @@ int main(int argc, char** argv) {
   }
   const double idle_wall_ns = MsSince(idle_start) * 1e6;
   const double idle_cpu_percent = 100.0 * (CpuNs(pty.Pid()) - cpu_before) / idle_wall_ns;
+  double floor_percent = -1;
+  if (floor != nullptr) {
+    if (std::fscanf(floor, "%lf", &floor_percent) != 1) floor_percent = -1;
+    pclose(floor);
+  }
 
   // A letter typed in the typing training: from the key written to the
   // terminal to its echo read back, and all that the letter writes.
@@ -173,7 +184,9 @@ int main(int argc, char** argv) {
   pty.Drain(100);
   std::vector<double> latencies;
   std::vector<double> letter_bytes;
-  for (const char letter : std::string_view(kPhrase).substr(0, 30)) {
+  // Every letter but the last, which ends the phrase and draws the next.
+  const std::string_view letters(kPhrase);
+  for (const char letter : letters.substr(0, letters.size() - 1)) {
     const auto sent = Clock::now();
     pty.Write(std::string(1, letter));
     std::string echo = pty.Read(1000);
@@ -195,6 +208,9 @@ int main(int argc, char** argv) {
   }
   std::printf("start-up to first complete frame: %.1f ms\n", startup_ms);
   std::printf("idle processor use over %d s:      %.3f %% of one core\n", idle_s, idle_cpu_percent);
+  if (floor_percent >= 0) {
+    std::printf("  floor of this machine meanwhile: %.3f %% (a bare wait of 10 ms, again and again)\n", floor_percent);
+  }
   std::printf("clock ticks written while idle:   %zu, %.1f bytes each on average, %zu at most\n",
               ticks.size(), ticks.empty() ? 0.0 : static_cast<double>(tick_total) / static_cast<double>(ticks.size()),
               tick_max);
