@@ -17,6 +17,14 @@ int PanningShift(int char_width, std::uint8_t panning) {
   return panning & 7;
 }
 
+bool TextShownAt(std::uint64_t frame) { return (frame / kTextBlinkFrames) % 2 == 0; }
+bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 2 == 0; }
+
+bool HasBlinkingCell(const VgaState& state, int row) {
+  const auto first = state.Cells.begin() + (row - 1) * kColumns;
+  return std::any_of(first, first + kColumns, [](Cell cell) { return cell.Attr & kBlinkAttr; });
+}
+
 }  // namespace
 
 CursorLines EmulatedCursorLines(CursorShape shape) {
@@ -63,20 +71,28 @@ bool BlinkMatters(const VgaState& state) {
 }
 
 Picture RenderVga(const VgaState& state, std::uint64_t frame) {
+  const int width = kColumns * state.CharWidth;
+  Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
+  std::array<int, kRows> rows{};
+  for (int row = 1; row <= kRows; ++row) rows[static_cast<std::size_t>(row - 1)] = row;
+  RenderVgaRows(state, frame, rows, picture);
+  return picture;
+}
+
+void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const int> rows, Picture& picture) {
   const int char_width = state.CharWidth;
   const int shift = PanningShift(char_width, state.PelPanning);
   const int width = kColumns * char_width;
-  Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
 
   std::array<std::uint32_t, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(state.Palette[i]);
-  const bool text_shown = (frame / kTextBlinkFrames) % 2 == 0;
-  const bool cursor_shown = (frame / kCursorBlinkFrames) % 2 == 0;
+  const bool text_shown = TextShownAt(frame);
+  const bool cursor_shown = CursorShownAt(frame);
 
   // One scan line is drawn a cell wider than the screen so that a panned
   // line takes its last dots from the overscan (black).
   std::vector<std::uint32_t> line(static_cast<std::size_t>(width + char_width), 0);
-  for (int row = 1; row <= kRows; ++row) {
+  for (const int row : rows) {
     for (int scan = 0; scan < kGlyphHeight; ++scan) {
       for (int column = 1; column <= kColumns; ++column) {
         const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
@@ -104,7 +120,31 @@ Picture RenderVga(const VgaState& state, std::uint64_t frame) {
       std::copy_n(line.begin() + shift, width, out);
     }
   }
-  return picture;
+}
+
+std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
+                                std::uint64_t next_frame) {
+  const bool everything = shown.Glyphs != next.Glyphs || shown.Palette != next.Palette ||
+                          shown.CharWidth != next.CharWidth || shown.PelPanning != next.PelPanning;
+  const bool pointer_moved = shown.PointerColumn != next.PointerColumn || shown.PointerRow != next.PointerRow;
+  const bool cursor_changed = shown.Cursor != next.Cursor || shown.CursorColumn != next.CursorColumn ||
+                              shown.CursorRow != next.CursorRow;
+  const bool cursor_blinked = CursorShownAt(shown_frame) != CursorShownAt(next_frame);
+  const bool text_blinked = TextShownAt(shown_frame) != TextShownAt(next_frame);
+  std::vector<int> rows;
+  for (int row = 1; row <= kRows; ++row) {
+    const auto first = static_cast<std::ptrdiff_t>((row - 1) * kColumns);
+    const bool cells_changed =
+        !std::equal(shown.Cells.begin() + first, shown.Cells.begin() + first + kColumns, next.Cells.begin() + first);
+    const bool pointer_here = row == shown.PointerRow || row == next.PointerRow;
+    const bool cursor_here = (shown.Cursor.Shown() && row == shown.CursorRow) ||
+                             (next.Cursor.Shown() && row == next.CursorRow);
+    if (everything || cells_changed || (pointer_moved && pointer_here) ||
+        ((cursor_changed || cursor_blinked) && cursor_here) || (text_blinked && HasBlinkingCell(next, row))) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
 }
 
 }  // namespace platform

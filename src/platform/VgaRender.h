@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Machine.h"
@@ -79,6 +80,14 @@ Picture RenderVga(const VgaState& state, std::uint64_t frame);
 inline Picture RenderVga(const Machine& machine, std::uint64_t frame) {
   return RenderVga(CaptureVga(machine), frame);
 }
+// Draws only the rows `rows` (1 to 25) of that picture into `picture`, which
+// has its size: a frontend redraws what changed, not the whole screen.
+void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const int> rows, Picture& picture);
+// The rows whose dots differ between the picture of `shown` at `shown_frame`
+// and that of `next` at `next_frame` (all of them when the character set,
+// the palette, the cell width or the panning changed).
+std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
+                                std::uint64_t next_frame);
 
 // True when the picture changes with the frame alone: a cursor or a blinking
 // character is shown.

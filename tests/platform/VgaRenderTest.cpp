@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <numeric>
+
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/window/Layout.h"
 
@@ -140,6 +143,46 @@ TEST_F(RenderTest, PelPanningShiftsThePicture) {
   EXPECT_EQ(Dot(straight, 2, 1, 0, 0), 0u);
   EXPECT_EQ(Dot(panned, 1, 1, 7, 0), PackedColour(0x07));
   EXPECT_EQ(Dot(panned, 1, 1, 8, 0), 0u);
+}
+
+// A frontend draws again only the rows that changed: the picture it keeps,
+// mended row by row, must equal the new picture drawn whole, and rows that
+// look the same must not be drawn again.
+TEST_F(RenderTest, RedrawingTheChangedRowsGivesTheWholeNewPicture) {
+  std::vector<int> all_rows(kRows);
+  std::iota(all_rows.begin(), all_rows.end(), 1);
+  const struct {
+    const char* Change;
+    std::uint64_t NextFrame;
+    std::function<void(Machine&)> Apply;
+    std::vector<int> Rows;
+  } kCases[] = {
+      {"a letter written", 0, [](Machine& m) { m.SetCell(10, 4, Cell{'Z', 0x1F}); }, {4}},
+      {"nothing", 0, [](Machine&) {}, {}},
+      {"time alone: what blinks", kTextBlinkFrames, [](Machine&) {}, {20}},
+      {"the pointer moved", 0, [](Machine& m) { m.MouseSetPosition(20 * 8, 7 * 8); }, {3, 8}},
+      {"the cursor moved", 0, [](Machine& m) { m.GotoXY(1, 12); }, {6, 12}},
+      {"the cursor's blink", kCursorBlinkFrames, [](Machine&) {}, {6}},
+      {"the text's blink", kTextBlinkFrames, [](Machine& m) { m.SetCursorShape(0x20, 0); }, {6, 20}},
+      {"a palette register", 0, [](Machine& m) { m.SetPaletteRegister(1, 0x3F); }, all_rows},
+  };
+  for (const auto& c : kCases) {
+    HeadlessFrontend frontend{HeadlessSettings{}};
+    Machine machine{frontend};
+    machine.SetCell(3, 20, Cell{'B', 0x8E});  // blinking
+    machine.MouseSetPosition(4 * 8, 2 * 8);
+    machine.MouseShow();
+    machine.SetCursorShape(6, 7);
+    machine.GotoXY(30, 6);
+    const VgaState shown = CaptureVga(machine);
+    Picture kept = RenderVga(shown, 0);
+    c.Apply(machine);
+    const VgaState next = CaptureVga(machine);
+    const std::vector<int> rows = ChangedVgaRows(shown, 0, next, c.NextFrame);
+    EXPECT_EQ(rows, c.Rows) << c.Change;
+    RenderVgaRows(next, c.NextFrame, rows, kept);
+    EXPECT_EQ(kept, RenderVga(next, c.NextFrame)) << c.Change;
+  }
 }
 
 TEST(WindowLayout, ThePictureScalesByWholeNumbersAndStaysCentred) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <numeric>
+#include <span>
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
@@ -170,7 +172,6 @@ class WindowFrontend final : public Frontend {
           machine.SetShiftFlags(0);
           machine.SetMouse(machine.Pointer().X, machine.Pointer().Y, 0);
         }
-        must_present_ = true;
         repaint_all_ = true;
         return false;
       default: return false;
@@ -219,63 +220,69 @@ class WindowFrontend final : public Frontend {
     return true;
   }
 
-  // Presents when the picture has changed, at most once a display refresh.
+  // Presents when the picture has changed, at most once a display refresh:
+  // only the rows of cells that look different are drawn again.
   void PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
-    if (!must_present_ && now_ms - checked_ms_ < frame_interval_ms_) return;
+    if (!repaint_all_ && now_ms - checked_ms_ < frame_interval_ms_) return;
     const std::uint64_t frame = (now_ms - start_ms_) * kVgaFramesPerSecond / 1000;
     // Nothing was written to the machine, and nothing blinks: nothing to look at.
-    if (!must_present_ && machine.Revision() == checked_revision_ && !blinks_) return;
+    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blinks_) return;
     checked_ms_ = now_ms;
     checked_revision_ = machine.Revision();
     VgaState state = CaptureVga(machine);
     blinks_ = BlinkMatters(state);
-    const std::uint64_t phase = blinks_ ? frame / kCursorBlinkFrames : 0;
-    if (!must_present_ && state == presented_ && phase == presented_phase_) return;
-    Present(RenderVga(state, frame));
+    if (state.CharWidth != presented_.CharWidth) repaint_all_ = true;  // the picture's width and place change
+    std::vector<int> rows;
+    if (repaint_all_) {
+      on_screen_ = RenderVga(state, frame);
+      rows.resize(kRows);
+      std::iota(rows.begin(), rows.end(), 1);
+    } else {
+      rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
+      if (rows.empty()) return;
+      RenderVgaRows(state, frame, rows, on_screen_);
+    }
+    Present(rows);
     presented_ = std::move(state);
-    presented_phase_ = phase;
-    must_present_ = false;
+    presented_frame_ = frame;
   }
 
-  // Writes the rows of cells that changed since the last picture (all of
-  // them after the window changed), each dot as a square of whole pixels.
-  void Present(Picture picture) {
+  // Writes the given rows of cells of the picture (all of it after the
+  // window changed), each dot as a square of whole pixels.
+  void Present(std::span<const int> rows) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
+    const Picture& picture = on_screen_;
     const Layout layout = FitPicture(surface->w, surface->h, picture.Width, picture.Height);
-    const bool whole = repaint_all_ || picture.Width != on_screen_.Width;
-    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (repaint_all_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     std::vector<SDL_Rect> changed;
     const int scaled_width = picture.Width * layout.Scale;
     std::vector<std::uint32_t> line(static_cast<std::size_t>(scaled_width));
-    for (int top = 0; top < picture.Height; top += kGlyphHeight) {
-      const auto first = picture.Pixels.begin() + top * picture.Width;
-      const auto count = static_cast<std::ptrdiff_t>(kGlyphHeight * picture.Width);
-      if (!whole && std::equal(first, first + count, on_screen_.Pixels.begin() + top * picture.Width)) continue;
+    for (const int row : rows) {
+      const int top = (row - 1) * kGlyphHeight;
       for (int y = top; y < top + kGlyphHeight; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
           std::fill_n(line.begin() + x * layout.Scale, layout.Scale, picture.At(x, y));
         }
         for (int copy = 0; copy < layout.Scale; ++copy) {
-          auto* row = static_cast<std::uint8_t*>(surface->pixels) +
-                      static_cast<std::ptrdiff_t>(layout.Y + y * layout.Scale + copy) * surface->pitch;
+          auto* pixels = static_cast<std::uint8_t*>(surface->pixels) +
+                         static_cast<std::ptrdiff_t>(layout.Y + y * layout.Scale + copy) * surface->pitch;
           SDL_ConvertPixels(scaled_width, 1, SDL_PIXELFORMAT_RGB888, line.data(), scaled_width * 4,
-                            surface->format->format, row + layout.X * surface->format->BytesPerPixel,
+                            surface->format->format, pixels + layout.X * surface->format->BytesPerPixel,
                             surface->pitch);
         }
       }
       changed.push_back({layout.X, layout.Y + top * layout.Scale, scaled_width, kGlyphHeight * layout.Scale});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (whole) {
+    if (repaint_all_) {
       SDL_UpdateWindowSurface(window_);
-    } else if (!changed.empty()) {
+    } else {
       SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
     }
     repaint_all_ = false;
-    on_screen_ = std::move(picture);
     pump_due_ = true;  // drawing may have read events into Xlib's queue
   }
 
@@ -293,8 +300,7 @@ class WindowFrontend final : public Frontend {
   std::uint64_t checked_revision_ = 0;
   bool blinks_ = false;
   VgaState presented_;
-  std::uint64_t presented_phase_ = 0;
-  bool must_present_ = true;
+  std::uint64_t presented_frame_ = 0;
   Uint32 idle_wait_ms_ = 0;
   Uint16 modifiers_ = 0;
   std::uint8_t buttons_ = 0;
