@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 #include <numeric>
 #include <span>
 
@@ -313,9 +314,13 @@ class WindowFrontend final : public Frontend {
 // The entry of the window module, which the program loads only when a
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
-  // The window's pixels are X11's own shared memory, not a GL surface.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  // On X11 the window's pixels are X11's own shared memory, not a GL
+  // surface. Wayland has no such pixels: there SDL keeps the window's
+  // pixels in a texture of its renderer, without which nothing would show.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   auto frontend = std::make_unique<platform::window::WindowFrontend>();
   if (!frontend->Create()) return nullptr;
   return frontend.release();
