@@ -1,12 +1,19 @@
-// palimex-window-check --prepare DIR...: writes the default configuration
-// file into each DIR, so that the program starts on its main screen.
+// palimex-window-check --prepare [--password WORD] DIR...: writes the
+// default configuration file (with WORD as its password) into each DIR, so
+// that the program starts on its main screen.
 //
-// palimex-window-check WINDOW DIR OUT: takes a screenshot of the palimex
-// window WINDOW (an X window id) and compares it, dot for dot, with the
-// machine's own rendering of the same program run headless in DIR (a copy of
-// the directory the window's program started in) at the second that the
-// window's clock shows. Writes OUT.ppm (the screenshot) and, on a mismatch,
-// OUT-expected.ppm. Exit status 0 when they are equal.
+// palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT:
+// takes a screenshot of the palimex window WINDOW (an X window id) and
+// compares it, dot for dot, with the machine's own rendering of the same
+// program run headless in DIR (a copy of the directory the window's program
+// started in) from the replay script FILE (default: the main screen, the
+// script "wait 0.4"), started at the second that the window's clock shows,
+// with the pointer brought to where X's is for a last tenth of a second.
+// With --rows, only those rows of cells (1 to 25) are compared. Writes
+// OUT.ppm (the screenshot) and, on a mismatch, OUT-expected.ppm. Exit status
+// 0 when they are equal.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,15 +21,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "platform/Machine.h"
-#include "platform/ProgramExit.h"
 #include "platform/VgaRender.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/headless/Replay.h"
 #include "platform/window/Layout.h"
 #include "shell/Shell.h"
 
@@ -32,7 +42,7 @@
 
 namespace {
 
-struct Stop {};
+constexpr std::string_view kMainScreenScript = "wait 0.4\n";
 
 void WritePpm(const std::string& path, const platform::Picture& picture) {
   std::ofstream out(path, std::ios::binary);
@@ -60,24 +70,37 @@ platform::Picture Grab(Display* display, Window window) {
   return picture;
 }
 
-// The main screen as the program draws it when its clock shows `second` and
-// the mouse is at `pointer`.
-platform::Picture Expected(const std::filesystem::path& dir, std::uint32_t second,
-                           std::optional<platform::window::MousePoint> pointer) {
-  platform::HeadlessSettings settings;
-  settings.StartHundredths = second * 100;
-  platform::HeadlessFrontend frontend(settings);
-  platform::Machine machine(frontend);
-  frontend.SetObserver([&](platform::Machine&) {
-    if (pointer && frontend.ElapsedMs() == 400) machine.SetMouse(pointer->X, pointer->Y, 0);
-    if (frontend.ElapsedMs() >= 500) throw Stop{};
-  });
-  try {
-    shell::Run(machine, {}, dir);
-  } catch (const Stop&) {
-  } catch (const platform::ProgramExit&) {
+// The VGA frames that give each phase of the cursor's and of the blinking
+// characters' blink, one after the other.
+constexpr std::array<std::uint64_t, 4> kBlinkPhaseFrames = {0, platform::kCursorBlinkFrames,
+                                                            platform::kTextBlinkFrames,
+                                                            platform::kTextBlinkFrames + platform::kCursorBlinkFrames};
+
+// The pictures that the program shows, in every blink phase, after `script`
+// run in `dir` from `second` of the day, then the pointer brought to the
+// mouse service's `pointer` (if it is over the window) for a tenth of a second. Empty when the script
+// is at fault.
+std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::string_view script,
+                                        std::uint32_t second,
+                                        std::optional<platform::window::MousePoint> pointer) {
+  std::string text = "clock " + platform::FormatTimeOfDay(second * 100) + "\n" + std::string(script);
+  text += "\n";
+  if (pointer) {
+    text += "mouse " + std::to_string(pointer->X / platform::kMousePointsPerCell + 1) + " " +
+            std::to_string(pointer->Y / platform::kMousePointsPerCell + 1) + "\n";
   }
-  return platform::RenderVga(machine, 0);
+  text += "wait 0.1\n";
+  std::vector<platform::Picture> pictures;
+  std::ostringstream blocks;
+  const int status = platform::replay::RunReplay(text, dir, shell::Run, blocks, std::cerr,
+                                                 [&](const platform::Machine& machine) {
+                                                   const platform::VgaState state = platform::CaptureVga(machine);
+                                                   for (const std::uint64_t frame : kBlinkPhaseFrames) {
+                                                     pictures.push_back(platform::RenderVga(state, frame));
+                                                   }
+                                                 });
+  if (status == platform::replay::kScriptErrorStatus) return {};
+  return pictures;
 }
 
 // The picture inside the window, scaled back down: every dot of a scaled dot
@@ -99,6 +122,19 @@ platform::Picture Unscaled(const platform::Picture& shot, int width, int height)
     }
   }
   return picture;
+}
+
+// Rows of cells, from 1.
+struct RowRange {
+  int First = 1;
+  int Last = platform::kRows;
+};
+
+bool RowsEqual(const platform::Picture& a, const platform::Picture& b, RowRange rows) {
+  if (a.Width != b.Width || a.Height != b.Height) return false;
+  const auto begin = static_cast<std::ptrdiff_t>((rows.First - 1) * platform::kGlyphHeight * a.Width);
+  const auto end = static_cast<std::ptrdiff_t>(rows.Last * platform::kGlyphHeight * a.Width);
+  return std::equal(a.Pixels.begin() + begin, a.Pixels.begin() + end, b.Pixels.begin() + begin);
 }
 
 // Where the X pointer is over the window's picture, in the mouse service's
@@ -123,53 +159,107 @@ std::uint32_t SecondOfDayNow() {
   return static_cast<std::uint32_t>((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec);
 }
 
-}  // namespace
+int Prepare(const std::vector<std::string>& args) {
+  config::Settings settings;
+  std::size_t first_dir = 0;
+  if (args.size() >= 2 && args[0] == "--password") {
+    settings.Password = args[1];
+    first_dir = 2;
+  }
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
+  for (std::size_t i = first_dir; i < args.size(); ++i) {
+    std::ofstream(std::filesystem::path(args[i]) / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+  }
+  return 0;
+}
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "--prepare") {
-    const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
-    for (int i = 2; i < argc; ++i) {
-      std::ofstream(std::filesystem::path(argv[i]) / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+struct CheckArgs {
+  std::string Script{kMainScreenScript};
+  RowRange Rows;
+  Window Target = 0;
+  std::filesystem::path Dir;
+  std::string Out;
+};
+
+std::optional<CheckArgs> ParseCheckArgs(const std::vector<std::string>& args) {
+  CheckArgs check;
+  std::size_t i = 0;
+  for (; i + 1 < args.size() && args[i].starts_with("--"); i += 2) {
+    if (args[i] == "--script") {
+      std::ifstream in(args[i + 1], std::ios::binary);
+      if (!in) return std::nullopt;
+      check.Script.assign(std::istreambuf_iterator<char>(in), {});
+    } else if (args[i] == "--rows") {
+      if (std::sscanf(args[i + 1].c_str(), "%d-%d", &check.Rows.First, &check.Rows.Last) != 2 ||
+          check.Rows.First < 1 || check.Rows.Last > platform::kRows || check.Rows.First > check.Rows.Last) {
+        return std::nullopt;
+      }
+    } else {
+      return std::nullopt;
     }
-    return 0;
   }
-  if (argc != 4) {
-    std::cerr << "usage: palimex-window-check WINDOW DIR OUT\n";
-    return 2;
-  }
+  if (args.size() - i != 3) return std::nullopt;
+  check.Target = static_cast<Window>(std::strtoul(args[i].c_str(), nullptr, 0));
+  check.Dir = args[i + 1];
+  check.Out = args[i + 2];
+  return check;
+}
+
+int Check(const CheckArgs& check) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::cerr << "palimex-window-check: no display\n";
     return 2;
   }
-  const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
   const int width = platform::kColumns * 8;  // the program runs in 8-dot cells
   platform::Picture shot;
   platform::Picture expected;
-  // A loaded machine may take a while to draw the main screen: the window is
+  // A loaded machine may take a while to draw what is awaited: the window is
   // looked at again for up to 10 s before it is found wrong.
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const std::uint32_t now = SecondOfDayNow();
-    shot = Grab(display, window);
-    const auto pointer = PointerOver(display, window, shot, width, platform::kVgaLines);
+    shot = Grab(display, check.Target);
+    const auto pointer = PointerOver(display, check.Target, shot, width, platform::kVgaLines);
+    const platform::Picture seen = Unscaled(shot, width, platform::kVgaLines);
     // The clock on the window's status line shows this second or one just before.
     for (std::uint32_t back = 0; back <= 2; ++back) {
-      expected = Expected(argv[2], now - back, pointer);
-      if (Unscaled(shot, expected.Width, expected.Height) == expected) {
-        WritePpm(std::string(argv[3]) + ".ppm", shot);
-        std::cout << "window matches the machine's rendering (" << expected.Width << "x" << expected.Height
-                  << " scaled "
-                  << platform::window::FitPicture(shot.Width, shot.Height, expected.Width, expected.Height).Scale
+      const std::vector<platform::Picture> pictures = Expected(check.Dir, check.Script, now - back, pointer);
+      if (pictures.empty()) {
+        XCloseDisplay(display);
+        return 2;
+      }
+      for (const platform::Picture& picture : pictures) {
+        if (!RowsEqual(seen, picture, check.Rows)) continue;
+        WritePpm(check.Out + ".ppm", shot);
+        std::cout << "window matches the machine's rendering in rows " << check.Rows.First << " to "
+                  << check.Rows.Last << " (" << width << "x" << platform::kVgaLines << " scaled "
+                  << platform::window::FitPicture(shot.Width, shot.Height, width, platform::kVgaLines).Scale
                   << ")\n";
         XCloseDisplay(display);
         return 0;
       }
+      expected = pictures.front();
     }
   }
   XCloseDisplay(display);
-  WritePpm(std::string(argv[3]) + ".ppm", shot);
-  WritePpm(std::string(argv[3]) + "-expected.ppm", expected);
-  std::cerr << "palimex-window-check: the window differs from the machine's rendering\n";
+  WritePpm(check.Out + ".ppm", shot);
+  WritePpm(check.Out + "-expected.ppm", expected);
+  std::cerr << "palimex-window-check: the window differs from the machine's rendering in rows " << check.Rows.First
+            << " to " << check.Rows.Last << "\n";
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--prepare") return Prepare({args.begin() + 1, args.end()});
+  const std::optional<CheckArgs> check = ParseCheckArgs(args);
+  if (!check) {
+    std::cerr << "usage: palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT\n"
+                 "       palimex-window-check --prepare [--password WORD] DIR...\n";
+    return 2;
+  }
+  return Check(*check);
 }

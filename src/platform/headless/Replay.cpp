@@ -55,18 +55,21 @@ class Runner {
     frontend_.SetConsole([this](std::string_view text) { out_ << text << std::flush; });
   }
 
-  int Run(const std::filesystem::path& working_directory, const ProgramEntry& program) {
+  int Run(const std::filesystem::path& working_directory, const ProgramEntry& program,
+          const FinalMachine& at_end) {
     ProgramExit exit;
     try {
       exit = RunToExit([&] { program(machine_, script_.Args, working_directory); });
     } catch (const ScriptEnded&) {
       out_ << "== running\n";
+      if (at_end) at_end(machine_);
       return 0;
     }
     if (!exit.Report.empty()) err_ << exit.Report << '\n';
     const int code = exit.Code;
     out_ << "== exit " << code << '\n';
     PrintRemainingOutputs();
+    if (at_end) at_end(machine_);
     return code;
   }
 
@@ -210,10 +213,11 @@ class Runner {
 }  // namespace
 
 int RunReplay(std::string_view script_text, const std::filesystem::path& working_directory,
-              const ProgramEntry& program, std::ostream& out, std::ostream& err) {
+              const ProgramEntry& program, std::ostream& out, std::ostream& err,
+              const FinalMachine& at_end) {
   try {
     Runner runner(ParseScript(script_text), out, err);
-    return runner.Run(working_directory, program);
+    return runner.Run(working_directory, program, at_end);
   } catch (const ScriptError& error) {
     err << "palimex-replay: " << error.what() << '\n';
     return kScriptErrorStatus;

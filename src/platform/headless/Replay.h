@@ -17,6 +17,10 @@ namespace platform::replay {
 using ProgramEntry = std::function<void(Machine&, const std::vector<std::string>& args,
                                         const std::filesystem::path& working_directory)>;
 
+// Shown the machine as the run leaves it: the program ended, or the script
+// did (tools that look at the picture itself, not the printed blocks).
+using FinalMachine = std::function<void(const Machine&)>;
+
 // Exit status of the runner for a fault of the script.
 inline constexpr int kScriptErrorStatus = 125;
 
@@ -24,6 +28,7 @@ inline constexpr int kScriptErrorStatus = 125;
 // errors to `err`. Gives the program's exit code, 0 when the script ended
 // first, or kScriptErrorStatus.
 int RunReplay(std::string_view script, const std::filesystem::path& working_directory,
-              const ProgramEntry& program, std::ostream& out, std::ostream& err);
+              const ProgramEntry& program, std::ostream& out, std::ostream& err,
+              const FinalMachine& at_end = {});
 
 }  // namespace platform::replay

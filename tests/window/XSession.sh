@@ -1,0 +1,66 @@
+# Sourced by the window tests: a private X display on Xvfb, the palimex
+# window on it, and everything stopped and removed on the way out.
+#   require_tools TOOL...     skips the test (status 77) if one is missing
+#   start_xvfb WIDTHxHEIGHT   starts Xvfb and sets DISPLAY; $work is a fresh directory
+#   start_palimex DIR [OUT]   runs $palimex in DIR (its output to the file OUT); sets
+#                             $palimex_pid and $window, the window's X id
+#   end_status                waits up to 5 s for palimex to end; sets $status
+#   start_window_manager      a small window manager, for what only one does (full screen)
+
+require_tools() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+palimex_pid=
+cleanup() {
+  [ -n "$palimex_pid" ] && kill "$palimex_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -noreset: the layout that a test sets stays when its last client leaves.
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  exec 3>&-
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+start_window_manager() {
+  # evilwm finds no font of its own choice on a bare Xvfb; "fixed" is built in.
+  evilwm --fn fixed --bw 0 >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+}
+
+start_palimex() {
+  (cd "$1" && PALIMEX_FRONTEND=window exec "$palimex" >"${2:-/dev/stdout}") &
+  palimex_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Palimex$' | head -1 || true)
+  if [ -z "$window" ]; then
+    echo "no palimex window"
+    exit 1
+  fi
+}
+
+end_status() {
+  status=0
+  for _ in $(seq 50); do kill -0 "$palimex_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$palimex_pid" 2>/dev/null; then
+    echo "palimex is still running"
+    exit 1
+  fi
+  wait "$palimex_pid" || status=$?
+  palimex_pid=
+}
