@@ -21,22 +21,44 @@ std::optional<Key> EditingKey(const ExtendedKeyCodes& codes, Uint16 mod) {
   return Key{0, codes.Plain};
 }
 
+// The editing key that a key of the numeric keypad stands for. With Num Lock
+// on, or Shift held with it off, the keypad types its digits, which come as
+// text: no editing key then.
+std::optional<SDL_Keycode> KeypadEditingKey(SDL_Keycode sym, Uint16 mod) {
+  const bool digits = ((mod & KMOD_NUM) != 0) != ((mod & KMOD_SHIFT) != 0);
+  if (digits) return std::nullopt;
+  switch (sym) {
+    case SDLK_KP_7: return SDLK_HOME;
+    case SDLK_KP_8: return SDLK_UP;
+    case SDLK_KP_9: return SDLK_PAGEUP;
+    case SDLK_KP_4: return SDLK_LEFT;
+    case SDLK_KP_6: return SDLK_RIGHT;
+    case SDLK_KP_1: return SDLK_END;
+    case SDLK_KP_2: return SDLK_DOWN;
+    case SDLK_KP_3: return SDLK_PAGEDOWN;
+    case SDLK_KP_0: return SDLK_INSERT;
+    case SDLK_KP_PERIOD: return SDLK_DELETE;
+    default: return std::nullopt;
+  }
+}
+
 // The BIOS codes of the keys that type no text, Ctrl+letters aside.
 std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
+  if (const std::optional<SDL_Keycode> editing = KeypadEditingKey(sym, mod)) sym = *editing;
   if (sym >= SDLK_F1 && sym <= SDLK_F12) {
     return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, FunctionModifierOf(mod))};
   }
   switch (sym) {
-    case SDLK_HOME: case SDLK_KP_7: return EditingKey(extended::kHome, mod);
-    case SDLK_UP: case SDLK_KP_8: return EditingKey(extended::kUp, mod);
-    case SDLK_PAGEUP: case SDLK_KP_9: return EditingKey(extended::kPgUp, mod);
-    case SDLK_LEFT: case SDLK_KP_4: return EditingKey(extended::kLeft, mod);
-    case SDLK_RIGHT: case SDLK_KP_6: return EditingKey(extended::kRight, mod);
-    case SDLK_END: case SDLK_KP_1: return EditingKey(extended::kEnd, mod);
-    case SDLK_DOWN: case SDLK_KP_2: return EditingKey(extended::kDown, mod);
-    case SDLK_PAGEDOWN: case SDLK_KP_3: return EditingKey(extended::kPgDn, mod);
-    case SDLK_INSERT: case SDLK_KP_0: return EditingKey(extended::kIns, mod);
-    case SDLK_DELETE: case SDLK_KP_PERIOD: return EditingKey(extended::kDel, mod);
+    case SDLK_HOME: return EditingKey(extended::kHome, mod);
+    case SDLK_UP: return EditingKey(extended::kUp, mod);
+    case SDLK_PAGEUP: return EditingKey(extended::kPgUp, mod);
+    case SDLK_LEFT: return EditingKey(extended::kLeft, mod);
+    case SDLK_RIGHT: return EditingKey(extended::kRight, mod);
+    case SDLK_END: return EditingKey(extended::kEnd, mod);
+    case SDLK_DOWN: return EditingKey(extended::kDown, mod);
+    case SDLK_PAGEDOWN: return EditingKey(extended::kPgDn, mod);
+    case SDLK_INSERT: return EditingKey(extended::kIns, mod);
+    case SDLK_DELETE: return EditingKey(extended::kDel, mod);
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
     case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
     case SDLK_TAB: return (mod & KMOD_SHIFT) ? Key{0, scan::kTab} : Key{9, scan::kTab};
@@ -57,9 +79,13 @@ std::uint8_t ShiftFlagsOf(Uint16 mod) {
 }
 
 std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod) {
-  if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z) {
+  if (sym >= SDLK_a && sym <= SDLK_z) {
     const auto letter = static_cast<std::uint8_t>('a' + (sym - SDLK_a));
-    return Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)};
+    if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT)) {
+      return Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)};
+    }
+    // The right Alt may be AltGr, which types text instead.
+    if ((mod & KMOD_LALT) && !(mod & KMOD_CTRL)) return Key{0, ScanCodeOfChar(letter)};
   }
   return ExtendedKey(sym, mod);
 }

@@ -35,6 +35,9 @@ TEST(KeyMap, KeysThatTypeNoTextGiveTheirBiosCodes) {
       {SDLK_F2, KMOD_LCTRL, {0, 0x5F}},     {SDLK_F3, KMOD_LALT, {0, 0x6A}},
       {SDLK_UP, KMOD_NONE, {0, 0x48}},      {SDLK_LEFT, KMOD_LCTRL, {0, 0x73}},
       {SDLK_DELETE, KMOD_NONE, {0, 0x53}},  {SDLK_PAGEDOWN, KMOD_NONE, {0, 0x51}},
+      {SDLK_o, KMOD_LALT, {0, 0x18}},       {SDLK_KP_7, KMOD_NONE, {0, 0x47}},
+      {SDLK_KP_PERIOD, KMOD_NONE, {0, 0x53}},
+      {SDLK_KP_7, static_cast<Uint16>(KMOD_NUM | KMOD_LSHIFT), {0, 0x47}},  // Shift inverts Num Lock
   };
   for (const auto& c : kCases) {
     const std::optional<Key> key = PressedKey(c.Sym, c.Mod);
@@ -43,6 +46,11 @@ TEST(KeyMap, KeysThatTypeNoTextGiveTheirBiosCodes) {
   }
   EXPECT_FALSE(PressedKey(SDLK_a, KMOD_NONE).has_value());  // typed text instead
   EXPECT_FALSE(PressedKey(SDLK_LCTRL, KMOD_LCTRL).has_value());
+  // These type text (a digit of the keypad, AltGr's letter): a key beside it
+  // would put two keys in the buffer for one press.
+  EXPECT_FALSE(PressedKey(SDLK_KP_7, KMOD_NUM).has_value());
+  EXPECT_FALSE(PressedKey(SDLK_KP_7, KMOD_LSHIFT).has_value());
+  EXPECT_FALSE(PressedKey(SDLK_z, KMOD_RALT).has_value());
 }
 
 TEST(KeyMap, ShiftFlagsFollowTheModifiersOfTheEvent) {
