@@ -1,6 +1,7 @@
 // palimex-window-check --prepare [--password WORD] DIR...: writes the
-// default configuration file (with WORD as its password) into each DIR, so
-// that the program starts on its main screen.
+// default configuration file (with WORD, in capitals as the program keeps
+// it, as its password) into each DIR, so that the program starts on its
+// main screen.
 //
 // palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT:
 // takes a screenshot of the palimex window WINDOW (an X window id) and
@@ -9,7 +10,8 @@
 // started in) from the replay script FILE (default: the main screen, the
 // script "wait 0.4"), started at the second that the window's clock shows,
 // with the pointer brought to where X's is for a last tenth of a second.
-// With --rows, only those rows of cells (1 to 25) are compared. Writes
+// Any phase of the cursor's and the characters' blink will do. With --rows,
+// only those rows of cells (1 to 25) are compared. Writes
 // OUT.ppm (the screenshot) and, on a mismatch, OUT-expected.ppm. Exit status
 // 0 when they are equal.
 #include <algorithm>
@@ -78,13 +80,12 @@ constexpr std::array<std::uint64_t, 4> kBlinkPhaseFrames = {0, platform::kCursor
 
 // The pictures that the program shows, in every blink phase, after `script`
 // run in `dir` from `second` of the day, then the pointer brought to the
-// mouse service's `pointer` (if it is over the window) for a tenth of a second. Empty when the script
-// is at fault.
+// mouse service's `pointer` (when X's is over the window) for a tenth of a
+// second. Empty when the script is at fault.
 std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::string_view script,
                                         std::uint32_t second,
                                         std::optional<platform::window::MousePoint> pointer) {
-  std::string text = "clock " + platform::FormatTimeOfDay(second * 100) + "\n" + std::string(script);
-  text += "\n";
+  std::string text = "clock " + platform::FormatTimeOfDay(second * 100) + "\n" + std::string(script) + "\n";
   if (pointer) {
     text += "mouse " + std::to_string(pointer->X / platform::kMousePointsPerCell + 1) + " " +
             std::to_string(pointer->Y / platform::kMousePointsPerCell + 1) + "\n";
