@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   tmux
-  libsdl2-dev libx11-dev xvfb xdotool evilwm
+  libsdl2-dev libx11-dev xvfb xdotool evilwm weston
 )
 
 missing=()
