@@ -7,6 +7,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
+#include "platform/IdleWait.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 // Frames come at most once per refresh of a 60 Hz display.
 constexpr std::uint64_t kFrameIntervalMs = 16;
-// A poll that finds nothing waits on the input, longer the longer nothing
-// happens (half the time since the last input or frame, from the first
-// millisecond on), up to a hundredth of a second, the program's finest unit
-// of time.
-constexpr std::uint64_t kIdleGrowthDivisor = 2;
-constexpr int kLongestIdleWaitMs = 10;
 // Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
 // counts as the two held this long.
 constexpr std::uint64_t kChordHoldMs = 500;
@@ -93,13 +88,14 @@ void TerminalFrontend::Enter() {
   }
   painter_.Invalidate();
   presented_revision_ = kNeverPresented;
-  last_activity_ms_ = NowMs();
+  last_input_ms_ = NowMs();
   CheckSize();
 }
 
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
-  Pump(machine, kind, IdleWaitMs(NowMs()));
+  const std::uint64_t now = NowMs();
+  Pump(machine, kind, IdleWaitMs(now - std::min(now, last_input_ms_)));
 }
 
 void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
@@ -110,11 +106,6 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
     Pump(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
     now = NowMs();
   } while (now < deadline);
-}
-
-int TerminalFrontend::IdleWaitMs(std::uint64_t now_ms) const {
-  const std::uint64_t idle_ms = now_ms - std::min(now_ms, last_activity_ms_);
-  return static_cast<int>(std::min<std::uint64_t>(kLongestIdleWaitMs, (idle_ms + 1) / kIdleGrowthDivisor));
 }
 
 // A wait ends early for what falls due: the rest of an escape sequence, a
@@ -147,7 +138,7 @@ void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
     if (!bytes->empty()) {
       decoder_.Feed(*bytes, now, events_);
-      last_activity_ms_ = now;
+      last_input_ms_ = now;
     }
   }
   decoder_.Expire(now, events_);
@@ -268,7 +259,6 @@ void TerminalFrontend::Present(Machine& machine) {
   if (sync_update_) frame_ += kSyncEnd;
   tty_.Write(frame_);
   last_frame_ms_ = now;
-  last_activity_ms_ = now;
 }
 
 std::uint32_t TerminalFrontend::HundredthsSinceMidnight() { return LocalHundredthsSinceMidnight(); }

@@ -58,7 +58,6 @@ class TerminalFrontend final : public Frontend {
   void Suspend();
   void CheckSize();
   void Present(Machine& machine);
-  int IdleWaitMs(std::uint64_t now_ms) const;
   int NextDeadlineMs(std::uint64_t now_ms, int wait_ms, PollKind kind, bool frame_waiting) const;
 
   TerminalSettings settings_;
@@ -78,7 +77,7 @@ class TerminalFrontend final : public Frontend {
   std::string frame_;
   std::uint64_t presented_revision_ = ~std::uint64_t{0};
   std::uint64_t last_frame_ms_ = 0;
-  std::uint64_t last_activity_ms_ = 0;
+  std::uint64_t last_input_ms_ = 0;
   std::uint64_t chord_until_ms_ = 0;
   std::uint64_t button_change_ms_ = 0;
   std::uint8_t reported_shift_flags_ = 0;

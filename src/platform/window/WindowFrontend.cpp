@@ -11,6 +11,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
+#include "platform/IdleWait.h"
 #include "platform/Machine.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
@@ -26,9 +27,6 @@ namespace platform::window {
 
 namespace {
 
-// A poll that finds nothing waits for input a little longer each time, up to
-// a hundredth of a second, the program's finest unit of time.
-constexpr Uint32 kMaxIdleWaitMs = 10;
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
 constexpr Uint64 kPumpIntervalMs = 100;
@@ -72,10 +70,12 @@ class WindowFrontend final : public Frontend {
     OpenWindow();
     speaker_->Service();
     PresentIfDue(machine);
-    // A busy program only takes the events that are there; an idle one waits
-    // for the next, a little longer each time.
-    const bool input = idle_wait_ms_ == 0 ? TakeEvents(machine) : WaitForEvent(machine, idle_wait_ms_);
-    idle_wait_ms_ = input ? 0 : std::min(kMaxIdleWaitMs, idle_wait_ms_ + 1);
+    // A program that is answering an input only takes the events that are
+    // there; an idle one waits for the next.
+    const Uint64 now_ms = SDL_GetTicks64();
+    const int wait_ms = IdleWaitMs(now_ms - std::min(now_ms, last_input_ms_));
+    const bool input = wait_ms == 0 ? TakeEvents(machine) : WaitForEvent(machine, static_cast<Uint32>(wait_ms));
+    if (input) last_input_ms_ = SDL_GetTicks64();
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
@@ -86,7 +86,7 @@ class WindowFrontend final : public Frontend {
       PresentIfDue(machine);
       const Uint64 now_ms = SDL_GetTicks64();
       if (now_ms >= end_ms) break;
-      WaitForEvent(machine, static_cast<Uint32>(std::min<Uint64>(end_ms - now_ms, kMaxIdleWaitMs)));
+      WaitForEvent(machine, static_cast<Uint32>(std::min<Uint64>(end_ms - now_ms, kLongestIdleWaitMs)));
     }
   }
 
@@ -302,7 +302,7 @@ class WindowFrontend final : public Frontend {
   bool blinks_ = false;
   VgaState presented_;
   std::uint64_t presented_frame_ = 0;
-  Uint32 idle_wait_ms_ = 0;
+  Uint64 last_input_ms_ = 0;
   Uint16 modifiers_ = 0;
   std::uint8_t buttons_ = 0;
 };
