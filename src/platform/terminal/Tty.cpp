@@ -1,7 +1,6 @@
 #include "platform/terminal/Tty.h"
 
 #include <linux/keyboard.h>
-#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -104,12 +103,9 @@ std::string UndoStack::Bytes() const {
   return bytes;
 }
 
-Tty::Tty(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+Tty::Tty(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd), input_wait_(input_fd) {}
 
-Tty::~Tty() {
-  Leave();
-  if (watch_fd_ >= 0) close(watch_fd_);
-}
+Tty::~Tty() { Leave(); }
 
 bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_fd_) == 1; }
 
@@ -203,17 +199,7 @@ std::optional<TerminalSize> Tty::Size() const {
 // out then costs the kernel no look at the terminal, which is most of what
 // an idle program spends. A signal ends the wait too (it is never restarted
 // after a handler); one that comes just before the wait is seen at its end.
-bool Tty::Wait(int timeout_ms) {
-  if (watch_fd_ < 0) {
-    watch_fd_ = epoll_create1(EPOLL_CLOEXEC);
-    epoll_event watched{};
-    watched.events = EPOLLIN;
-    watched.data.fd = input_fd_;
-    epoll_ctl(watch_fd_, EPOLL_CTL_ADD, input_fd_, &watched);
-  }
-  epoll_event ready{};
-  return epoll_wait(watch_fd_, &ready, 1, timeout_ms) > 0;
-}
+bool Tty::Wait(int timeout_ms) { return input_wait_.Wait(timeout_ms); }
 
 std::optional<std::string> Tty::Read() {
   std::array<char, 4096> buffer;

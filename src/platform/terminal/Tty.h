@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/InputWait.h"
+
 namespace platform::terminal {
 
 // What is done to a terminal, in the order in which it is undone.
@@ -86,7 +88,7 @@ class Tty {
 
   int input_fd_;
   int output_fd_;
-  int watch_fd_ = -1;  // epoll set of the input
+  InputWait input_wait_;
   bool entered_ = false;
   termios saved_modes_{};
   UndoStack undo_;

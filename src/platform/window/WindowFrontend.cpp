@@ -1,17 +1,18 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <SDL.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <iostream>
-#include <string_view>
 #include <numeric>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
 #include "platform/IdleWait.h"
+#include "platform/InputWait.h"
 #include "platform/Machine.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
@@ -49,7 +50,7 @@ class WindowFrontend final : public Frontend {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
-      display_fd_ = ConnectionNumber(info.info.x11.display);
+      display_wait_.emplace(ConnectionNumber(info.info.x11.display));
     }
     SDL_DisplayMode mode{};
     const int refresh_hz =
@@ -117,9 +118,8 @@ class WindowFrontend final : public Frontend {
   // the events that SDL makes itself.
   bool TakeEvents(Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
-    if (display_fd_ >= 0 && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs) {
-      pollfd ready{display_fd_, POLLIN, 0};
-      if (::poll(&ready, 1, 0) <= 0) return false;
+    if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs && !display_wait_->Wait(0)) {
+      return false;
     }
     pump_due_ = false;
     pumped_ms_ = now_ms;
@@ -134,10 +134,9 @@ class WindowFrontend final : public Frontend {
   // SDL's own wait pumps its queues a dozen times on every wake.
   bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
     if (timeout_ms == 0) return false;
-    if (display_fd_ >= 0) {
+    if (display_wait_) {
       if ((pump_due_ || SDL_GetTicks64() - pumped_ms_ >= kPumpIntervalMs) && TakeEvents(machine)) return true;
-      pollfd wait{display_fd_, POLLIN, 0};
-      if (::poll(&wait, 1, static_cast<int>(timeout_ms)) <= 0) return false;
+      if (!display_wait_->Wait(static_cast<int>(timeout_ms))) return false;
       pump_due_ = true;
       return TakeEvents(machine);
     }
@@ -290,7 +289,7 @@ class WindowFrontend final : public Frontend {
   std::unique_ptr<audio::Speaker> speaker_;
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
-  int display_fd_ = -1;
+  std::optional<InputWait> display_wait_;  // the X11 connection
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;
