@@ -22,6 +22,7 @@
 // Last: X11's macros clash with names above; None, which this file uses as
 // a name of its own, is not needed from X11.
 #include <SDL_syswm.h>
+#include <wayland-client-core.h>
 #undef None
 
 namespace platform::window {
@@ -31,6 +32,16 @@ namespace {
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kStartScale = 2;
 constexpr Uint64 kPumpIntervalMs = 100;
+
+// The descriptor of the connection to the display, which a wait for its
+// events can watch.
+std::optional<int> DisplayConnection(const SDL_SysWMinfo& info) {
+  switch (info.subsystem) {
+    case SDL_SYSWM_X11: return ConnectionNumber(info.info.x11.display);
+    case SDL_SYSWM_WAYLAND: return wl_display_get_fd(info.info.wl.display);
+    default: return std::nullopt;
+  }
+}
 
 class WindowFrontend final : public Frontend {
  public:
@@ -49,8 +60,8 @@ class WindowFrontend final : public Frontend {
     SDL_SetWindowMinimumSize(window_, kColumns * (kGlyphWidth + 1), kVgaLines);  // 9-dot cells at scale 1
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
-      display_wait_.emplace(ConnectionNumber(info.info.x11.display));
+    if (SDL_GetWindowWMInfo(window_, &info)) {
+      if (const std::optional<int> connection = DisplayConnection(info)) display_wait_.emplace(*connection);
     }
     SDL_DisplayMode mode{};
     const int refresh_hz =
@@ -289,7 +300,7 @@ class WindowFrontend final : public Frontend {
   std::unique_ptr<audio::Speaker> speaker_;
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
-  std::optional<InputWait> display_wait_;  // the X11 connection
+  std::optional<InputWait> display_wait_;  // the display's connection
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;
