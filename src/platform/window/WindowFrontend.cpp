@@ -141,8 +141,8 @@ class WindowFrontend final : public Frontend {
   }
 
   // Waits for the display to send something, then takes the events. On X11
-  // the wait is on the connection itself, which costs one system call;
-  // SDL's own wait pumps its queues a dozen times on every wake.
+  // and Wayland the wait is on the connection itself, which costs one system
+  // call; SDL's own wait pumps its queues a dozen times on every wake.
   bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
     if (timeout_ms == 0) return false;
     if (display_wait_) {
