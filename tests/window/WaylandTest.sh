@@ -11,25 +11,9 @@ source "$(dirname "$0")/XSession.sh"
 require_tools Xvfb xdotool weston
 start_xvfb 1600x1000
 
-weston_pid=
-trap '[ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; cleanup' EXIT
-mkdir -m 700 "$work/xdg"
-export XDG_RUNTIME_DIR=$work/xdg
 # The output is the window's own size at its start: 640 by 400 dots, twice.
-weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config \
-  --socket=palimex-test --width=1280 --height=800 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-compositor=$(timeout 20 xdotool search --sync --class '^Weston' | head -1 || true)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/palimex-test" ] && break; sleep 0.1; done
-if [ -z "$compositor" ] || [ ! -S "$XDG_RUNTIME_DIR/palimex-test" ]; then
-  echo "weston did not start"
-  cat "$work/weston.log"
-  exit 1
-fi
-
-mkdir "$work/run" "$work/expected"
-if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* "$work/expected"; fi
-"$check" --prepare "$work/run" "$work/expected"
+start_weston palimex-test 1280x800
+prepare_directories
 (cd "$work/run" && exec env -u DISPLAY WAYLAND_DISPLAY=palimex-test PALIMEX_FRONTEND=window "$palimex") &
 palimex_pid=$!
 

@@ -17,9 +17,7 @@ setxkbmap fr
 [ "$(setxkbmap -query | awk '$1 == "layout:" { print $2 }')" = fr ]
 start_window_manager  # full screen is the window manager's to give
 
-mkdir "$work/run" "$work/expected"
-if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* "$work/expected"; fi
-"$check" --prepare --password ABC "$work/run" "$work/expected"
+prepare_directories --password ABC
 # The phrase of the training, in code page 437: ê à ç « and a full stop.
 for dir in run expected; do printf '@Essai\r\n\210\205\207\256.\r\n' >"$work/$dir/PROVERBE.PLX"; done
 start_palimex "$work/run" "$work/console"

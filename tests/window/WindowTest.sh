@@ -9,11 +9,7 @@ source "$(dirname "$0")/XSession.sh"
 require_tools Xvfb xdotool
 start_xvfb 1600x1000
 
-# Two copies of the same working directory: one for the window, one for the
-# headless run that it is compared with.
-mkdir "$work/run" "$work/expected"
-if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* "$work/expected"; fi
-"$check" --prepare "$work/run" "$work/expected"
+prepare_directories
 start_palimex "$work/run"
 
 "$check" "$window" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"

@@ -6,6 +6,12 @@
 #                             $palimex_pid and $window, the window's X id
 #   end_status                waits up to 5 s for palimex to end; sets $status
 #   start_window_manager      a small window manager, for what only one does (full screen)
+#   start_weston SOCKET WxH   a Wayland compositor in a window of the display, its kiosk
+#                             shell showing every window full screen; sets $compositor
+#   prepare_directories [--password WORD]
+#                             $work/run for the window's program and $work/expected for
+#                             the headless run it is compared with: copies of $data, with
+#                             the default configuration (and WORD as its password)
 
 require_tools() {
   for tool in "$@"; do
@@ -19,10 +25,12 @@ require_tools() {
 work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
+weston_pid=
 palimex_pid=
 cleanup() {
   [ -n "$palimex_pid" ] && kill "$palimex_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -42,6 +50,27 @@ start_window_manager() {
   # evilwm finds no font of its own choice on a bare Xvfb; "fixed" is built in.
   evilwm --fn fixed --bw 0 >"$work/wm.log" 2>&1 &
   wm_pid=$!
+}
+
+start_weston() {
+  mkdir -m 700 "$work/xdg"
+  export XDG_RUNTIME_DIR=$work/xdg
+  weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --no-config \
+    --socket="$1" --width="${2%x*}" --height="${2#*x}" >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  compositor=$(timeout 20 xdotool search --sync --class '^Weston' | head -1 || true)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$1" ] && break; sleep 0.1; done
+  if [ -z "$compositor" ] || [ ! -S "$XDG_RUNTIME_DIR/$1" ]; then
+    echo "weston did not start"
+    cat "$work/weston.log"
+    exit 1
+  fi
+}
+
+prepare_directories() {
+  mkdir "$work/run" "$work/expected"
+  if compgen -G "$data/*" >/dev/null; then cp "$data"/* "$work/run"; cp "$data"/* "$work/expected"; fi
+  "$check" --prepare "$@" "$work/run" "$work/expected"
 }
 
 start_palimex() {
