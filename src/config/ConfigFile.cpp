@@ -4,7 +4,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/MessageBox.h"
 
 namespace config {
@@ -30,13 +30,13 @@ constexpr auto kSaveFailedMessage =
     "écriture. Dans ce cas, déprotégez-le et cliquez sur <Réessayer>. Sinon, cliquez sur "
     "<Annuler>."_cp;
 
-bool WriteRecord(shell::Program& p, const ConfigRecord& record) {
+bool WriteRecord(ui::Toolkit& p, const ConfigRecord& record) {
   const ConfigBytes bytes = EncodeConfigRecord(record);
   return platform::ReplaceFile(p.WorkingDirectory, kFileName,
                                std::string_view(bytes.data(), bytes.size()));
 }
 
-std::optional<ConfigRecord> ReadRecord(shell::Program& p) {
+std::optional<ConfigRecord> ReadRecord(ui::Toolkit& p) {
   platform::RecordFile file(kConfigRecordSize);
   ConfigBytes bytes{};
   if (!file.Open(p.WorkingDirectory, kFileName) || !file.Read(bytes)) return std::nullopt;
@@ -89,7 +89,7 @@ Settings SettingsOf(const ConfigRecord& record) {
   return settings;
 }
 
-void LoadConfig(shell::Program& p) {
+void LoadConfig(program::Program& p) {
   std::optional<ConfigRecord> record = ReadRecord(p);
   if (!record) {
     // A missing, unreadable, short or read-only file: the defaults.
@@ -102,7 +102,7 @@ void LoadConfig(shell::Program& p) {
   p.CurrentConfig = SettingsOf(*record);
 }
 
-void SaveConfig(shell::Program& p) {
+void SaveConfig(program::Program& p) {
   const ConfigRecord record = RecordOf(p.CurrentConfig);
   while (!WriteRecord(p, record) &&
          ui::MessageBox(p, "Erreur", kSaveFailedMessage, ui::kMessageRetry) == 1) {

@@ -9,14 +9,16 @@
 #include <span>
 
 #include "config/Float48.h"
-#include "config/Settings.h"
+#include "program/Settings.h"
 #include "platform/CountedString.h"
 
-namespace shell {
+namespace program {
 struct Program;
 }
 
 namespace config {
+
+using program::Settings;
 
 inline constexpr std::size_t kConfigRecordSize = 45;
 inline constexpr std::uint8_t kConfigMarker = 0x1A;
@@ -39,8 +41,8 @@ Settings SettingsOf(const ConfigRecord& record);
 
 // Fills CurrentConfig from the file, or puts the defaults in force, says so
 // and writes them to a new file.
-void LoadConfig(shell::Program& p);
+void LoadConfig(program::Program& p);
 // Writes CurrentConfig to the file, offering to retry while it fails.
-void SaveConfig(shell::Program& p);
+void SaveConfig(program::Program& p);
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/Cp437.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"
@@ -27,7 +27,7 @@ bool ChordHeld(platform::Machine& machine) {
   return (flags & platform::kCtrlHeld) != 0 && (flags & platform::kAltHeld) != 0;
 }
 
-platform::String AskPassword(shell::Program& p) {
+platform::String AskPassword(ui::Toolkit& p) {
   ui::HidePointer(p);
   ui::ShowStatus(p, " Saisissez votre mot de passe puis pressez [Entrée]."_cp);
   ui::DrawFrame(p, 19, 10, 61, 14, "Protection d'accès"_cp);
@@ -41,7 +41,7 @@ platform::String AskPassword(shell::Program& p) {
 
 // No time limit, no other key: the chord is looked at once per arpeggio, so
 // it has to be held until the arpeggio ends.
-void RaiseAlarm(shell::Program& p) {
+void RaiseAlarm(ui::Toolkit& p) {
   platform::Machine& machine = p.Machine;
   ui::SetColours(p, colour::kBlack, colour::kLightGrey);
   machine.ClrScr();
@@ -60,7 +60,7 @@ void RaiseAlarm(shell::Program& p) {
 
 }  // namespace
 
-bool CheckAccess(shell::Program& p) {
+bool CheckAccess(program::Program& p) {
   if (p.CurrentConfig.Password.Empty()) return false;
   const bool refused = AskPassword(p) != p.CurrentConfig.Password;
   if (refused) RaiseAlarm(p);

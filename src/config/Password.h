@@ -3,7 +3,7 @@
 // Ctrl+Alt chord stops.
 #pragma once
 
-namespace shell {
+namespace program {
 struct Program;
 }
 
@@ -11,6 +11,6 @@ namespace config {
 
 // Refused: false when the module may open (no password set, or the right one
 // typed), true after a wrong password and its alarm.
-bool CheckAccess(shell::Program& p);
+bool CheckAccess(program::Program& p);
 
 }  // namespace config

@@ -1,7 +1,7 @@
 // The judge of each typed key, and the F1 pause.
-#include "exercise/Training.h"
+#include "exercise/Judging.h"
 #include "platform/Keys.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 
@@ -17,14 +17,14 @@ constexpr std::uint8_t kPauseKey = platform::scan::kF1;
 
 }  // namespace
 
-void JudgeKey(shell::Program& p, TrainingState& t) {
+void JudgeKey(ui::Toolkit& p, TrainingState& t) {
   ++t.Keystrokes;
   const std::uint8_t awaited = t.Phrase[t.Letter - 1u];
   const int column = t.Margin + t.Letter - 1;
   if (t.KeyChar == awaited) {
     ui::SetColours(p, kWhite, kBlack);
     ui::HidePointer(p);
-    WriteGlyphs(p, column, kTypingRow, t.Phrase.View().substr(t.Letter - 1u, 1));
+    WriteGlyphs(p.Machine, column, kTypingRow, t.Phrase.View().substr(t.Letter - 1u, 1));
     ui::ShowPointer(p);
     return;
   }
@@ -35,13 +35,13 @@ void JudgeKey(shell::Program& p, TrainingState& t) {
   ui::HidePointer(p);
   ui::SetColours(p, kLightRed, kBlack);
   const char typed = static_cast<char>(t.KeyChar);
-  WriteGlyphs(p, column, kTypingRow, std::string_view(&typed, 1));
+  WriteGlyphs(p.Machine, column, kTypingRow, std::string_view(&typed, 1));
   // Keys typed ahead of an error would be judged against the wrong letters.
   while (p.Machine.KeyPressed()) p.Machine.ReadKeyPair();
   ui::ShowPointer(p);
 }
 
-void PauseTraining(shell::Program& p, TrainingState& t) {
+void PauseTraining(ui::Toolkit& p, TrainingState& t) {
   const std::int32_t pause_start = ui::SecondsSinceMidnight(p);
   const std::int32_t pause_start_hundredths = ui::HundredthsSinceMidnight(p);
   ui::HidePointer(p);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "exercise/Training.h"
+#include "exercise/Statistics.h"
 #include "platform/Cp437.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"
 
@@ -29,7 +29,7 @@ constexpr int kErrorsColumn = 68;
 constexpr int kRateColumn = 60;
 constexpr auto kMarker = "█"_cp;
 
-void DrawGauge(shell::Program& p, int row) {
+void DrawGauge(ui::Toolkit& p, int row) {
   const int zones[] = {kBrown, kMagenta, kGreen};
   for (int zone = 0; zone < 3; ++zone) {
     ui::SetColours(p, kBlack, zones[zone]);
@@ -67,7 +67,7 @@ int SpeedMarker(double words_per_minute) {
   return std::min(ui::RoundHalfAway(x * 2.25), kLastMarker);
 }
 
-void DrawStatistics(shell::Program& p, TrainingState& t) {
+void DrawStatistics(ui::Toolkit& p, TrainingState& t) {
   ui::HidePointer(p);
   ui::HideCursor(p);
   DrawGauge(p, kSuccessRow);
@@ -94,7 +94,7 @@ void DrawStatistics(shell::Program& p, TrainingState& t) {
   ui::ShowPointer(p);
 }
 
-void RefreshLiveFields(shell::Program& p, TrainingState& t) {
+void RefreshLiveFields(ui::Toolkit& p, TrainingState& t) {
   if (t.LiveFieldsShown && t.Elapsed == t.ShownElapsed && t.Keystrokes == t.ShownKeystrokes &&
       t.Errors == t.ShownErrors) {
     return;

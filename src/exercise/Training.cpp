@@ -4,9 +4,12 @@
 
 #include <array>
 
+#include "exercise/Judging.h"
+#include "exercise/Statistics.h"
+#include "exercise/TrainingScreens.h"
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 
@@ -31,11 +34,11 @@ constexpr std::int32_t kFanfareSeconds = 3;
 struct FrameEdges {
   std::array<std::uint16_t, 4> Cells{};
 
-  void Save(shell::Program& p) {
+  void Save(ui::Toolkit& p) {
     Cells = {ui::ReadCell(p, kBoxLeft - 1, kPhraseRow), ui::ReadCell(p, kBoxRight + 1, kPhraseRow),
              ui::ReadCell(p, kBoxLeft - 1, kTypingRow), ui::ReadCell(p, kBoxRight + 1, kTypingRow)};
   }
-  void Restore(shell::Program& p) const {
+  void Restore(ui::Toolkit& p) const {
     ui::WriteCell(p, kBoxLeft - 1, kPhraseRow, Cells[0]);
     ui::WriteCell(p, kBoxRight + 1, kPhraseRow, Cells[1]);
     ui::WriteCell(p, kBoxLeft - 1, kTypingRow, Cells[2]);
@@ -45,15 +48,15 @@ struct FrameEdges {
 
 // The band of a row: a blank, the text, a blank. The blanks are left out
 // where they would cover the frame (phrases of more than 70 letters).
-void WriteBand(shell::Program& p, int row, const TrainingState& t, std::string_view text) {
+void WriteBand(platform::Machine& machine, int row, const TrainingState& t, std::string_view text) {
   const int before = t.Margin - 1;
   const int after = t.Margin + t.PhraseLength;
-  if (before >= kBoxLeft) WriteGlyphs(p, before, row, " ");
-  WriteGlyphs(p, t.Margin, row, text);
-  if (after <= kBoxRight) WriteGlyphs(p, after, row, " ");
+  if (before >= kBoxLeft) WriteGlyphs(machine, before, row, " ");
+  WriteGlyphs(machine, t.Margin, row, text);
+  if (after <= kBoxRight) WriteGlyphs(machine, after, row, " ");
 }
 
-void PlayFanfare(shell::Program& p) {
+void PlayFanfare(ui::Toolkit& p) {
   const std::int32_t start = ui::SecondsSinceMidnight(p);
   while (SecondsBetween(start, ui::SecondsSinceMidnight(p)) < kFanfareSeconds) {
     for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) PlayTone(p.Machine, freq_hz, 100);
@@ -61,7 +64,7 @@ void PlayFanfare(shell::Program& p) {
   p.Machine.NoSound();
 }
 
-void DrawTrainingScreen(shell::Program& p, TrainingState& t) {
+void DrawTrainingScreen(program::Program& p, TrainingState& t) {
   ui::HidePointer(p);
   ui::SetColours(p, kLightGrey, kBlack);
   p.Machine.ClrScr();
@@ -85,7 +88,7 @@ void DrawTrainingScreen(shell::Program& p, TrainingState& t) {
   ui::DrawFrame(p, 3, 4, 77, 9, "Recopiez exactement cette phrase");
 }
 
-void ShowNewPhrase(shell::Program& p, TrainingState& t, const FrameEdges& edges) {
+void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {
   ui::HidePointer(p);
   edges.Restore(p);
   ui::SetColours(p, kBlack, kLightGrey);
@@ -99,8 +102,8 @@ void ShowNewPhrase(shell::Program& p, TrainingState& t, const FrameEdges& edges)
   t.PhraseLength = static_cast<std::uint16_t>(t.Phrase.Length());
   t.Margin = static_cast<std::uint16_t>((80 - t.PhraseLength) / 2);
   ui::SetColours(p, kWhite, kBlack);
-  WriteBand(p, kPhraseRow, t, t.Phrase.View());
-  WriteBand(p, kTypingRow, t, std::string(t.PhraseLength, ' '));
+  WriteBand(p.Machine, kPhraseRow, t, t.Phrase.View());
+  WriteBand(p.Machine, kTypingRow, t, std::string(t.PhraseLength, ' '));
   ui::ShowPointer(p);
   t.PhraseStart = ui::HundredthsSinceMidnight(p);
 }
@@ -109,11 +112,11 @@ enum class LetterOutcome { Settled, Leave };
 
 // Passes of the waiting loop until the awaited letter is settled (judged,
 // right or wrong) or the pupil leaves with Esc.
-LetterOutcome AwaitLetter(shell::Program& p, TrainingState& t) {
+LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
   const int column = t.Margin + t.Letter - 1;
   ui::HidePointer(p);
   ui::SetColours(p, kYellow, kBlack);
-  WriteGlyphs(p, column, kTypingRow, " ");
+  WriteGlyphs(p.Machine, column, kTypingRow, " ");
   ui::ShowPointer(p);
   p.Machine.TextColor(kWhite);
   for (;;) {
@@ -155,17 +158,17 @@ void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t d
   machine.Delay(duration_ms);
 }
 
-void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text) {
+void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_view text) {
   for (const char ch : text) {
-    p.Machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), p.Machine.TextAttr()});
+    machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), machine.TextAttr()});
   }
 }
 
-std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t) {
+std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t) {
   return SecondsBetween(t.StartSeconds, ui::SecondsSinceMidnight(p));
 }
 
-void RunTraining(shell::Program& p, TrainingMode mode) {
+void RunTraining(program::Program& p, TrainingMode mode) {
   TrainingState t;
   t.Mode = mode;
   if (LoadPhraseFile(p, p.CurrentConfig.PhraseFile, t.Phrases)) return;

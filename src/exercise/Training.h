@@ -10,8 +10,9 @@
 
 #include "exercise/PhraseFile.h"
 #include "platform/Machine.h"
+#include "ui/Toolkit.h"
 
-namespace shell {
+namespace program {
 struct Program;
 }
 
@@ -71,32 +72,11 @@ constexpr std::int32_t HundredthsBetween(std::int32_t earlier, std::int32_t late
 // written as glyphs whatever their code (a phrase may hold a line feed or a
 // bell, which the cursor's text output would act on).
 void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms);
-void WriteGlyphs(shell::Program& p, int column, int row, std::string_view text);
+void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_view text);
 
 // Seconds of the training counted so far.
-std::int32_t CountedSeconds(shell::Program& p, const TrainingState& t);
+std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t);
 
-void RunTraining(shell::Program& p, TrainingMode mode);
-
-// The panel (Statistics.cpp).
-double SuccessRateOf(std::int32_t keystrokes, std::int32_t errors);
-double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds);
-// Minutes right-aligned in 2 characters (more past 99), a colon, 2 digits.
-std::string FormatCountedTime(std::int32_t seconds);
-int SuccessMarker(double success_rate);  // 0 to 44 along the gauge
-int SpeedMarker(double words_per_minute);
-void DrawStatistics(shell::Program& p, TrainingState& t);
-void RefreshLiveFields(shell::Program& p, TrainingState& t);
-
-// Judging and the pause (Judging.cpp).
-void JudgeKey(shell::Program& p, TrainingState& t);
-void PauseTraining(shell::Program& p, TrainingState& t);
-
-// The screens around a training and its grade (TrainingScreens.cpp).
-// The grade out of 20 of the final counters; -1 when there is none.
-double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words, std::int32_t seconds);
-void DrawTrainingHeader(shell::Program& p, const TrainingState& t);
-void ShowInstructions(shell::Program& p, const TrainingState& t);
-void EndTraining(shell::Program& p, TrainingState& t);
+void RunTraining(program::Program& p, TrainingMode mode);
 
 }  // namespace exercise

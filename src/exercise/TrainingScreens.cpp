@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "exercise/Training.h"
+#include "exercise/Statistics.h"
+#include "exercise/TrainingScreens.h"
 #include "platform/Cp437.h"
 #include "results/GradeEntry.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/MessageBox.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"
@@ -58,7 +59,7 @@ double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words,
   return speed / 2 + (success - 95) * 2;
 }
 
-void DrawTrainingHeader(shell::Program& p, const TrainingState& t) {
+void DrawTrainingHeader(program::Program& p, const TrainingState& t) {
   const bool typing = t.Mode == kTypingMode;
   const std::string_view mode_word = typing ? "frappe" : "vitesse";
   const platform::String& wallpaper = typing ? p.Captions.TypingWallpaper : p.Captions.SpeedWallpaper;
@@ -76,12 +77,12 @@ void DrawTrainingHeader(shell::Program& p, const TrainingState& t) {
   p.Machine.ClrEol();
 }
 
-void ShowInstructions(shell::Program& p, const TrainingState& t) {
+void ShowInstructions(ui::Toolkit& p, const TrainingState& t) {
   ui::MessageBox(p, "Avant de commencer", t.Mode == kTypingMode ? kTypingInstructions.View() : kSpeedInstructions.View(),
                  ui::kMessageOk);
 }
 
-void EndTraining(shell::Program& p, TrainingState& t) {
+void EndTraining(program::Program& p, TrainingState& t) {
   const std::int32_t counted = CountedSeconds(p, t);
   t.Grade = GradeOf(t.Keystrokes, t.Errors, t.Words, counted);
   if (t.Grade >= 0) {

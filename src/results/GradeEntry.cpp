@@ -4,7 +4,7 @@
 
 #include "platform/Cp437.h"
 #include "results/ResultsFile.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "ui/Clock.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"
@@ -17,7 +17,7 @@ using namespace ui::colour;
 namespace {
 
 // A field that cannot be left empty: Enter on an empty line asks again.
-platform::String ReadField(shell::Program& p, int column, int row) {
+platform::String ReadField(ui::Toolkit& p, int column, int row) {
   for (;;) {
     p.Machine.GotoXY(column, row);
     const platform::String text = ui::ReadLine(p, false);
@@ -27,7 +27,7 @@ platform::String ReadField(shell::Program& p, int column, int row) {
 
 }  // namespace
 
-void RecordGrade(shell::Program& p, ExerciseKind kind, std::uint8_t grade) {
+void RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
   ui::SetColours(p, kLightGrey, kBlue);
   ui::HidePointer(p);
   p.Machine.GotoXY(1, 2);

@@ -6,7 +6,7 @@
 
 #include "results/ResultRecord.h"
 
-namespace shell {
+namespace program {
 struct Program;
 }
 
@@ -14,6 +14,6 @@ namespace results {
 
 // `grade` is a whole number from 0 to 20. Returns once the record has been
 // handed to the results file, the text cursor shown.
-void RecordGrade(shell::Program& p, ExerciseKind kind, std::uint8_t grade);
+void RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade);
 
 }  // namespace results

@@ -1,7 +1,7 @@
 #include "shell/AboutBox.h"
 
 #include "platform/Cp437.h"
-#include "shell/Captions.h"
+#include "shell/CaptionForms.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"
@@ -41,7 +41,7 @@ platform::String IconPage() {
 }
 
 // Lets 8 seconds pass on the clock, which keeps running on the status line.
-void WaitOnePage(Program& p) {
+void WaitOnePage(ui::Toolkit& p) {
   ui::TickClock(p);
   const std::int32_t start = ui::SecondsSinceMidnight(p);
   for (;;) {
@@ -52,7 +52,7 @@ void WaitOnePage(Program& p) {
   }
 }
 
-void DrawPage(Program& p, std::string_view page) {
+void DrawPage(ui::Toolkit& p, std::string_view page) {
   p.Machine.TextBackground(ui::colour::kLightGrey);
   ui::HidePointer(p);
   int line = 0;
@@ -90,7 +90,7 @@ std::array<platform::CountedString<141>, 7> AboutPages() {
   };
 }
 
-void ShowAboutBox(Program& p) {
+void ShowAboutBox(ui::Toolkit& p) {
   ui::Window window;
   window.Open(p, 10, 7, 70, 18, "A propos de...");
   for (const auto& page : AboutPages()) {

@@ -6,10 +6,10 @@
 #include <array>
 
 #include "platform/CountedString.h"
-#include "shell/Program.h"
 #include "ui/Toolkit.h"
 
 namespace shell {
+
 
 // The gesture that opens the box: the right button alone, on column 33 of
 // row 12.
@@ -20,6 +20,6 @@ bool IsAboutGesture(const ui::MouseState& mouse);
 std::array<platform::CountedString<141>, 7> AboutPages();
 
 // Runs the whole show, 8 seconds a page, and gives the screen back.
-void ShowAboutBox(Program& p);
+void ShowAboutBox(ui::Toolkit& p);
 
 }  // namespace shell

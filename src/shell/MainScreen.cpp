@@ -39,19 +39,19 @@ constexpr MenuEntry kMenu[] = {
 
 // Writes the caption end to end from (1, first_row) while the cursor's row
 // is above `end_row`; the text wraps from column 80 to the next row.
-void DrawWallpaperBand(Program& p, std::string_view caption, int first_row, int end_row) {
-  p.Machine.GotoXY(1, first_row);
-  while (p.Machine.WhereY() < end_row) p.Machine.Write(caption);
+void DrawWallpaperBand(platform::Machine& machine, std::string_view caption, int first_row, int end_row) {
+  machine.GotoXY(1, first_row);
+  while (machine.WhereY() < end_row) machine.Write(caption);
 }
 
-void ClearRow(Program& p, int row) {
-  p.Machine.GotoXY(1, row);
-  p.Machine.ClrEol();
+void ClearRow(platform::Machine& machine, int row) {
+  machine.GotoXY(1, row);
+  machine.ClrEol();
 }
 
 }  // namespace
 
-void DrawMainScreen(Program& p) {
+void DrawMainScreen(Program& p, MainMenu& menu) {
   platform::Machine& machine = p.Machine;
   SetPalette(p, kMainScreenPalette);
 
@@ -59,33 +59,33 @@ void DrawMainScreen(Program& p) {
   machine.ClrScr();
 
   ui::SetColours(p, colour::kYellow, colour::kLightGrey);
-  ClearRow(p, 1);
+  ClearRow(machine, 1);
   ui::WriteAt(p, 23, 1, "-=≡  M E N U   G É N É R A L  ≡=-"_cp);
 
   machine.TextBackground(colour::kCyan);
-  ClearRow(p, ui::kStatusRow);
+  ClearRow(machine, ui::kStatusRow);
 
   ui::SetColours(p, colour::kLightGrey, colour::kBlue);
-  DrawWallpaperBand(p, p.Captions.ExercisesWallpaper, 3, 9);
-  DrawWallpaperBand(p, p.Captions.ProductWallpaper, 18, 24);
-  ClearRow(p, 24);
-  ClearRow(p, 9);
+  DrawWallpaperBand(machine, p.Captions.ExercisesWallpaper, 3, 9);
+  DrawWallpaperBand(machine, p.Captions.ProductWallpaper, 18, 24);
+  ClearRow(machine, 24);
+  ClearRow(machine, 9);
 
   machine.TextColor(p.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow : colour::kMagenta);
   for (int i = 0; i < 6; ++i) ui::WriteAt(p, kLogoColumn, kLogoTopRow + i, kLogo[i]);
 
   machine.TextColor(colour::kLightGreen);
-  ui::WriteAt(p, 10, 16, platform::String("Version ") + kVersion);
+  ui::WriteAt(p, 10, 16, platform::String("Version ") + program::kVersion);
   const auto holder_length = static_cast<int>(p.Captions.HolderLine.Length());
   ui::WriteAt(p, 71 - holder_length, 16, p.Captions.HolderLine);
 
-  for (std::size_t i = 0; i < p.MainMenuButtons.size(); ++i) {
+  for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
     const MenuEntry& entry = kMenu[i];
-    p.MainMenuButtons[i].Init(p, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
+    menu.Buttons[i].Init(p, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
   }
-  p.MainMenuGroup.Init(p);
-  for (std::size_t i = 0; i < p.MainMenuButtons.size(); ++i) {
-    p.MainMenuGroup.Add(p.MainMenuButtons[i], static_cast<std::uint8_t>(i + 1));
+  menu.Group.Init(p);
+  for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
+    menu.Group.Add(menu.Buttons[i], static_cast<std::uint8_t>(i + 1));
   }
 }
 

@@ -2,11 +2,26 @@
 // line, and the five buttons of the main menu.
 #pragma once
 
-#include "shell/Program.h"
+#include <array>
+#include <cstdint>
+
+#include "program/Program.h"
+#include "ui/Button.h"
+#include "ui/ButtonGroup.h"
 
 namespace shell {
 
-// Draws the whole screen, builds the five buttons and fills MainMenuGroup.
-void DrawMainScreen(Program& p);
+using program::Program;
+
+// The main menu's five buttons live for the whole run; the group that refers
+// to them is filled each time the main screen is drawn.
+struct MainMenu {
+  std::array<ui::BoxButton, 5> Buttons;
+  ui::ButtonGroup Group;
+  std::uint16_t Command = 0;
+};
+
+// Draws the whole screen, builds the five buttons and fills the menu's group.
+void DrawMainScreen(Program& p, MainMenu& menu);
 
 }  // namespace shell

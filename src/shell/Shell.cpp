@@ -7,6 +7,7 @@
 #include "platform/ProgramExit.h"
 #include "shell/AboutBox.h"
 #include "shell/Adapter.h"
+#include "shell/CaptionForms.h"
 #include "shell/HolderName.h"
 #include "shell/MainScreen.h"
 #include "ui/Clock.h"
@@ -29,7 +30,7 @@ constexpr int kPointerStartY = 99;
 
 [[noreturn]] void PrintUsage(Program& p) {
   const platform::String lines[] = {
-      platform::String("Palimex ") + kVersion + " - " + PlainHolderLine(p.HolderName),
+      platform::String("Palimex ") + program::kVersion + " - " + PlainHolderLine(p.HolderName),
       "",
       "Syntaxe: PALIMEX  [ /CGA | /EGA ]",
       "",
@@ -53,14 +54,14 @@ constexpr int kPointerStartY = 99;
   throw platform::ProgramExit{0, {}};
 }
 
-void RedrawMainScreen(Program& p) {
+void RedrawMainScreen(Program& p, MainMenu& menu) {
   ui::HidePointer(p);
-  DrawMainScreen(p);
+  DrawMainScreen(p, menu);
   ui::ShowPointer(p);
   ui::ShowStatus(p, kMenuPrompt);
 }
 
-void StartUp(Program& p, const std::vector<std::string>& args) {
+void StartUp(Program& p, MainMenu& menu, const std::vector<std::string>& args) {
   // Closing the window is "Quitter le logiciel", from wherever the user is.
   p.Machine.SetCloseHandler([&p] { ExitProgram(p); });
   p.PlatformInfo = platform::DetectPlatform(p.Machine);
@@ -86,7 +87,7 @@ void StartUp(Program& p, const std::vector<std::string>& args) {
 
   p.Machine.TextColor(ui::colour::kWhite);
   ui::HideCursor(p);
-  DrawMainScreen(p);
+  DrawMainScreen(p, menu);
   ui::ShowStatus(p, " Initialisation du pilote de la souris...");
   p.Machine.MouseReset();
   ui::ShowPointer(p);
@@ -95,40 +96,40 @@ void StartUp(Program& p, const std::vector<std::string>& args) {
   config::LoadConfig(p);
 }
 
-void RunMainLoop(Program& p) {
+void RunMainLoop(Program& p, MainMenu& menu) {
   for (;;) {
     ui::TickClock(p);
-    p.MainMenuCommand = p.MainMenuGroup.Poll();
+    menu.Command = menu.Group.Poll();
     // The About window gives back what it covered: no redraw after it.
     if (IsAboutGesture(p.MouseState)) ShowAboutBox(p);
-    switch (p.MainMenuCommand) {
+    switch (menu.Command) {
       case kTypingTraining:
-        p.MainMenuGroup.Free();
+        menu.Group.Free();
         exercise::RunTraining(p, exercise::kTypingMode);
-        RedrawMainScreen(p);
+        RedrawMainScreen(p, menu);
         break;
       case kSpeedTraining:
-        p.MainMenuGroup.Free();
-        RedrawMainScreen(p);
+        menu.Group.Free();
+        RedrawMainScreen(p, menu);
         break;
       case kTeacherModule:
-        p.MainMenuGroup.Free();
+        menu.Group.Free();
         // The results viewer opens here once access is granted.
         config::CheckAccess(p);
-        RedrawMainScreen(p);
+        RedrawMainScreen(p, menu);
         break;
       case kConfiguration:
-        p.MainMenuGroup.Free();
+        menu.Group.Free();
         // The module starts from what the file holds and leaves only what
         // was saved in force; the dialog opens after the password once
         // access is granted.
         config::LoadConfig(p);
         config::CheckAccess(p);
         config::LoadConfig(p);
-        RedrawMainScreen(p);
+        RedrawMainScreen(p, menu);
         break;
       case kQuit:
-        p.MainMenuGroup.Free();
+        menu.Group.Free();
         ExitProgram(p);
       default: break;
     }
@@ -157,8 +158,9 @@ void Run(platform::Machine& machine, const std::vector<std::string>& args,
   Program p(machine, working_directory);
   std::vector<std::string> cp437_args;
   for (const std::string& arg : args) cp437_args.push_back(platform::Utf8ToCp437(arg));
-  StartUp(p, cp437_args);
-  RunMainLoop(p);
+  MainMenu menu;
+  StartUp(p, menu, cp437_args);
+  RunMainLoop(p, menu);
   throw platform::ProgramExit{0, {}};
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "shell/Program.h"
+#include "ui/Toolkit.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
 
@@ -128,7 +128,7 @@ TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings loaded;
-  RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
+  RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& p) {
                 config::LoadConfig(p);
                 loaded = p.CurrentConfig;
               }));
@@ -145,7 +145,7 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   const ScenarioResult result = RunScenario(
       "until \"Impossible de charger\"\nscreen\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\n"
       "wait 0.5\n",
-      dir.Path(), WithProgram([&](shell::Program& p) {
+      dir.Path(), WithProgram([&](program::Program& p) {
         config::LoadConfig(p);
         loaded = p.CurrentConfig;
       }));
@@ -168,7 +168,7 @@ TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
   const auto bytes = config::EncodeConfigRecord(record);
   WriteBytes(dir.Path() / "sub" / "PALIMEX.CFG", std::string(bytes.data(), bytes.size()));
   config::Settings loaded;
-  RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](shell::Program& p) {
+  RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](program::Program& p) {
                 config::LoadConfig(p);
                 loaded = p.CurrentConfig;
               }));
@@ -183,7 +183,7 @@ TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
 ScenarioResult SaveAndGiveUp(const fs::path& dir) {
   return RunScenario("until \"Impossible d'écrire\"\nscreen\nkey \"r\"\nwait 0.5\nscreen\nkey \"a\"\n"
                      "wait 0.5\n",
-                     dir, WithProgram([](shell::Program& p) {
+                     dir, WithProgram([](program::Program& p) {
                        p.CurrentConfig.PhraseFile = "AUTRE.PLX";
                        config::SaveConfig(p);
                      }));
@@ -218,7 +218,7 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings reloaded;
-  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](shell::Program& p) {
+  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& p) {
     config::LoadConfig(p);
     p.CurrentConfig.Speed = 1.6;
     p.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
 
@@ -156,7 +156,7 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
     if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
     bool failed = false;
     const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                                              WithProgram([&](shell::Program& tk) {
+                                              WithProgram([&](program::Program& tk) {
                                                 ResultList list;
                                                 failed = LoadResults(tk, list);
                                               }));
@@ -175,7 +175,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   palimex::testing::WriteReadOnlyFile(file, kept);
   const ScenarioResult result =
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
-                  WithProgram([](shell::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+                  WithProgram([](program::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
     EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
@@ -193,7 +193,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   bool failed = false;
   const ScenarioResult result = RunScenario(
       "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
-      dir.Path(), WithProgram([&](shell::Program& tk) {
+      dir.Path(), WithProgram([&](program::Program& tk) {
         ResultList list;
         failed = LoadResults(tk, list);
         EraseResults(tk);

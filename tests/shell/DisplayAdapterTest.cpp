@@ -11,7 +11,7 @@
 #include "platform/Keys.h"
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
-#include "shell/Captions.h"
+#include "shell/CaptionForms.h"
 #include "shell/CharacterSet.h"
 #include "shell/Shell.h"
 #include "support/Scenario.h"

@@ -12,7 +12,7 @@
 #include "platform/Cp437.h"
 #include "platform/headless/Replay.h"
 #include "platform/ProgramExit.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 #include "shell/Shell.h"
 
 namespace palimex::testing {
@@ -156,10 +156,10 @@ ScenarioResult RunScenario(std::string_view script) {
   return RunScenario(script, dir.Path());
 }
 
-platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body) {
+platform::replay::ProgramEntry WithProgram(std::function<void(program::Program&)> body) {
   return [body](platform::Machine& machine, const std::vector<std::string>&,
                 const std::filesystem::path& dir) {
-    shell::Program p(machine, dir);
+    program::Program p(machine, dir);
     body(p);
     throw platform::ProgramExit{0, {}};
   };

@@ -11,7 +11,7 @@
 
 #include "platform/headless/Replay.h"
 
-namespace shell {
+namespace program {
 struct Program;
 }
 
@@ -74,6 +74,6 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
                            const platform::replay::ProgramEntry& entry);
 // An entry that runs `body` on a fresh program of the scenario's machine,
 // then ends with exit code 0: a module can be watched without the main menu.
-platform::replay::ProgramEntry WithProgram(std::function<void(shell::Program&)> body);
+platform::replay::ProgramEntry WithProgram(std::function<void(program::Program&)> body);
 
 }  // namespace palimex::testing

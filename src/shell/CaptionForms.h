@@ -1,35 +1,16 @@
-// Texts prepared once at start-up and read by the screens of the modules.
+// The shared captions in their two forms: plain, for every adapter, and in
+// the program's own glyphs, which only a VGA shows.
 #pragma once
 
 #include <string_view>
 
 #include "platform/CountedString.h"
+#include "program/Captions.h"
 
 namespace shell {
 
-// The product's version and date, as every screen shows them.
-inline constexpr std::string_view kVersion = "2.55";
-inline constexpr std::string_view kVersionDate = "Octobre 2003";
-
-// A caption of two rows, such as the icons at the ends of the speed scale.
-struct TwoRowCaption {
-  platform::String Upper;
-  platform::String Lower;
-};
-
-struct Captions {
-  TwoRowCaption FasterCaption;
-  TwoRowCaption SlowerCaption;
-  platform::String HolderLine;
-  platform::String ProductTitle;
-  // Phrases rotated so that, written end to end, they read as the phrase
-  // repeated with "■" between the repetitions.
-  platform::String ProductWallpaper;
-  platform::String ExercisesWallpaper;
-  platform::String TypingWallpaper;
-  platform::String SpeedWallpaper;
-  platform::String ResultsWallpaper;
-};
+using program::Captions;
+using program::TwoRowCaption;
 
 // The wallpaper captions in their plain form.
 void SetPlainWallpapers(Captions& captions);

@@ -3,7 +3,7 @@
 
 #include "platform/CountedString.h"
 
-namespace config {
+namespace program {
 
 struct Settings {
   // A file of the working directory; the name is never followed elsewhere.
@@ -14,4 +14,4 @@ struct Settings {
   platform::String Password;
 };
 
-}  // namespace config
+}  // namespace program

@@ -1,4 +1,4 @@
-#include "shell/Captions.h"
+#include "shell/CaptionForms.h"
 
 #include <span>
 #include <stdexcept>
@@ -57,7 +57,7 @@ void SetPlainCaptions(Captions& captions, std::string_view holder_name) {
   captions.FasterCaption = TwoRowCaption{{}, "Plus vite"};
   captions.SlowerCaption = TwoRowCaption{{}, "Moins vite"};
   captions.HolderLine = PlainHolderLine(holder_name);
-  captions.ProductTitle = platform::String("Palimex ") + kVersion;
+  captions.ProductTitle = platform::String("Palimex ") + program::kVersion;
 }
 
 // "<#>" is the separator of the lettering, which stands where the plain forms
@@ -80,7 +80,7 @@ TwoRowCaption VgaSlowerCaption() {
 }
 
 platform::String VgaProductTitle() {
-  return Lettered(platform::String("Palimex ") + kVersion, kTitleLettering);
+  return Lettered(platform::String("Palimex ") + program::kVersion, kTitleLettering);
 }
 
 void SetVgaCaptions(Captions& captions, std::string_view holder_name) {

@@ -1,0 +1,31 @@
+// The program room: the state that the whole program shares for one run.
+// It stands on the toolkit (ui/) and the platform, and every module above it
+// (config/, results/, exercise/, shell/) reaches the shared state through it.
+// It holds only what more than one module reads: what belongs to one screen
+// lives with that screen.
+//
+// One Program lives from the start-up to the exit (or for one test
+// scenario); it is passed down to the modules that need it. A function that
+// needs less takes the narrower piece: the toolkit, the settings, the machine.
+#pragma once
+
+#include "platform/CountedString.h"
+#include "platform/OsDetect.h"
+#include "program/Captions.h"
+#include "program/Settings.h"
+#include "ui/Toolkit.h"
+
+namespace program {
+
+struct Program : ui::Toolkit {
+  using ui::Toolkit::Toolkit;
+
+  platform::PlatformInfo PlatformInfo;
+  platform::String HolderName;
+  program::Captions Captions;
+
+  // The settings in force, refilled from PALIMEX.CFG around the configuration.
+  Settings CurrentConfig;
+};
+
+}  // namespace program
