@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Palimex
-# need. Runs apt-get as root; a user who is not root is told what to run.
+# Installs the Debian packages that Palimex needs:
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, and what the tests, benchmarks and fuzzing need
+# Runs apt-get as root; a user who is not root is told what to run.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config
+  libsdl2-dev libwayland-dev
+)
+test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   tmux
-  libsdl2-dev libx11-dev xvfb xdotool evilwm weston
+  libx11-dev xvfb xdotool evilwm weston
 )
+
+case ${1:-} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

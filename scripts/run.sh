@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Palimex and starts it in a working
-# directory (run/ by default) seeded with the shipped phrase files. Files
-# already there, such as a school's results, are never overwritten.
+# Installs what running needs and is missing, builds Palimex (without its
+# tests, quietly unless the build fails) and starts it in a working directory
+# (run/ by default) seeded with the shipped phrase files. Files already
+# there, such as a school's results, are never overwritten.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 workdir=${PALIMEX_WORKDIR:-$root/run}
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/install-deps.sh" run
+echo "Building Palimex..."
+"$root/scripts/build.sh" --quiet "$root/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPALIMEX_TESTS=OFF -DPALIMEX_BENCHMARKS=OFF
 mkdir -p "$workdir"
 if compgen -G "$root/data/*" >/dev/null; then cp -n "$root"/data/* "$workdir"/; fi
 cd "$workdir"
-exec "$root/build/src/palimex" "$@"
+exec "$root/build-run/src/palimex" "$@"
