@@ -61,6 +61,21 @@ void RedrawMainScreen(Program& p, MainMenu& menu) {
   ui::ShowStatus(p, kMenuPrompt);
 }
 
+// The teacher's modules open only when the password check lets them; after a
+// refusal and its alarm the main menu comes straight back.
+void RunTeacherModule(Program& p) {
+  if (config::CheckAccess(p)) return;
+  // The results viewer opens here.
+}
+
+// The module starts from what the file holds and leaves only what was saved
+// in force.
+void RunConfiguration(Program& p) {
+  config::LoadConfig(p);
+  if (config::CheckAccess(p)) return;
+  config::LoadConfig(p);
+}
+
 void StartUp(Program& p, MainMenu& menu, const std::vector<std::string>& args) {
   // Closing the window is "Quitter le logiciel", from wherever the user is.
   p.Machine.SetCloseHandler([&p] { ExitProgram(p); });
@@ -114,18 +129,12 @@ void RunMainLoop(Program& p, MainMenu& menu) {
         break;
       case kTeacherModule:
         menu.Group.Free();
-        // The results viewer opens here once access is granted.
-        config::CheckAccess(p);
+        RunTeacherModule(p);
         RedrawMainScreen(p, menu);
         break;
       case kConfiguration:
         menu.Group.Free();
-        // The module starts from what the file holds and leaves only what
-        // was saved in force; the dialog opens after the password once
-        // access is granted.
-        config::LoadConfig(p);
-        config::CheckAccess(p);
-        config::LoadConfig(p);
+        RunConfiguration(p);
         RedrawMainScreen(p, menu);
         break;
       case kQuit:
