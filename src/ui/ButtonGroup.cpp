@@ -9,7 +9,7 @@ void ReadLastKey(Toolkit& tk) {
     return;
   }
   const std::uint8_t code = machine.ReadKey();
-  tk.LastKey = code != 0 ? code : static_cast<std::uint16_t>(256 + machine.ReadKey());
+  tk.LastKey = code != 0 ? code : ExtendedKeyCode(machine.ReadKey());
 }
 
 void ButtonGroup::Init(Toolkit& tk) {

@@ -31,6 +31,11 @@ class ButtonGroup {
   Toolkit* tk_ = nullptr;
 };
 
+// The LastKey of an extended key: 256 + its scan code.
+constexpr std::uint16_t ExtendedKeyCode(std::uint8_t scan_code) {
+  return static_cast<std::uint16_t>(256 + scan_code);
+}
+
 // Reads the key waiting, if any, as LastKey: 0, a character code, or 256 +
 // the scan code of an extended key.
 void ReadLastKey(Toolkit& tk);
