@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/Cp437.h"
-#include "platform/Files.h"
+#include "platform/RecordFile.h"
+#include "platform/ReplaceFile.h"
 #include "program/Program.h"
 #include "ui/MessageBox.h"
 

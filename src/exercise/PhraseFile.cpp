@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/Cp437.h"
-#include "platform/Files.h"
+#include "platform/TextFile.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/Strings.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Cp437.h"
-#include "platform/Files.h"
 #include "platform/ProgramExit.h"
+#include "platform/RecordFile.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 

@@ -4,7 +4,8 @@
 
 
 #include "platform/Cp437.h"
-#include "platform/Files.h"
+#include "platform/DosNames.h"
+#include "platform/TextFile.h"
 #include "program/Program.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"

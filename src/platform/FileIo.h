@@ -1,0 +1,18 @@
+// Whole reads and writes on a host file descriptor, through interruptions and
+// short transfers, for the files of the working directory.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// All of `bytes`, or false.
+bool WriteAll(int fd, std::string_view bytes);
+// Exactly `bytes.size()` bytes, or false (the end of the file included).
+bool ReadAll(int fd, std::span<char> bytes);
+// Everything from the current position to the end of the file, or false.
+bool ReadToEnd(int fd, std::string& bytes);
+
+}  // namespace platform

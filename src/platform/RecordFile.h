@@ -1,0 +1,58 @@
+// A file of fixed-size records of the working directory, opened by its DOS
+// name. Every operation says whether it worked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// How a file shared by several PCs is locked: one lock for the whole file.
+enum class FileLock { Shared, Exclusive };
+
+// A file of fixed-size records, always opened for reading and writing.
+class RecordFile {
+ public:
+  explicit RecordFile(std::size_t record_size) : record_size_(record_size) {}
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // An existing file; fails for a missing or read-only one.
+  bool Open(const std::filesystem::path& dir, std::string_view name);
+  // A new, empty file; fails when a file of that name is already there, so
+  // that no existing file is ever emptied by a creation.
+  bool CreateNew(const std::filesystem::path& dir, std::string_view name);
+  // Whole records at the current position, which moves past them; a record
+  // cut short by the end of the file is a failure.
+  bool Read(std::span<char> records);
+  bool Write(std::span<const char> records);
+  // The number of whole records.
+  std::optional<std::int32_t> RecordCount() const;
+  bool Seek(std::int32_t record);
+  // Cuts the file at the current record.
+  bool Truncate();
+  // Waits until the file is locked for this open file alone (Exclusive) or
+  // for readers only (Shared). The lock stays until Close, whatever other
+  // descriptors of the file the process closes, and covers one byte past
+  // the first GiB rather than the records: network file systems that
+  // enforce byte-range locks would otherwise bar the records to other PCs.
+  bool Lock(FileLock kind);
+  // Puts what was written on the disk.
+  bool Flush();
+  bool Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  bool OpenHost(const std::filesystem::path& path, int flags);
+  bool WholeRecords(std::size_t size) const { return size > 0 && size % record_size_ == 0; }
+
+  std::size_t record_size_;
+  int fd_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/Cp437.h"
+#include "platform/DosNames.h"
+#include "platform/FileIo.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool FlushDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && flushed;
+}
+
+// A new file of the directory under a name that nobody else uses.
+int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08X.tmp", random());
+    path = dir / ("." + Cp437ToUtf8(name) + suffix);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view bytes) {
+  if (!IsPlainFileName(name)) return false;
+  const fs::path target = FindFile(dir, name).value_or(NewFilePath(dir, name));
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || IsReadOnly(target))) return false;
+
+  fs::path temporary;
+  const int fd = CreateTemporary(dir, name, temporary);
+  if (fd < 0) return false;
+  bool done = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+              ::fsync(fd) == 0;
+  done = ::close(fd) == 0 && done;
+  done = done && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!done) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new content is in place; a failed flush of the directory entry is
+  // still reported, since the rename might not survive a power cut.
+  return FlushDirectory(dir);
+}
+
+}  // namespace platform

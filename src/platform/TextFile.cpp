@@ -1,0 +1,96 @@
+#include "platform/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/Cp437.h"
+#include "platform/DosNames.h"
+#include "platform/FileIo.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// True when every byte belongs to a well-formed UTF-8 sequence and at least
+// one sequence is longer than a byte: plain ASCII reads the same either way.
+bool IsMultiByteUtf8(std::string_view bytes) {
+  bool multi_byte = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    if (!step) return false;
+    multi_byte = multi_byte || step->Next - pos > 1;
+    pos = step->Next;
+  }
+  return multi_byte;
+}
+
+// A byte-order mark is itself a multi-byte sequence, so it marks the text as
+// UTF-8 on its own; it is not part of the text.
+std::string Cp437TextOf(std::string_view bytes) {
+  if (!IsMultiByteUtf8(bytes)) return std::string(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    const auto code = UnicodeToCp437(step->Char);
+    // Symbols such as "→" or "♪" share their codes with the control codes
+    // (here Ctrl-Z and the carriage return): they would end the text or a
+    // line, so they count as missing.
+    const bool control_look_alike = step->Char >= 0x80 && code && (*code < 32 || *code == 127);
+    text += code && !control_look_alike ? static_cast<char>(*code) : '?';
+    pos = step->Next;
+  }
+  return text;
+}
+
+}  // namespace
+
+bool TextFile::Open(const fs::path& dir, std::string_view name) {
+  open_ = false;
+  const auto path = FindFile(dir, name);
+  if (!path || !fs::is_regular_file(*path)) return false;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string bytes;
+  const bool read = ReadToEnd(fd, bytes);
+  if (::close(fd) != 0 || !read) return false;
+  OpenBytes(bytes);
+  return true;
+}
+
+void TextFile::OpenBytes(std::string_view bytes) {
+  // Ctrl-Z never occurs inside a multi-byte sequence: cut there first, so
+  // that whatever follows it cannot spoil the recognition of UTF-8.
+  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)));
+  pos_ = 0;
+  open_ = true;
+}
+
+bool TextFile::ReadLine(String& line, std::size_t max_length) {
+  if (!open_) return false;
+  const std::size_t end = std::min(text_.find(kCarriageReturn, pos_), text_.size());
+  line = std::string_view(text_).substr(pos_, std::min(end - pos_, max_length));
+  pos_ = end;
+  if (pos_ < text_.size()) ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
+  return true;
+}
+
+bool TextFile::Close() {
+  const bool was_open = open_;
+  open_ = false;
+  text_.clear();
+  return was_open;
+}
+
+}  // namespace platform

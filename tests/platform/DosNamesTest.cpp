@@ -1,0 +1,125 @@
+#include "platform/DosNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/RecordFile.h"
+#include "platform/ReplaceFile.h"
+#include "platform/TextFile.h"
+#include "support/Scenario.h"
+#include "support/ShortNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using palimex::testing::ReadBytes;
+using palimex::testing::ShortNames;
+using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
+using palimex::testing::WriteReadOnlyFile;
+
+TEST(DosNames, PlainFileNamesStayInTheDirectory) {
+  for (const char* name : {"PROVERBE.PLX", "mes phrases.plx", "A"}) {
+    EXPECT_TRUE(platform::IsPlainFileName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "../PALIMEX.CFG", "SUB/A.PLX", "..\\A.PLX", "C:A.PLX",
+                           "/etc/passwd", "A\tB"}) {
+    EXPECT_FALSE(platform::IsPlainFileName(name)) << name;
+  }
+}
+
+TEST(DosNames, NamesMatchWithoutRegardToCase) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "palimex.cfg", "a");
+  WriteBytes(dir.Path() / "Proverbe.plx", "b");
+  EXPECT_EQ(platform::FindFile(dir.Path(), "PALIMEX.CFG"), dir.Path() / "palimex.cfg");
+  EXPECT_EQ(platform::FindFile(dir.Path(), "proverbe.PLX"), dir.Path() / "Proverbe.plx");
+  EXPECT_FALSE(platform::FindFile(dir.Path(), "ABSENT.PLX"));
+  EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PROVERBE.PLX", "PALIMEX.CFG"}));
+}
+
+TEST(DosNames, TheFileOfTheVeryNameComesFirst) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "a.plx", "small");
+  WriteBytes(dir.Path() / "A.PLX", "capital");
+  EXPECT_EQ(platform::FindFile(dir.Path(), "a.plx"), dir.Path() / "a.plx");
+  EXPECT_EQ(platform::FindFile(dir.Path(), "A.PLX"), dir.Path() / "A.PLX");
+}
+
+TEST(DosNames, ALongNameGetsAStableShortAliasThatOpensIt) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "Proverbes anciens.plx", "long");
+  const std::vector<std::string> before = ShortNames(dir.Path());
+  ASSERT_EQ(before.size(), 1u);
+  const std::string alias = before[0];
+  EXPECT_EQ(alias.size(), 12u);
+  EXPECT_TRUE(alias.starts_with("PR")) << alias;
+  EXPECT_TRUE(alias.ends_with("~1.PLX")) << alias;
+
+  // Other files arriving do not move it.
+  WriteBytes(dir.Path() / "Proverbes nouveaux.plx", "other");
+  WriteBytes(dir.Path() / "AAAA.PLX", "first");
+  const std::vector<std::string> after = ShortNames(dir.Path());
+  EXPECT_NE(std::find(after.begin(), after.end(), alias), after.end());
+  EXPECT_EQ(platform::FindFile(dir.Path(), alias), dir.Path() / "Proverbes anciens.plx");
+  std::string lowered = alias;
+  for (char& ch : lowered) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(platform::FindFile(dir.Path(), lowered), dir.Path() / "Proverbes anciens.plx");
+}
+
+TEST(DosNames, FullPathNamesInLongAndShortForm) {
+  const TempDir dir;
+  fs::create_directory(dir.Path() / "Phrases du jour");
+  const fs::path sub = dir.Path() / "Phrases du jour";
+  WriteBytes(sub / "Proverbes anciens.plx", "");
+  const auto long_form = platform::FullPathName(sub, "proverbes anciens.PLX", true);
+  ASSERT_TRUE(long_form);
+  EXPECT_TRUE(long_form->View().ends_with("\\Phrases du jour\\Proverbes anciens.plx")) << long_form->View();
+  EXPECT_TRUE(long_form->View().starts_with("\\"));
+
+  const std::string alias = ShortNames(sub)[0];
+  const auto short_form = platform::FullPathName(sub, alias, false);
+  ASSERT_TRUE(short_form);
+  const std::string_view text = short_form->View();
+  EXPECT_TRUE(text.ends_with("\\" + alias)) << text;
+  EXPECT_EQ(text.find(' '), std::string_view::npos) << text;
+  EXPECT_FALSE(platform::FullPathName(sub, "ABSENT.PLX", true));
+}
+
+TEST(DosNames, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "b.plx", "");
+  WriteBytes(dir.Path() / "A.PLX", "");
+  WriteBytes(dir.Path() / "notes.txt", "");
+  WriteBytes(dir.Path() / "lecture.plx", "");
+  fs::permissions(dir.Path() / "lecture.plx", fs::perms::owner_read);
+  fs::create_directory(dir.Path() / "SOUS.PLX");
+  platform::DirectorySearch search;
+  std::vector<std::string> found;
+  for (bool more = search.FindFirst(dir.Path(), "*.PLX"); more; more = search.FindNext()) {
+    found.emplace_back(search.Name().View());
+  }
+  // In the order of the host names.
+  EXPECT_EQ(found, (std::vector<std::string>{"A.PLX", "SOUS.PLX", "B.PLX", "LECTURE.PLX"}));
+  EXPECT_FALSE(search.FindFirst(dir.Path(), "*.RES"));
+}
+
+TEST(DosNames, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+  const TempDir dir;
+  const fs::path path = dir.Path() / "PALIMEX.RES";
+  WriteReadOnlyFile(path, std::string(38, 'r'));
+  EXPECT_TRUE(platform::IsReadOnly(path));
+
+  platform::RecordFile records(38);
+  EXPECT_FALSE(records.Open(dir.Path(), "palimex.res"));
+  EXPECT_FALSE(records.CreateNew(dir.Path(), "PALIMEX.RES"));
+  EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "PALIMEX.RES", "new"));
+  EXPECT_EQ(ReadBytes(path), std::string(38, 'r'));
+  EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.RES"}));
+
+  platform::TextFile text;
+  EXPECT_TRUE(text.Open(dir.Path(), "PALIMEX.RES"));
+}
+
+}  // namespace
