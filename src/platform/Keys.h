@@ -1,12 +1,22 @@
 // Keyboard facts of the PC: the BIOS scan codes of the keys (US layout, as
-// the keyboard controller reports them), and the key codes of the program.
+// the keyboard controller reports them), the key codes of the program, and
+// the rule by which a key with its modifiers gives its plain, Ctrl or Alt
+// code, which every frontend follows.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace platform {
+
+// A key as the keyboard buffer holds it: an extended key has character code 0.
+struct Key {
+  std::uint8_t Char = 0;
+  std::uint8_t Scan = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
 
 namespace scan {
 inline constexpr std::uint8_t kEsc = 0x01;
@@ -44,12 +54,28 @@ inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kSpace = 32;
 }  // namespace code
 
+// The modifier whose code a key gives, of those held: Alt before Ctrl before
+// Shift, the order in which the BIOS's keyboard handler looks at them. So
+// Ctrl+Alt with a key gives the key's Alt code (Ctrl+Alt+Del, the machine's
+// reset, is the handler's only exception, and no program ever sees it).
+enum class KeyModifier : std::uint8_t { None, Shift, Ctrl, Alt };
+constexpr KeyModifier ModifierInForce(bool shift, bool ctrl, bool alt) {
+  if (alt) return KeyModifier::Alt;
+  if (ctrl) return KeyModifier::Ctrl;
+  return shift ? KeyModifier::Shift : KeyModifier::None;
+}
+
 // The extended keys of the editing block, with the scan codes that the BIOS
 // gives them alone, with Ctrl and with Alt (AT keyboard, INT 16h function 10h).
+// Shift changes none of them.
 struct ExtendedKeyCodes {
   std::uint8_t Plain;
   std::uint8_t Ctrl;
   std::uint8_t Alt;
+  constexpr std::uint8_t With(KeyModifier modifier) const {
+    if (modifier == KeyModifier::Alt) return Alt;
+    return modifier == KeyModifier::Ctrl ? Ctrl : Plain;
+  }
 };
 namespace extended {
 inline constexpr ExtendedKeyCodes kUp{scan::kUp, 0x8D, 0x98};
@@ -64,9 +90,8 @@ inline constexpr ExtendedKeyCodes kIns{scan::kIns, 0x92, 0xA2};
 inline constexpr ExtendedKeyCodes kDel{scan::kDel, 0x93, 0xA3};
 }  // namespace extended
 
-// The scan code of function key n (1 to 12), alone or with one modifier.
-enum class FunctionModifier : std::uint8_t { None, Shift, Ctrl, Alt };
-constexpr std::uint8_t FunctionKeyScanCode(int n, FunctionModifier modifier) {
+// The scan code of function key n (1 to 12), alone or with its modifier.
+constexpr std::uint8_t FunctionKeyScanCode(int n, KeyModifier modifier) {
   constexpr std::uint8_t kLow[] = {scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1};
   constexpr std::uint8_t kHigh[] = {scan::kF11, scan::kShiftF11, scan::kCtrlF11, scan::kAltF11};
   const auto m = static_cast<int>(modifier);
@@ -115,6 +140,22 @@ constexpr std::uint8_t ScanCodeOfChar(std::uint8_t code) {
     case '/': case '?': return 0x35;
     default: return 0;
   }
+}
+
+// Ctrl with a letter (either case): the control code 1 to 26 and the
+// letter's scan code.
+constexpr Key CtrlLetterKey(std::uint8_t letter) {
+  const int index = (letter | 0x20) - 'a';
+  return Key{static_cast<std::uint8_t>(index + 1), kLetterScanCodes[static_cast<std::size_t>(index)]};
+}
+
+// The scan code that Alt with a character gives as an extended key: the
+// letter's own for a letter, 78h to 81h for the digits 1 to 9 and 0; 0, a
+// key that the BIOS ignores, for every other character.
+constexpr std::uint8_t AltScanCode(std::uint8_t code) {
+  if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) return ScanCodeOfChar(code);
+  if (code >= '1' && code <= '9') return static_cast<std::uint8_t>(scan::kAlt1 + (code - '1'));
+  return code == '0' ? static_cast<std::uint8_t>(scan::kAlt1 + 9) : 0;
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint8_t kBlinkBit = 0x80;
 // The console's bell: a short beep of the speaker.
 constexpr std::uint32_t kBellFrequencyHz = 800;
 constexpr std::uint32_t kBellDurationMs = 120;

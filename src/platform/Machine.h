@@ -14,7 +14,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Cell.h"
 #include "platform/Frontend.h"
+#include "platform/Keys.h"
 #include "platform/glyphs/RomFont.h"
 
 namespace platform {
@@ -22,25 +24,12 @@ namespace platform {
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
 
-struct Cell {
-  std::uint8_t Char = ' ';
-  std::uint8_t Attr = 0x07;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-
 // Bits of the keyboard's shift-state flags, as the BIOS keeps them.
 enum ShiftFlag : std::uint8_t {
   kRightShift = 0x01,
   kLeftShift = 0x02,
   kCtrlHeld = 0x04,
   kAltHeld = 0x08,
-};
-
-// A key as the keyboard buffer holds it: an extended key has character code 0.
-struct Key {
-  std::uint8_t Char = 0;
-  std::uint8_t Scan = 0;
-  friend bool operator==(const Key&, const Key&) = default;
 };
 
 // Bits of the mouse buttons.

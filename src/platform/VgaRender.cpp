@@ -6,7 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint8_t kBlinkAttr = 0x80;
 // Bit 5 of the cursor's start line turns the cursor off.
 constexpr std::uint8_t kCursorOffBit = 0x20;
 
@@ -22,7 +21,7 @@ bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 
 
 bool HasBlinkingCell(const VgaState& state, int row) {
   const auto first = state.Cells.begin() + (row - 1) * kColumns;
-  return std::any_of(first, first + kColumns, [](Cell cell) { return cell.Attr & kBlinkAttr; });
+  return std::any_of(first, first + kColumns, [](Cell cell) { return Blinks(cell.Attr); });
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ VgaState CaptureVga(const Machine& machine) {
 
 bool BlinkMatters(const VgaState& state) {
   if (state.Cursor.Shown()) return true;
-  return std::any_of(state.Cells.begin(), state.Cells.end(), [](Cell cell) { return cell.Attr & kBlinkAttr; });
+  return std::any_of(state.Cells.begin(), state.Cells.end(), [](Cell cell) { return Blinks(cell.Attr); });
 }
 
 Picture RenderVga(const VgaState& state, std::uint64_t frame) {
@@ -98,14 +97,13 @@ void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const i
         const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
         std::uint8_t attr = cell.Attr;
         if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
-        // Blink takes the attribute's top bit: 8 backgrounds only.
-        const std::uint32_t background = colours[(attr >> 4) & 0x07];
+        const std::uint32_t background = colours[BackgroundOf(attr)];
         const bool cursor_here = cursor_shown && column == state.CursorColumn && row == state.CursorRow &&
                                  scan >= state.Cursor.First && scan <= state.Cursor.Last;
         // A blinking character in its dark half shows only its background;
         // the cursor shows in the foreground colour all the same.
-        const bool blinking_off = (attr & kBlinkAttr) && !text_shown && !cursor_here;
-        const std::uint32_t foreground = blinking_off ? background : colours[attr & 0x0F];
+        const bool blinking_off = Blinks(attr) && !text_shown && !cursor_here;
+        const std::uint32_t foreground = blinking_off ? background : colours[ForegroundOf(attr)];
         const std::uint8_t dots = cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
         const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
         for (int dot = 0; dot < kGlyphWidth; ++dot) {

@@ -52,12 +52,6 @@ struct CursorLines {
 };
 CursorLines EmulatedCursorLines(CursorShape shape);
 
-// The attribute of the cell under the text pointer: the mouse driver's
-// default masks keep the character and invert both colours.
-constexpr std::uint8_t PointerAttr(std::uint8_t attr) {
-  return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
-}
-
 // Everything of the machine that the picture shows, and nothing else, so that
 // a frontend presents only when the picture really changes.
 struct VgaState {

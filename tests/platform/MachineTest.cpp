@@ -4,6 +4,7 @@
 
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "support/Printers.h"
 
 namespace platform {
 namespace {

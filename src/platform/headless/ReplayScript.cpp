@@ -50,10 +50,8 @@ std::optional<Key> NamedKey(const std::string& word) {
     if (letter >= 'a' && letter <= 'z') return letter - 'a';
     return -1;
   };
-  if (const int i = letter_after("Ctrl+"); i >= 0) {
-    return Key{static_cast<std::uint8_t>(i + 1), kLetterScanCodes[i]};
-  }
-  if (const int i = letter_after("Alt+"); i >= 0) return Key{0, kLetterScanCodes[i]};
+  if (const int i = letter_after("Ctrl+"); i >= 0) return CtrlLetterKey(static_cast<std::uint8_t>('a' + i));
+  if (const int i = letter_after("Alt+"); i >= 0) return Key{0, AltScanCode(static_cast<std::uint8_t>('a' + i))};
   const auto number_after = [&](std::string_view prefix) -> int {
     if (word.compare(0, prefix.size(), prefix) != 0) return -1;
     int value = -1;

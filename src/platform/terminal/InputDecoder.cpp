@@ -92,46 +92,36 @@ InputEvent Simple(EventKind kind) {
   return event;
 }
 
-// The BIOS key of a character typed with `modifiers`, after Ctrl+C and
-// Ctrl+Z have been told apart. Alt with a letter or a digit gives its scan
-// code alone; Ctrl and Alt together give no key (the chord is the frontend's).
+KeyModifier ModifierOf(std::uint8_t modifiers) {
+  return ModifierInForce((modifiers & kModShift) != 0, (modifiers & kModCtrl) != 0,
+                         (modifiers & kModAlt) != 0);
+}
+
+// The BIOS key of a character typed with `modifiers`: with Alt, Ctrl held or
+// not, its Alt code alone, or {0, 0}, a key that the BIOS ignores, when it
+// has none.
 void EmitChar(std::uint8_t code, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  const bool ctrl = (modifiers & kModCtrl) != 0;
-  const bool alt = (modifiers & kModAlt) != 0;
-  if (ctrl && alt) {
-    out.push_back(KeyEvent({}, modifiers));
-    return;
-  }
-  if (ctrl && code == 3) {
-    out.push_back(Simple(EventKind::Break));
-    return;
-  }
-  if (ctrl && code == 26) {
-    out.push_back(Simple(EventKind::Suspend));
-    return;
-  }
-  if (alt) {
-    platform::Key key{};
-    if (code >= 'a' && code <= 'z') key.Scan = kLetterScanCodes[code - 'a'];
-    if (code >= 'A' && code <= 'Z') key.Scan = kLetterScanCodes[code - 'A'];
-    if (code >= '1' && code <= '9') key.Scan = static_cast<std::uint8_t>(scan::kAlt1 + code - '1');
-    if (code == '0') key.Scan = static_cast<std::uint8_t>(scan::kAlt1 + 9);
-    out.push_back(KeyEvent(key, modifiers));
+  if (ModifierOf(modifiers) == KeyModifier::Alt) {
+    out.push_back(KeyEvent({0, AltScanCode(code)}, modifiers));
     return;
   }
   out.push_back(KeyEvent({code, ScanCodeOfChar(code)}, modifiers));
 }
 
 // Ctrl with letter `index` (0 for A): codes 1 to 26 with the letter's scan
-// code, Ctrl+C and Ctrl+Z aside.
+// code, Ctrl+C and Ctrl+Z aside; with Alt too, the letter's Alt code.
 void EmitCtrlLetter(int index, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  const auto code = static_cast<std::uint8_t>(index + 1);
+  const auto letter = static_cast<std::uint8_t>('a' + index);
   const auto modded = static_cast<std::uint8_t>(modifiers | kModCtrl);
-  if ((modded & kModAlt) != 0 || code == 3 || code == 26) {
-    EmitChar(code, modded, out);
-    return;
+  if ((modded & kModAlt) != 0) {
+    EmitChar(letter, modded, out);
+  } else if (letter == 'c') {
+    out.push_back(Simple(EventKind::Break));
+  } else if (letter == 'z') {
+    out.push_back(Simple(EventKind::Suspend));
+  } else {
+    out.push_back(KeyEvent(CtrlLetterKey(letter), modded));
   }
-  out.push_back(KeyEvent({code, kLetterScanCodes[index]}, modded));
 }
 
 // A byte below 32 or 127, as the terminal sends the keys that make them.
@@ -161,20 +151,11 @@ void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& o
 // The extended keys that terminals send as CSI or SS3 sequences.
 void EmitExtended(const ExtendedKeyCodes& codes, std::uint8_t modifiers,
                   std::vector<InputEvent>& out) {
-  std::uint8_t scan = codes.Plain;
-  if ((modifiers & kModCtrl) != 0) scan = codes.Ctrl;
-  if ((modifiers & kModAlt) != 0) scan = codes.Alt;
-  if ((modifiers & kModCtrl) != 0 && (modifiers & kModAlt) != 0) scan = 0;
-  out.push_back(KeyEvent({0, scan}, modifiers));
+  out.push_back(KeyEvent({0, codes.With(ModifierOf(modifiers))}, modifiers));
 }
 
 void EmitFunction(int n, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  FunctionModifier modifier = FunctionModifier::None;
-  if ((modifiers & kModShift) != 0) modifier = FunctionModifier::Shift;
-  if ((modifiers & kModCtrl) != 0) modifier = FunctionModifier::Ctrl;
-  if ((modifiers & kModAlt) != 0) modifier = FunctionModifier::Alt;
-  const bool chord = (modifiers & kModCtrl) != 0 && (modifiers & kModAlt) != 0;
-  out.push_back(KeyEvent({0, chord ? std::uint8_t{0} : FunctionKeyScanCode(n, modifier)}, modifiers));
+  out.push_back(KeyEvent({0, FunctionKeyScanCode(n, ModifierOf(modifiers))}, modifiers));
 }
 
 // The key named by the final byte of "CSI 1;m X" or "SS3 X".

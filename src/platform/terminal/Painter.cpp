@@ -6,13 +6,6 @@ namespace platform::terminal {
 
 namespace {
 
-constexpr std::uint8_t kBlinkBit = 0x80;
-// The mouse driver's text pointer: screen mask 77FFh, cursor mask 7700h, so
-// the cell keeps its code, loses blink and intensity, and its colours invert.
-constexpr std::uint8_t PointerAttribute(std::uint8_t attr) {
-  return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
-}
-
 // Cursor styles of the terminal (DECSCUSR): blinking block and underline,
 // as the adapter's cursor blinks.
 constexpr int kBlockCursor = 1;
@@ -40,10 +33,10 @@ Painter::Shown Painter::Wanted(const Machine& machine, int column, int row) cons
   if (machine.PointerVisible()) {
     const MouseReading pointer = machine.Pointer();
     if (pointer.X / kMousePointsPerCell + 1 == column && pointer.Y / kMousePointsPerCell + 1 == row) {
-      attr = PointerAttribute(attr);
+      attr = PointerAttr(attr);
     }
   }
-  return Shown{cell.Char, (attr & kBlinkBit) != 0, colours_[attr & 0x0F], colours_[(attr >> 4) & 0x07]};
+  return Shown{cell.Char, Blinks(attr), colours_[ForegroundOf(attr)], colours_[BackgroundOf(attr)]};
 }
 
 void Painter::MoveTo(int column, int row, std::string& out) {

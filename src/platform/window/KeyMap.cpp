@@ -7,18 +7,12 @@ namespace platform::window {
 
 namespace {
 
-FunctionModifier FunctionModifierOf(Uint16 mod) {
-  if (mod & KMOD_ALT) return FunctionModifier::Alt;
-  if (mod & KMOD_CTRL) return FunctionModifier::Ctrl;
-  if (mod & KMOD_SHIFT) return FunctionModifier::Shift;
-  return FunctionModifier::None;
+KeyModifier ModifierOf(Uint16 mod) {
+  return ModifierInForce((mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
 }
 
-// The editing keys, with Ctrl and with Alt as the BIOS gives them.
 std::optional<Key> EditingKey(const ExtendedKeyCodes& codes, Uint16 mod) {
-  if (mod & KMOD_ALT) return Key{0, codes.Alt};
-  if (mod & KMOD_CTRL) return Key{0, codes.Ctrl};
-  return Key{0, codes.Plain};
+  return Key{0, codes.With(ModifierOf(mod))};
 }
 
 // The editing key that a key of the numeric keypad stands for. With Num Lock
@@ -46,7 +40,7 @@ std::optional<SDL_Keycode> KeypadEditingKey(SDL_Keycode sym, Uint16 mod) {
 std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
   if (const std::optional<SDL_Keycode> editing = KeypadEditingKey(sym, mod)) sym = *editing;
   if (sym >= SDLK_F1 && sym <= SDLK_F12) {
-    return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, FunctionModifierOf(mod))};
+    return Key{0, FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1, ModifierOf(mod))};
   }
   switch (sym) {
     case SDLK_HOME: return EditingKey(extended::kHome, mod);
@@ -79,14 +73,12 @@ std::uint8_t ShiftFlagsOf(Uint16 mod) {
 }
 
 std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod) {
-  if (sym >= SDLK_a && sym <= SDLK_z) {
-    const auto letter = static_cast<std::uint8_t>('a' + (sym - SDLK_a));
-    if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT)) {
-      return Key{static_cast<std::uint8_t>(letter - 'a' + 1), ScanCodeOfChar(letter)};
-    }
-    // The right Alt may be AltGr, which types text instead.
-    if ((mod & KMOD_LALT) && !(mod & KMOD_CTRL)) return Key{0, ScanCodeOfChar(letter)};
-  }
+  // The right Alt may be AltGr, which types text instead: only the left Alt
+  // gives a letter's or a digit's Alt code, with Ctrl held or not.
+  const bool letter = sym >= SDLK_a && sym <= SDLK_z;
+  const bool digit = sym >= SDLK_0 && sym <= SDLK_9;
+  if ((letter || digit) && (mod & KMOD_LALT)) return Key{0, AltScanCode(static_cast<std::uint8_t>(sym))};
+  if (letter && (mod & KMOD_CTRL) && !(mod & KMOD_ALT)) return CtrlLetterKey(static_cast<std::uint8_t>(sym));
   return ExtendedKey(sym, mod);
 }
 

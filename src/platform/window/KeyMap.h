@@ -19,8 +19,8 @@ std::uint8_t ShiftFlagsOf(Uint16 mod);
 // The key that pressing `sym` puts in the buffer when it types no text:
 // Ctrl with a letter (codes 1 to 26), Enter, Esc, Backspace, Tab, and the
 // extended keys (character 0 and their scan code, with Shift, Ctrl or Alt;
-// the left Alt with a letter; the keypad's editing keys while it types no
-// digits).
+// the left Alt with a letter or a digit; the keypad's editing keys while it
+// types no digits), by the rule of Keys.h.
 std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod);
 
 // The keys that typed text gives, in code page 437 (characters that it lacks

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/Keys.h"
+#include "support/Printers.h"
 
 namespace platform::terminal {
 namespace {
@@ -88,8 +89,15 @@ const Case kCases[] = {
     {"shift tab", "\x1b[Z", {KeyOf(0, scan::kTab, kModShift)}},
     {"alt letter", "\x1b" "f", {KeyOf(0, 0x21, kAlt)}},
     {"alt digit", "\x1b" "2", {KeyOf(0, scan::kAlt1 + 1, kAlt)}},
-    {"ctrl alt letter is the chord", "\x1b\x01", {KeyOf(0, 0, kCtrl | kAlt)}},
-    {"ctrl alt arrow is the chord", "\x1b[1;7A", {KeyOf(0, 0, kCtrl | kAlt)}},
+    {"ctrl alt letter gives its alt code", "\x1b\x01", {KeyOf(0, 0x1E, kCtrl | kAlt)}},
+    {"ctrl alt c is no break", "\x1b\x03", {KeyOf(0, 0x2E, kCtrl | kAlt)}},
+    {"ctrl alt arrow gives its alt code", "\x1b[1;7A", {KeyOf(0, 0x98, kCtrl | kAlt)}},
+    {"ctrl alt delete gives its alt code", "\x1b[3;7~", {KeyOf(0, 0xA3, kCtrl | kAlt)}},
+    {"ctrl alt f2 gives its alt code", "\x1b[1;7Q", {KeyOf(0, scan::kAltF1 + 1, kCtrl | kAlt)}},
+    {"shift arrow is the arrow", "\x1b[1;2A", {KeyOf(0, scan::kUp, kModShift)}},
+    {"alt punctuation has no code", "\x1b-", {KeyOf(0, 0, kAlt)}},
+    {"kitty ctrl alt letter", "\x1b[97;7u", {KeyOf(0, 0x1E, kCtrl | kAlt)}},
+    {"kitty ctrl alt digit", "\x1b[49;7u", {KeyOf(0, scan::kAlt1, kCtrl | kAlt)}},
     {"linux f1", "\x1b[[A", {KeyOf(0, scan::kF1)}},
     {"linux f5", "\x1b[[E", {KeyOf(0, 0x3F)}},
     {"linux home", "\x1b[1~", {KeyOf(0, scan::kHome)}},

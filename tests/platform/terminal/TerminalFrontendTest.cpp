@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/Machine.h"
+#include "support/Printers.h"
 
 namespace platform::terminal {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(TerminalFrontendTest, FastClickIsSeenPressedThenReleased) {
 TEST_F(TerminalFrontendTest, KeyTypedWithCtrlAltCountsAsTheChordForHalfASecond) {
   Send("\x1b\x01");  // Ctrl+Alt+A, as xterm sends it
   EXPECT_EQ(machine().ShiftFlags(), kCtrlHeld | kAltHeld);
-  EXPECT_FALSE(machine().KeyPressed());  // the BIOS gives no key for it
+  EXPECT_EQ(machine().ReadKeyPair(), (Key{0, 0x1E}));  // and Alt+A's code, as the BIOS gives it
   std::this_thread::sleep_for(550ms);
   EXPECT_EQ(machine().ShiftFlags(), 0);
 }

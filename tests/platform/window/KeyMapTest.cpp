@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
+#include "support/Printers.h"
 
 namespace platform::window {
 namespace {
@@ -37,6 +38,13 @@ TEST(KeyMap, KeysThatTypeNoTextGiveTheirBiosCodes) {
       {SDLK_DELETE, KMOD_NONE, {0, 0x53}},  {SDLK_PAGEDOWN, KMOD_NONE, {0, 0x51}},
       {SDLK_o, KMOD_LALT, {0, 0x18}},       {SDLK_KP_7, KMOD_NONE, {0, 0x47}},
       {SDLK_KP_PERIOD, KMOD_NONE, {0, 0x53}},
+      {SDLK_1, KMOD_LALT, {0, 0x78}},       {SDLK_0, KMOD_LALT, {0, 0x81}},
+      {SDLK_UP, KMOD_LSHIFT, {0, 0x48}},
+      // Ctrl+Alt gives the Alt code, as in the terminal.
+      {SDLK_UP, static_cast<Uint16>(KMOD_LCTRL | KMOD_LALT), {0, 0x98}},
+      {SDLK_DELETE, static_cast<Uint16>(KMOD_RCTRL | KMOD_RALT), {0, 0xA3}},
+      {SDLK_F2, static_cast<Uint16>(KMOD_LCTRL | KMOD_LALT), {0, 0x69}},
+      {SDLK_a, static_cast<Uint16>(KMOD_LCTRL | KMOD_LALT), {0, 0x1E}},
       {SDLK_KP_7, static_cast<Uint16>(KMOD_NUM | KMOD_LSHIFT), {0, 0x47}},  // Shift inverts Num Lock
   };
   for (const auto& c : kCases) {
@@ -51,6 +59,8 @@ TEST(KeyMap, KeysThatTypeNoTextGiveTheirBiosCodes) {
   EXPECT_FALSE(PressedKey(SDLK_KP_7, KMOD_NUM).has_value());
   EXPECT_FALSE(PressedKey(SDLK_KP_7, KMOD_LSHIFT).has_value());
   EXPECT_FALSE(PressedKey(SDLK_z, KMOD_RALT).has_value());
+  EXPECT_FALSE(PressedKey(SDLK_z, static_cast<Uint16>(KMOD_LCTRL | KMOD_RALT)).has_value());
+  EXPECT_FALSE(PressedKey(SDLK_1, KMOD_LCTRL).has_value());
 }
 
 TEST(KeyMap, ShiftFlagsFollowTheModifiersOfTheEvent) {
