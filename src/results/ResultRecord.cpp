@@ -1,9 +1,7 @@
 #include "results/ResultRecord.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <string>
 
 #include "ui/Strings.h"
 
@@ -17,13 +15,6 @@ constexpr std::size_t kCodeOffset = 37;
 constexpr std::uint8_t kCodesPerKind = 21;  // grades 0 to 20
 
 }  // namespace
-
-std::string SortKey(const ResultEntry& entry) {
-  std::string key(entry.ClassName.View());
-  key.resize(platform::CountedString<3>::kCapacity, ' ');
-  key += entry.Name.View();
-  return key;
-}
 
 RecordBytes EncodeRecord(const ResultRecord& record) {
   RecordBytes bytes{};
@@ -67,31 +58,6 @@ std::vector<ResultEntry> DecodeResults(std::string_view bytes, std::size_t limit
     entries.push_back(DecodeEntry(DecodeRecord(bytes.data() + i * kRecordSize)));
   }
   return entries;
-}
-
-void SortResults(std::vector<ResultEntry>& entries, const std::function<void(int)>& progress) {
-  const std::size_t count = entries.size();
-  if (count < 2) return;
-  // The keys are built once; they move with their entries.
-  std::vector<std::string> keys;
-  keys.reserve(count);
-  for (const ResultEntry& entry : entries) keys.push_back(SortKey(entry));
-  const int total = static_cast<int>(std::lround(std::log2(static_cast<double>(count))));
-  int done = 0;
-  for (std::size_t gap = count / 2; gap >= 1;) {
-    bool exchanged = false;
-    for (std::size_t i = 0; i + gap < count; ++i) {
-      if (keys[i] > keys[i + gap]) {
-        std::swap(keys[i], keys[i + gap]);
-        std::swap(entries[i], entries[i + gap]);
-        exchanged = true;
-      }
-    }
-    if (exchanged) continue;
-    gap /= 2;
-    ++done;
-    progress(done * 100 / total);
-  }
 }
 
 }  // namespace results

@@ -1,14 +1,13 @@
 // The results file PALIMEX.RES: a plain sequence of 38-byte records, one for
 // every graded training, in the order they were recorded, with no header.
-// This file holds the record layout and the sort of the teacher's list; the
-// file itself is handled in ResultsFile.h.
+// This file holds the record layout and the list that the teacher module
+// reads; the file itself is handled in ResultsFile.h, the sort in
+// ResultSort.h.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,12 +52,12 @@ ResultEntry DecodeEntry(const ResultRecord& record);
 // the last whole record are ignored.
 std::vector<ResultEntry> DecodeResults(std::string_view bytes, std::size_t limit);
 
-// The class padded with spaces to 3 characters, then the name.
-std::string SortKey(const ResultEntry& entry);
-
-// Sorts by class (padded with spaces to 3 characters) then name, compared on
-// their codes, with a diminishing-gap exchange sort; `progress` is told the
-// percentage done after each halving of the gap.
-void SortResults(std::vector<ResultEntry>& entries, const std::function<void(int)>& progress);
+// The records of the file held for the teacher module, in the viewer's
+// order; entries are numbered from 1 there.
+struct ResultList {
+  std::vector<ResultEntry> Entries;
+  std::uint16_t Count = 0;  // at most 65,535 entries are read
+  std::int16_t Top = 1;     // first entry shown by the viewer
+};
 
 }  // namespace results

@@ -7,6 +7,7 @@
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
 #include "platform/RecordFile.h"
+#include "results/ResultSort.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -32,6 +33,13 @@ constexpr auto kCannotErase =
     "écriture. Dans ce cas, déprotégez-le et cliquez sur <Réessayer>. Sinon cliquez sur "
     "<Annuler>."_cp;
 
+constexpr auto kTooManyBefore = "Le fichier de résultats contient "_cp;
+constexpr auto kTooManyAfter =
+    " résultats, plus que les 65535 que ce module peut montrer: seuls les 65535 premiers "
+    "enregistrés sont affichés et imprimés. Effacez le fichier pour faire de la place: une "
+    "copie datée en est gardée."_cp;
+
+// The list's counter is 16 bits wide.
 constexpr std::int32_t kMaxEntries = 65535;
 
 void ShowSortProgress(ui::Toolkit& tk, int percent) {
@@ -58,17 +66,20 @@ std::int32_t WholeRecords(const platform::RecordFile& file) {
   return *count;
 }
 
-// The whole file read under the reader's lock; empty when it cannot be
-// opened or holds no whole record. No message is shown while the lock is
-// held, so that no PC waits on a dialog.
+// The whole file read under the reader's lock, at most the first 65,535
+// records of it; empty when it cannot be opened or holds no whole record.
+// `records` is told how many the file holds. No message is shown while the
+// lock is held, so that no PC waits on a dialog.
 enum class ReadOutcome { Read, Nothing, ReadFailed };
 
-ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes) {
+ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes,
+                            std::int32_t& records) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Shared)) {
     return ReadOutcome::Nothing;
   }
-  const std::int32_t count = std::min(WholeRecords(file), kMaxEntries);
+  records = WholeRecords(file);
+  const std::int32_t count = std::min(records, kMaxEntries);
   if (count == 0) return ReadOutcome::Nothing;
   bytes.resize(static_cast<std::size_t>(count) * kRecordSize);
   return file.Read(bytes) ? ReadOutcome::Read : ReadOutcome::ReadFailed;
@@ -111,7 +122,8 @@ void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first
 
 bool LoadResults(ui::Toolkit& tk, ResultList& list) {
   std::string bytes;
-  switch (ReadResultsFile(tk.WorkingDirectory, bytes)) {
+  std::int32_t records = 0;
+  switch (ReadResultsFile(tk.WorkingDirectory, bytes, records)) {
     case ReadOutcome::Nothing:
       ui::MessageBox(tk, kErrorTitle, kNothingToLoad, ui::kMessageOk);
       return true;
@@ -120,9 +132,14 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
       return true;
     case ReadOutcome::Read: break;
   }
+  if (records > kMaxEntries) {
+    const std::string text =
+        std::string(kTooManyBefore.View()) + std::to_string(records) + std::string(kTooManyAfter.View());
+    ui::MessageBox(tk, kErrorTitle, text, ui::kMessageOk);
+  }
   list.Entries = DecodeResults(bytes, kMaxEntries);
   list.Count = static_cast<std::uint16_t>(list.Entries.size());
-  SortResults(list.Entries, [&](int percent) { ShowSortProgress(tk, percent); });
+  SortResults(list, [&](int percent) { ShowSortProgress(tk, percent); });
   return false;
 }
 

@@ -27,14 +27,6 @@ namespace results {
 
 inline constexpr std::string_view kResultsFileName = "PALIMEX.RES";
 
-// The list that the teacher module reads and shows, sorted; entries are
-// numbered from 1 in the viewer.
-struct ResultList {
-  std::vector<ResultEntry> Entries;
-  std::uint16_t Count = 0;  // at most 65,535 entries are read
-  std::int16_t Top = 1;     // first entry shown by the viewer
-};
-
 // --- The file alone, without the user ------------------------------------
 
 enum class AppendOutcome { Written, CannotOpen, WriteFailed };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "results/ResultRecord.h"
+#include "results/ResultSort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const results::RecordBytes again = results::EncodeRecord(results::DecodeRecord(bytes.data() + offset));
     if (std::memcmp(again.data(), bytes.data() + offset, results::kRecordSize) != 0) std::abort();
   }
-  std::vector<results::ResultEntry> entries = results::DecodeResults(bytes, 65535);
+  results::ResultList list;
+  list.Entries = results::DecodeResults(bytes, 65535);
+  const std::vector<results::ResultEntry>& entries = list.Entries;
   if (entries.size() != size / results::kRecordSize) std::abort();
   for (const results::ResultEntry& entry : entries) {
     if (entry.Grade > 234 || entry.Name.Length() > 32 || entry.ClassName.Length() > 3) std::abort();
@@ -23,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> keys_before;
   for (const results::ResultEntry& entry : entries) keys_before.push_back(results::SortKey(entry));
   int last_progress = 0;
-  results::SortResults(entries, [&](int percent) {
+  results::SortResults(list, [&](int percent) {
     if (percent <= last_progress) std::abort();
     last_progress = percent;
   });

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -112,23 +113,6 @@ TEST_F(ResultsFileTest, LoadSortsByClassThenName) {
   EXPECT_EQ(list.Count, 0);
 }
 
-TEST(SortResults, ShowsProgressOncePerHalving) {
-  const std::pair<int, std::vector<int>> cases[] = {
-      {1, {}}, {3, {50}}, {17, {25, 50, 75, 100}}, {100, {14, 28, 42, 57, 71, 85}}};
-  for (const auto& [count, expected] : cases) {
-    std::vector<ResultEntry> entries;
-    for (int i = 0; i < count; ++i) {
-      entries.push_back(ResultEntry{std::to_string((i * 37) % count), "3A", 0, TypingKind});
-    }
-    std::vector<int> shown;
-    SortResults(entries, [&](int percent) { shown.push_back(percent); });
-    EXPECT_EQ(shown, expected) << count;
-    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-      return a.Name.View() < b.Name.View();
-    })) << count;
-  }
-}
-
 TEST_F(ResultsFileTest, ProgressShowsOnTheStatusRow) {
   std::string bytes;
   for (int i = 0; i < 17; ++i) bytes += Record(std::string(1, static_cast<char>('Z' - i)), "1", i);
@@ -205,6 +189,25 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
     EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'effacer le fichier de résultats."));
   }
   EXPECT_EQ(ReadBytes(file), kept);
+}
+
+// The list counts in 16 bits: a larger file shows its first 65,535 records,
+// and the teacher is told so.
+TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
+  const TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 65'537; ++i) bytes += Record(i < 65'535 ? "PUPIL" : "LATE", "1", i % 21);
+  WriteBytes(dir.Path() / "PALIMEX.RES", bytes);
+  ResultList list;
+  const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+                                            WithProgram([&](program::Program& tk) { LoadResults(tk, list); }));
+  EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+  const palimex::testing::Block& screen = result.Get("screen");
+  EXPECT_TRUE(screen.Shows("Le fichier de résultats contient 65537 résultats, plus que")) << result.Output;
+  EXPECT_TRUE(screen.Shows("premiers enregistrés sont affichés et imprimés."));
+  EXPECT_EQ(list.Count, 65'535);
+  EXPECT_TRUE(std::none_of(list.Entries.begin(), list.Entries.end(),
+                           [](const ResultEntry& entry) { return entry.Name.View() == "LATE"; }));
 }
 
 // Twenty PCs finishing at the same moment: every record lands whole, none is

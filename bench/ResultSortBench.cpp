@@ -1,0 +1,95 @@
+// The teacher's list at its largest: 65,535 records read from the results
+// file and sorted must take at most 300 ms, whatever order the file holds
+// them in. The exchange sort's cost depends on the order: besides the easy
+// ones, the file holds the keys dealt out like cards into 256 piles (a
+// saw-tooth), the worst of the orders tried for this gap sequence.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "results/ResultsFile.h"
+#include "ui/Toolkit.h"
+
+namespace {
+
+constexpr std::uint32_t kRecords = 65'535;
+
+// The key rank of each record, in file order.
+std::vector<std::uint32_t> Ranks(int order) {
+  std::vector<std::uint32_t> ranks(kRecords);
+  std::iota(ranks.begin(), ranks.end(), 0u);
+  switch (order) {
+    case 0: break;  // already sorted
+    case 1: std::reverse(ranks.begin(), ranks.end()); break;
+    case 2: std::shuffle(ranks.begin(), ranks.end(), std::mt19937(2024)); break;
+    case 3: std::fill(ranks.begin(), ranks.end(), 0u); break;  // one class, one name
+    case 4: {
+      constexpr std::uint32_t kPiles = 256;
+      const std::uint32_t per_pile = (kRecords + kPiles - 1) / kPiles;
+      for (std::uint32_t i = 0; i < kRecords; ++i) ranks[i] = i % kPiles * per_pile + i / kPiles;
+      break;
+    }
+  }
+  return ranks;
+}
+
+// A record whose key grows with `rank`: classes 3A to 9A, names that differ
+// in their last characters only, as far as keys of a real class go.
+std::string Record(std::uint32_t rank) {
+  char name[33];
+  std::snprintf(name, sizeof name, "DUPONT-MARTIN Marie-%05u", rank % 10'000);
+  const std::string class_name = {static_cast<char>('3' + rank / 10'000), 'A'};
+  std::string bytes(results::kRecordSize, '\0');
+  const std::string_view text(name);
+  bytes[0] = static_cast<char>(text.size());
+  bytes.replace(1, text.size(), text);
+  bytes[33] = static_cast<char>(class_name.size());
+  bytes.replace(34, class_name.size(), class_name);
+  bytes[37] = static_cast<char>(rank % 42);
+  return bytes;
+}
+
+class Rig {
+ public:
+  explicit Rig(int order) : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
+    std::filesystem::create_directories(Dir());
+    std::ofstream file(Dir() / "PALIMEX.RES", std::ios::binary);
+    for (const std::uint32_t rank : Ranks(order)) file << Record(rank);
+  }
+  ~Rig() { std::filesystem::remove_all(Dir()); }
+  ui::Toolkit& Tk() { return tk_; }
+
+ private:
+  static std::filesystem::path Dir() {
+    return std::filesystem::temp_directory_path() / ("palimex-bench-" + std::to_string(::getpid()));
+  }
+  platform::HeadlessFrontend frontend_;
+  platform::Machine machine_;
+  ui::Toolkit tk_;
+};
+
+void BM_LoadAndSortResults(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  results::ResultList list;
+  for (auto _ : state) {
+    if (results::LoadResults(rig.Tk(), list)) state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(list.Entries.data());
+    results::FreeResults(list);
+  }
+}
+BENCHMARK(BM_LoadAndSortResults)
+    ->ArgName("order")  // 0 sorted, 1 reversed, 2 random, 3 all equal, 4 saw-tooth of 256
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
