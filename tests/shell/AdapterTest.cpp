@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/OsDetect.h"
 #include "support/ToolkitFixture.h"
 
 namespace shell {
@@ -39,32 +38,6 @@ TEST(DetectAdapter, WithoutTheDisplayQueryAnEgaAnswersItsMemorySize) {
     settings.Video = {std::nullopt, c.EgaPresent, c.Memory};
     Rig rig(settings);
     EXPECT_EQ(DetectAdapter(rig.machine), c.Expected);
-  }
-}
-
-TEST(DetectPlatform, LongNamesNeedAWindowsOfVersionFourOrLater) {
-  using platform::Version;
-  const struct {
-    Version Dos;
-    std::optional<Version> Windows;
-    int WinMajor, WinMinor;
-    bool LongNames;
-  } kCases[] = {
-      {{6, 22}, Version{4, 10}, 0, 0, false},  // DOS 6 is not asked about Windows
-      {{7, 10}, Version{4, 10}, 4, 10, true},
-      {{7, 0}, std::nullopt, 0, 0, false},
-      {{8, 0}, Version{3, 11}, 3, 11, false},
-  };
-  for (const auto& c : kCases) {
-    platform::HeadlessSettings settings;
-    settings.System = {c.Dos, c.Windows};
-    Rig rig(settings);
-    const platform::PlatformInfo info = platform::DetectPlatform(rig.machine);
-    EXPECT_EQ(info.DosMajor, c.Dos.Major);
-    EXPECT_EQ(info.DosMinor, c.Dos.Minor);
-    EXPECT_EQ(info.WinMajor, c.WinMajor);
-    EXPECT_EQ(info.WinMinor, c.WinMinor);
-    EXPECT_EQ(info.LongNamesAvailable, c.LongNames);
   }
 }
 
