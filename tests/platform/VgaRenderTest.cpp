@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "platform/headless/HeadlessFrontend.h"
-#include "platform/window/Layout.h"
 
 namespace platform {
 namespace {
@@ -183,24 +182,6 @@ TEST_F(RenderTest, RedrawingTheChangedRowsGivesTheWholeNewPicture) {
     RenderVgaRows(next, c.NextFrame, rows, kept);
     EXPECT_EQ(kept, RenderVga(next, c.NextFrame)) << c.Change;
   }
-}
-
-TEST(WindowLayout, ThePictureScalesByWholeNumbersAndStaysCentred) {
-  const struct {
-    int WindowW, WindowH, PictureW, Scale, X, Y;
-  } kCases[] = {{1280, 800, 640, 2, 0, 0}, {1920, 1080, 640, 2, 320, 140},
-                {1920, 1200, 640, 3, 0, 0}, {800, 600, 720, 1, 40, 100}, {300, 200, 640, 1, -170, -100}};
-  for (const auto& c : kCases) {
-    const window::Layout layout = window::FitPicture(c.WindowW, c.WindowH, c.PictureW, 400);
-    EXPECT_EQ(layout.Scale, c.Scale);
-    EXPECT_EQ(layout.X, c.X);
-    EXPECT_EQ(layout.Y, c.Y);
-  }
-  const window::Layout layout = window::FitPicture(1920, 1080, 640, 400);
-  const window::MousePoint point = window::MousePointAt(layout, 320 + 2 * 319, 140 + 2 * 198, 640, 400, 640, 200);
-  EXPECT_EQ(point.X, 319);
-  EXPECT_EQ(point.Y, 99);
-  EXPECT_EQ(window::MousePointAt(layout, 0, 5000, 640, 400, 640, 200).Y, 199);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 //
 // palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT:
 // takes a screenshot of the palimex window WINDOW (an X window id) and
-// compares it, dot for dot, with the machine's own rendering of the same
-// program run headless in DIR (a copy of the directory the window's program
+// compares it, dot for dot, with the machine's own rendering (scaled as the
+// window scales it; a window as large as the screen is in full screen) of
+// the same program run headless in DIR (a copy of the directory the window's program
 // started in) from the replay script FILE (default: the main screen, the
 // script "wait 0.4"), started at the second that the window's clock shows,
 // with the pointer brought to where X's is for a last tenth of a second.
@@ -36,6 +37,7 @@
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/headless/Replay.h"
 #include "platform/window/Layout.h"
+#include "platform/window/Scaling.h"
 #include "shell/Shell.h"
 
 // Last: X11's macros (CursorShape among them) would clash with the names above.
@@ -104,25 +106,23 @@ std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::s
   return pictures;
 }
 
-// The picture inside the window, scaled back down: every dot of a scaled dot
-// must be the same colour, else the result has a dot that no rendering has.
-platform::Picture Unscaled(const platform::Picture& shot, int width, int height) {
-  const platform::window::Layout layout = platform::window::FitPicture(shot.Width, shot.Height, width, height);
-  platform::Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t first = shot.At(layout.X + x * layout.Scale, layout.Y + y * layout.Scale);
-      for (int dy = 0; dy < layout.Scale; ++dy) {
-        for (int dx = 0; dx < layout.Scale; ++dx) {
-          if (shot.At(layout.X + x * layout.Scale + dx, layout.Y + y * layout.Scale + dy) != first) {
-            return {};
-          }
-        }
-      }
-      picture.Pixels[static_cast<std::size_t>(y * width + x)] = first;
-    }
+// The window's picture area.
+platform::Picture Cropped(const platform::Picture& shot, const platform::window::Layout& layout) {
+  platform::Picture picture{layout.Width, layout.Height, {}};
+  for (int y = 0; y < layout.Height; ++y) {
+    const auto line = shot.Pixels.begin() + static_cast<std::ptrdiff_t>((layout.Y + y) * shot.Width + layout.X);
+    picture.Pixels.insert(picture.Pixels.end(), line, line + layout.Width);
   }
   return picture;
+}
+
+platform::Picture Scaled(const platform::window::PictureScaler& scaler, const platform::Picture& picture) {
+  platform::Picture out{scaler.Width(), scaler.Height(),
+                        std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
+  for (int y = 0; y < out.Height; ++y) {
+    scaler.ScaleLine(picture, y, &out.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.Width)]);
+  }
+  return out;
 }
 
 // Rows of cells, from 1.
@@ -131,25 +131,42 @@ struct RowRange {
   int Last = platform::kRows;
 };
 
-bool RowsEqual(const platform::Picture& a, const platform::Picture& b, RowRange rows) {
+// The lines of the window's picture that show those rows and nothing of
+// the rows around them (which a fractional scale mixes in at the borders).
+platform::window::LineSpan LinesOnlyOf(const platform::window::PictureScaler& scaler, RowRange rows) {
+  const int first = (rows.First - 1) * platform::kGlyphHeight;
+  const int end = rows.Last * platform::kGlyphHeight;
+  platform::window::LineSpan lines = scaler.LinesOf(first, end);
+  if (first > 0) lines.First = std::max(lines.First, scaler.LinesOf(first - 1, first).End);
+  if (end < platform::kVgaLines) lines.End = std::min(lines.End, scaler.LinesOf(end, end + 1).First);
+  return lines;
+}
+
+bool LinesEqual(const platform::Picture& a, const platform::Picture& b, platform::window::LineSpan lines) {
   if (a.Width != b.Width || a.Height != b.Height) return false;
-  const auto begin = static_cast<std::ptrdiff_t>((rows.First - 1) * platform::kGlyphHeight * a.Width);
-  const auto end = static_cast<std::ptrdiff_t>(rows.Last * platform::kGlyphHeight * a.Width);
+  const auto begin = static_cast<std::ptrdiff_t>(lines.First * a.Width);
+  const auto end = static_cast<std::ptrdiff_t>(lines.End * a.Width);
   return std::equal(a.Pixels.begin() + begin, a.Pixels.begin() + end, b.Pixels.begin() + begin);
+}
+
+// A window as large as the screen is taken as full screen.
+platform::window::Layout LayoutIn(Display* display, const platform::Picture& shot, int picture_width) {
+  const Screen* screen = DefaultScreenOfDisplay(display);
+  const bool full_screen = shot.Width == WidthOfScreen(screen) && shot.Height == HeightOfScreen(screen);
+  return platform::window::FitPicture(shot.Width, shot.Height, picture_width, platform::kVgaLines, full_screen);
 }
 
 // Where the X pointer is over the window's picture, in the mouse service's
 // space, if it is over the window at all (Xvfb keeps it in the middle of the
 // screen, where the window opens).
 std::optional<platform::window::MousePoint> PointerOver(Display* display, Window window, const platform::Picture& shot,
-                                                        int picture_width, int picture_height) {
+                                                        const platform::window::Layout& layout, int picture_width) {
   Window root = 0, child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;
   unsigned mask = 0;
   if (!XQueryPointer(display, window, &root, &child, &root_x, &root_y, &x, &y, &mask)) return std::nullopt;
   if (x < 0 || y < 0 || x >= shot.Width || y >= shot.Height) return std::nullopt;
-  const auto layout = platform::window::FitPicture(shot.Width, shot.Height, picture_width, picture_height);
-  return platform::window::MousePointAt(layout, x, y, picture_width, picture_height, platform::kMouseWidth,
+  return platform::window::MousePointAt(layout, x, y, picture_width, platform::kVgaLines, platform::kMouseWidth,
                                         platform::kMouseHeight);
 }
 
@@ -221,8 +238,11 @@ int Check(const CheckArgs& check) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const std::uint32_t now = SecondOfDayNow();
     shot = Grab(display, check.Target);
-    const auto pointer = PointerOver(display, check.Target, shot, width, platform::kVgaLines);
-    const platform::Picture seen = Unscaled(shot, width, platform::kVgaLines);
+    const platform::window::Layout layout = LayoutIn(display, shot, width);
+    const platform::window::PictureScaler scaler(width, platform::kVgaLines, layout.Width, layout.Height);
+    const auto pointer = PointerOver(display, check.Target, shot, layout, width);
+    const platform::Picture seen = Cropped(shot, layout);
+    const platform::window::LineSpan lines = LinesOnlyOf(scaler, check.Rows);
     // The clock on the window's status line shows this second or one just before.
     for (std::uint32_t back = 0; back <= 2; ++back) {
       const std::vector<platform::Picture> pictures = Expected(check.Dir, check.Script, now - back, pointer);
@@ -231,16 +251,16 @@ int Check(const CheckArgs& check) {
         return 2;
       }
       for (const platform::Picture& picture : pictures) {
-        if (!RowsEqual(seen, picture, check.Rows)) continue;
+        const platform::Picture scaled = Scaled(scaler, picture);
+        if (!LinesEqual(seen, scaled, lines)) continue;
         WritePpm(check.Out + ".ppm", shot);
         std::cout << "window matches the machine's rendering in rows " << check.Rows.First << " to "
-                  << check.Rows.Last << " (" << width << "x" << platform::kVgaLines << " scaled "
-                  << platform::window::FitPicture(shot.Width, shot.Height, width, platform::kVgaLines).Scale
-                  << ")\n";
+                  << check.Rows.Last << " (" << width << "x" << platform::kVgaLines << " shown " << layout.Width
+                  << "x" << layout.Height << " at " << layout.X << "," << layout.Y << ")\n";
         XCloseDisplay(display);
         return 0;
       }
-      expected = pictures.front();
+      expected = Scaled(scaler, pictures.front());
     }
   }
   XCloseDisplay(display);

@@ -11,7 +11,7 @@ palimex=$1 check=$2 data=$3
 source "$(dirname "$0")/XSession.sh"
 require_tools Xvfb xdotool setxkbmap evilwm
 
-screen_size=2048x1280  # the picture fills it at 3 dots a dot, with a margin
+screen_size=2048x1280  # the window opens at 3 dots a dot; full screen is 3.2
 start_xvfb "$screen_size"
 setxkbmap fr
 [ "$(setxkbmap -query | awk '$1 == "layout:" { print $2 }')" = fr ]

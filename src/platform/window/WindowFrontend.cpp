@@ -18,6 +18,7 @@
 #include "platform/audio/Speaker.h"
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
+#include "platform/window/Scaling.h"
 
 // Last: X11's macros clash with names above; None, which this file uses as
 // a name of its own, is not needed from X11.
@@ -30,7 +31,8 @@ namespace platform::window {
 namespace {
 
 constexpr int kDefaultRefreshHz = 60;
-constexpr int kStartScale = 2;
+// The picture of 8-dot cells, which the program sets on a VGA.
+constexpr int kPictureWidth = kColumns * kGlyphWidth;
 constexpr Uint64 kPumpIntervalMs = 100;
 
 // The descriptor of the connection to the display, which a wait for its
@@ -50,14 +52,19 @@ class WindowFrontend final : public Frontend {
   // The window is made hidden, and shown when the program first waits for
   // input; false when no window can be made here.
   bool Create() {
-    window_ = SDL_CreateWindow("Palimex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kColumns * kGlyphWidth * kStartScale, kVgaLines * kStartScale,
+    // As large as a whole scale lets it be inside the display's usable area
+    // (without the panels), in its middle; a display too small for the
+    // picture dot for dot gets the largest picture that it can show.
+    SDL_Rect usable{0, 0, kPictureWidth * 2, kVgaLines * 2};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Layout start = FitPicture(usable.w, usable.h, kPictureWidth, kVgaLines);
+    window_ = SDL_CreateWindow("Palimex", usable.x + start.X, usable.y + start.Y, start.Width, start.Height,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     // The picture is made dot for dot by the program and written straight
     // into the window's own pixels (on X11, shared memory): no renderer, and
     // none of the memory that a GL driver takes (llvmpipe's is 70 MB).
-    SDL_SetWindowMinimumSize(window_, kColumns * (kGlyphWidth + 1), kVgaLines);  // 9-dot cells at scale 1
+    SDL_SetWindowMinimumSize(window_, std::min(kPictureWidth, start.Width), std::min(kVgaLines, start.Height));
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info)) {
@@ -223,7 +230,7 @@ class WindowFrontend final : public Frontend {
     SDL_GetWindowSize(window_, &window_w, &window_h);
     SDL_GetWindowSizeInPixels(window_, &output_w, &output_h);
     const int picture_w = kColumns * machine.CharWidth();
-    const Layout layout = FitPicture(output_w, output_h, picture_w, kVgaLines);
+    const Layout layout = FitPicture(output_w, output_h, picture_w, kVgaLines, FullScreen());
     const MousePoint point =
         MousePointAt(layout, window_x * output_w / std::max(1, window_w), window_y * output_h / std::max(1, window_h),
                      picture_w, kVgaLines, kMouseWidth, kMouseHeight);
@@ -259,33 +266,32 @@ class WindowFrontend final : public Frontend {
     presented_frame_ = frame;
   }
 
+  bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
   // Writes the given rows of cells of the picture (all of it after the
-  // window changed), each dot as a square of whole pixels.
+  // window changed), at the size that the window gives it.
   void Present(std::span<const int> rows) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const Picture& picture = on_screen_;
-    const Layout layout = FitPicture(surface->w, surface->h, picture.Width, picture.Height);
+    const Layout layout = FitPicture(surface->w, surface->h, picture.Width, picture.Height, FullScreen());
+    if (!scaler_.Scales(picture.Width, picture.Height, layout.Width, layout.Height)) {
+      scaler_ = PictureScaler(picture.Width, picture.Height, layout.Width, layout.Height);
+    }
     if (repaint_all_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     std::vector<SDL_Rect> changed;
-    const int scaled_width = picture.Width * layout.Scale;
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(scaled_width));
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(layout.Width));
+    auto* const origin = static_cast<std::uint8_t*>(surface->pixels) + layout.X * surface->format->BytesPerPixel;
     for (const int row : rows) {
-      const int top = (row - 1) * kGlyphHeight;
-      for (int y = top; y < top + kGlyphHeight; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-          std::fill_n(line.begin() + x * layout.Scale, layout.Scale, picture.At(x, y));
-        }
-        for (int copy = 0; copy < layout.Scale; ++copy) {
-          auto* pixels = static_cast<std::uint8_t*>(surface->pixels) +
-                         static_cast<std::ptrdiff_t>(layout.Y + y * layout.Scale + copy) * surface->pitch;
-          SDL_ConvertPixels(scaled_width, 1, SDL_PIXELFORMAT_RGB888, line.data(), scaled_width * 4,
-                            surface->format->format, pixels + layout.X * surface->format->BytesPerPixel,
-                            surface->pitch);
-        }
+      const LineSpan lines = scaler_.LinesOf((row - 1) * kGlyphHeight, row * kGlyphHeight);
+      for (int y = lines.First; y < lines.End; ++y) {
+        scaler_.ScaleLine(picture, y, line.data());
+        SDL_ConvertPixels(layout.Width, 1, SDL_PIXELFORMAT_RGB888, line.data(), layout.Width * 4,
+                          surface->format->format,
+                          origin + static_cast<std::ptrdiff_t>(layout.Y + y) * surface->pitch, surface->pitch);
       }
-      changed.push_back({layout.X, layout.Y + top * layout.Scale, scaled_width, kGlyphHeight * layout.Scale});
+      changed.push_back({layout.X, layout.Y + lines.First, layout.Width, lines.End - lines.First});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (repaint_all_) {
@@ -304,6 +310,7 @@ class WindowFrontend final : public Frontend {
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;
+  PictureScaler scaler_;
   bool repaint_all_ = true;
   Uint64 start_ms_;
   Uint64 frame_interval_ms_ = 1000 / kDefaultRefreshHz;

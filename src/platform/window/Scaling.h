@@ -1,0 +1,65 @@
+// The picture at a size that no whole scale gives, kept sharp: each dot is
+// first made a square of as many whole pixels as the scale allows (at least
+// one), then the last step to the size asked is linear, each pixel of the
+// result mixing what it covers of that step. A pixel that falls inside one
+// dot keeps its colour; only those across the border of two dots mix them.
+// A whole scale is the same thing without the last step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/VgaRender.h"
+
+namespace platform::window {
+
+// Lines of the result, from First to before End.
+struct LineSpan {
+  int First = 0;
+  int End = 0;
+};
+
+class PictureScaler {
+ public:
+  PictureScaler() = default;
+  PictureScaler(int from_width, int from_height, int to_width, int to_height);
+
+  bool Scales(int from_width, int from_height, int to_width, int to_height) const {
+    return from_width == from_width_ && from_height == from_height_ && to_width == Width() && to_height == Height();
+  }
+  int Width() const { return horizontal_.Size(); }
+  int Height() const { return vertical_.Size(); }
+  // The lines of the result that the picture's lines from `first` to before
+  // `end` show in.
+  LineSpan LinesOf(int first, int end) const;
+  // Line `y` of the result, `Width()` pixels of 0x00RRGGBB.
+  void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const;
+
+ private:
+  // What one pixel of the result takes from the picture along one axis:
+  // weights in 256ths of the dots from `First` on.
+  struct Share {
+    int First = 0;
+    int Count = 0;
+    int WeightsAt = 0;  // index of its weights in the axis's list
+  };
+  class Axis {
+   public:
+    Axis() = default;
+    Axis(int from, int to);
+    int Size() const { return static_cast<int>(shares_.size()); }
+    const Share& At(int i) const { return shares_[static_cast<std::size_t>(i)]; }
+    int Weight(const Share& share, int k) const { return weights_[static_cast<std::size_t>(share.WeightsAt + k)]; }
+
+   private:
+    std::vector<Share> shares_;
+    std::vector<int> weights_;
+  };
+
+  int from_width_ = 0;
+  int from_height_ = 0;
+  Axis horizontal_;
+  Axis vertical_;
+};
+
+}  // namespace platform::window
