@@ -13,6 +13,12 @@ namespace {
 constexpr char kEsc = '\x1b';
 // A sequence longer than this is garbage, not something a terminal sends.
 constexpr std::size_t kLongestSequence = 64;
+constexpr char kBell = '\a';
+
+// The control strings that terminals send as answers (device control,
+// operating-system command, and the rarer start-of-string, privacy message
+// and application program command) begin with ESC and one of these.
+bool IsStringIntroducer(char ch) { return ch == 'P' || ch == ']' || ch == 'X' || ch == '^' || ch == '_'; }
 
 // Private-use key numbers of the kitty keyboard protocol.
 namespace kitty {
@@ -210,6 +216,10 @@ struct InputDecoder::Parsed {
 };
 
 void InputDecoder::Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out) {
+  // A terminal sends a string in one burst: one left open that long ago was
+  // cut off, and what comes now is typed.
+  if (in_string_ && now_ms >= last_feed_ms_ + kEscTimeoutMs) in_string_ = false;
+  last_feed_ms_ = now_ms;
   if (pending_.empty()) pending_since_ms_ = now_ms;
   pending_.append(bytes);
   // What is left waiting began in these bytes when anything before it was taken.
@@ -238,6 +248,7 @@ std::size_t InputDecoder::Drain(bool expired, std::vector<InputEvent>& out) {
 
 InputDecoder::Parsed InputDecoder::ParseOne(std::string_view s, bool expired,
                                             std::vector<InputEvent>& out) {
+  if (in_string_) return SkipString(s, expired, out);
   const auto byte = static_cast<std::uint8_t>(s[0]);
   if (byte == 0x1B) return ParseEscape(s, expired, out);
   if (byte < 0x20 || byte == 0x7F) {
@@ -271,6 +282,13 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
   }
   const char next = s[1];
   if (next == '[') return ParseCsi(s, expired, out);
+  // A control string is dropped whole, however it is cut by the reads. Its
+  // introducer alone, with nothing after it in time, is Alt with the key.
+  if (IsStringIntroducer(next) && s.size() > 2) {
+    in_string_ = true;
+    return {2};
+  }
+  if (IsStringIntroducer(next) && !expired) return {0};
   if (next == 'O') {
     if (s.size() < 3) {
       if (!expired) return {0};
@@ -302,6 +320,25 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
   if (!expired && s.size() < 5) return {0};
   out.push_back(KeyEvent({27, scan::kEsc}, 0));
   return {1};
+}
+
+// The rest of a control string, dropped up to its end: BEL, the string
+// terminator ESC \, or an ESC that begins anything else, which cuts the
+// string short.
+InputDecoder::Parsed InputDecoder::SkipString(std::string_view s, bool expired,
+                                              std::vector<InputEvent>& out) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == kBell) {
+      in_string_ = false;
+      return {i + 1};
+    }
+    if (s[i] != kEsc) continue;
+    if (i + 1 == s.size() && !expired) return {i};  // the terminator may be cut by the read
+    in_string_ = false;
+    if (i + 1 < s.size() && s[i + 1] == '\\') return {i + 2};
+    return i > 0 ? Parsed{i} : ParseEscape(s, expired, out);
+  }
+  return {s.size()};
 }
 
 InputDecoder::Parsed InputDecoder::ParseCsi(std::string_view s, bool expired,

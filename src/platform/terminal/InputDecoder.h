@@ -1,6 +1,8 @@
 // The terminal's input, decoded: bytes in, events out. The decoder knows
 // nothing of file descriptors or clocks; it is fed bytes with the time they
 // arrived and told when time passes, so a test or a fuzzer drives it alone.
+// What terminals send as control strings (their answers to queries, in
+// device-control or operating-system-command strings) is dropped whole.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +59,7 @@ class InputDecoder {
   Parsed ParseOne(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseEscape(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseCsi(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  Parsed SkipString(std::string_view s, bool expired, std::vector<InputEvent>& out);
   void CsiEvent(char prefix, std::string_view params, std::string_view intermediates, char final,
                 std::vector<InputEvent>& out);
   void KittyKey(std::string_view params, std::vector<InputEvent>& out);
@@ -64,6 +67,8 @@ class InputDecoder {
 
   std::string pending_;
   std::uint64_t pending_since_ms_ = 0;
+  std::uint64_t last_feed_ms_ = 0;
+  bool in_string_ = false;  // inside a control string, which is dropped
   std::uint8_t mouse_buttons_ = 0;
   std::uint8_t modifier_keys_ = 0;  // the modifier keys held, one bit each
 };

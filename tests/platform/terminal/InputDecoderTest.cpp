@@ -127,6 +127,16 @@ const Case kCases[] = {
     {"sgr drag then motion without button", "\x1b[<0;3;3M\x1b[<32;4;3M\x1b[<35;5;3M",
      {MouseAt(3, 3, kLeftButton), MouseAt(4, 3, kLeftButton), MouseAt(5, 3, 0)}},
     {"sgr wheel leaves the buttons", "\x1b[<64;7;8M", {MouseAt(7, 8, 0)}},
+    // Terminals' answers in control strings are dropped whole, whatever they hold.
+    {"dcs answer", "\x1bP1$r0m\x1b\\a", {KeyOf('a', 0x1E)}},
+    {"dcs holding an escape sequence", "\x1bP=1s\x1b\\\x1b[A", {KeyOf(0, scan::kUp)}},
+    {"osc ended by bel", "\x1b]11;rgb:ffff/ffff/ffff\x07q", {KeyOf('q', 0x10)}},
+    {"osc ended by the terminator", "\x1b]10;rgb:0/0/0\x1b\\", {}},
+    {"apc of the graphics protocol", "\x1b_Gi=1;OK\x1b\\", {}},
+    {"string cut short by another sequence", "\x1bPabc\x1b[A", {KeyOf(0, scan::kUp)}},
+    {"string with text and controls", "\x1b]2;\x03\x1a\r\xc3\xa9\x07", {}},
+    {"alt p alone", "\x1bP", {KeyOf(0, 0x19, kAlt)}},
+    {"alt bracket alone", "\x1b]", {KeyOf(0, 0, kAlt)}},
     {"overlong sequence dropped", "\x1b[11111111111111111111111111111111111111111111111111111111111111111111111", {}},
 };
 
@@ -169,11 +179,35 @@ TEST(InputDecoderTest, UnfinishedSequenceAfterTheTimeoutIsEscAndItsBytes) {
   EXPECT_EQ(events, (std::vector<InputEvent>{KeyOf(27, scan::kEsc), KeyOf('[', 0x1A)}));
 }
 
+TEST(InputDecoderTest, ControlStringCutByReadsIsDroppedWhole) {
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  for (const std::string_view piece : {"\x1b", "]11;rgb:ff", "ff/ffff/ffff\x1b", "\\b"}) {
+    decoder.Feed(piece, 0, events);
+  }
+  decoder.Expire(1000, events);
+  EXPECT_EQ(events, std::vector<InputEvent>{KeyOf('b', 0x30)});
+}
+
+// A string whose end never comes was cut off: once the terminal has been
+// silent for the timeout, keys count again.
+TEST(InputDecoderTest, ControlStringLeftOpenEndsWithTheSilence) {
+  InputDecoder decoder;
+  std::vector<InputEvent> events;
+  decoder.Feed("\x1bP1$r", 0, events);
+  decoder.Feed("0m", 10, events);
+  decoder.Expire(1000, events);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(decoder.Deadline());
+  decoder.Feed("x", 1000, events);
+  EXPECT_EQ(events, std::vector<InputEvent>{KeyOf('x', 0x2D)});
+}
+
 // Whatever arrives, the decoder neither fails nor holds bytes for ever.
 TEST(InputDecoderTest, SurvivesRandomBytes) {
   std::mt19937 random(1234);
-  const std::string_view pieces[] = {"\x1b", "[", "<", "?", ";", ":", "0", "5", "9", "u", "~",
-                                     "M", "m", "A", "O", "\xc3", "\xa9", "\x03", "\x1a", "a"};
+  const std::string_view pieces[] = {"\x1b", "[", "<", "?", ";", ":", "0", "5", "9", "u", "~", "M", "m",
+                                     "A", "O", "P", "]", "\\", "\a", "\xc3", "\xa9", "\x03", "\x1a", "a"};
   InputDecoder decoder;
   std::vector<InputEvent> events;
   std::uint64_t now = 0;
