@@ -3,7 +3,8 @@
 // the case of a to z, short 8.3 names from the directory search (a longer
 // name gets a stable short alias that opens the same file), and a read-only
 // rule that holds for every user: a file without any write permission bit
-// cannot be opened for writing, even by root.
+// cannot be opened for writing, and no file is created in a directory
+// without any, even by root.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,8 @@ std::optional<std::filesystem::path> FindFile(const std::filesystem::path& dir,
 // created in `dir`.
 std::filesystem::path NewFilePath(const std::filesystem::path& dir, std::string_view name);
 
-// A file without any write permission bit is read-only, whoever asks.
+// A file without any write permission bit is read-only, whoever asks; so is
+// a directory, in which no file is then created.
 bool IsReadOnly(const std::filesystem::path& file);
 
 // One entry of the directory search.

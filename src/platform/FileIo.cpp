@@ -1,5 +1,6 @@
 #include "platform/FileIo.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,13 @@ bool ReadAll(int fd, std::span<char> bytes) {
     done += static_cast<std::size_t>(got);
   }
   return true;
+}
+
+bool FlushDirectory(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && flushed;
 }
 
 bool ReadToEnd(int fd, std::string& bytes) {

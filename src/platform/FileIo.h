@@ -1,7 +1,9 @@
 // Whole reads and writes on a host file descriptor, through interruptions and
-// short transfers, for the files of the working directory.
+// short transfers, and the flush of a directory's entries, for the files of
+// the working directory.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,5 +16,8 @@ bool WriteAll(int fd, std::string_view bytes);
 bool ReadAll(int fd, std::span<char> bytes);
 // Everything from the current position to the end of the file, or false.
 bool ReadToEnd(int fd, std::string& bytes);
+// Puts the directory's entries on the disk: a file just created or renamed
+// there survives a power cut.
+bool FlushDirectory(const std::filesystem::path& dir);
 
 }  // namespace platform

@@ -13,4 +13,11 @@ std::uint32_t LocalHundredthsSinceMidnight() {
   return seconds * 100 + static_cast<std::uint32_t>(now.tv_nsec / 10'000'000);
 }
 
+std::tm LocalDateAndTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
 }  // namespace platform

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
 // Local time of day, in hundredths of a second since midnight.
 std::uint32_t LocalHundredthsSinceMidnight();
+
+// The local date and time, to the second.
+std::tm LocalDateAndTime();
 
 }  // namespace platform

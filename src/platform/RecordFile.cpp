@@ -38,7 +38,7 @@ bool RecordFile::Open(const fs::path& dir, std::string_view name) {
 
 bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
-  if (!IsPlainFileName(name) || FindFile(dir, name)) return false;
+  if (!IsPlainFileName(name) || FindFile(dir, name) || IsReadOnly(dir)) return false;
   return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
 }
 

@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool FlushDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && flushed;
-}
-
 // A new file of the directory under a name that nobody else uses.
 int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) {
   std::random_device random;
@@ -45,7 +38,7 @@ bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view by
   const fs::path target = FindFile(dir, name).value_or(NewFilePath(dir, name));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || IsReadOnly(target))) return false;
+  if (IsReadOnly(dir) || (exists && (!S_ISREG(old.st_mode) || IsReadOnly(target)))) return false;
 
   fs::path temporary;
   const int fd = CreateTemporary(dir, name, temporary);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/Cp437.h"
+#include "platform/HostClock.h"
 #include "platform/ProgramExit.h"
 #include "platform/RecordFile.h"
+#include "results/DatedCopy.h"
 #include "results/ResultSort.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -33,6 +35,11 @@ constexpr auto kCannotErase =
     "écriture. Dans ce cas, déprotégez-le et cliquez sur <Réessayer>. Sinon cliquez sur "
     "<Annuler>."_cp;
 
+constexpr auto kCopyFailed =
+    "Impossible d'effacer le fichier de résultats: sa copie datée, qui garde les résultats "
+    "effacés, n'a pu être écrite à côté de lui. Le disque est sans doute plein ou protégé en "
+    "écriture. Rien n'a été effacé. Libérez de la place ou déprotégez le disque et cliquez sur "
+    "<Réessayer>. Sinon cliquez sur <Annuler>."_cp;
 constexpr auto kTooManyBefore = "Le fichier de résultats contient "_cp;
 constexpr auto kTooManyAfter =
     " résultats, plus que les 65535 que ce module peut montrer: seuls les 65535 premiers "
@@ -85,14 +92,22 @@ ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes
   return file.Read(bytes) ? ReadOutcome::Read : ReadOutcome::ReadFailed;
 }
 
-bool EmptyResultsFile(const std::filesystem::path& dir) {
-  platform::RecordFile file(kRecordSize);
-  // Cut at the first record, where a file just opened stands.
-  return file.Open(dir, kResultsFileName) && file.Lock(platform::FileLock::Exclusive) &&
-         file.Truncate() && file.Flush() && file.Close();
-}
-
 }  // namespace
+
+EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now) {
+  platform::RecordFile file(kRecordSize);
+  if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Exclusive)) {
+    return EmptyOutcome::CannotEmpty;
+  }
+  const std::int32_t count = WholeRecords(file);
+  if (count > 0) {
+    std::string records(static_cast<std::size_t>(count) * kRecordSize, '\0');
+    if (!file.Read(records) || !WriteDatedCopy(dir, records, now)) return EmptyOutcome::CopyFailed;
+    if (!file.Seek(0)) return EmptyOutcome::CannotEmpty;
+  }
+  return file.Truncate() && file.Flush() && file.Close() ? EmptyOutcome::Emptied
+                                                         : EmptyOutcome::CannotEmpty;
+}
 
 AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record) {
   platform::RecordFile file(kRecordSize);
@@ -144,8 +159,11 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
 }
 
 void EraseResults(ui::Toolkit& tk) {
-  while (!EmptyResultsFile(tk.WorkingDirectory)) {
-    if (ui::MessageBox(tk, kErrorTitle, kCannotErase, ui::kMessageRetry) != 1) return;
+  for (;;) {
+    const EmptyOutcome outcome = EmptyResultsFile(tk.WorkingDirectory, platform::LocalDateAndTime());
+    if (outcome == EmptyOutcome::Emptied) return;
+    const std::string_view text = outcome == EmptyOutcome::CopyFailed ? kCopyFailed.View() : kCannotErase.View();
+    if (ui::MessageBox(tk, kErrorTitle, text, ui::kMessageRetry) != 1) return;
   }
 }
 

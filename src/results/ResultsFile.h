@@ -15,9 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #include "platform/CountedString.h"
 #include "results/ResultRecord.h"
@@ -37,6 +37,15 @@ enum class AppendOutcome { Written, CannotOpen, WriteFailed };
 // record, flushes it to the disk and closes the file, which drops the lock.
 AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record);
 
+enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty };
+
+// Under the writer's lock, so that no PC appends in between: the whole
+// records that the file holds at that moment are first written to a dated
+// copy beside it (DatedCopy.h), and only then is the file cut to a size of
+// 0, staying on the disk. Nothing is emptied when the copy cannot be
+// written. A file without any whole record needs no copy.
+EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now);
+
 // --- The operations of the program ---------------------------------------
 
 void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
@@ -44,7 +53,8 @@ void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first
 // True when the file is missing, holds no whole record or cannot be read
 // (the user has been told); the list is then not to be used.
 bool LoadResults(ui::Toolkit& tk, ResultList& list);
-// Empties the file, which stays on disk with a size of 0.
+// Empties the file, which stays on disk with a size of 0, once its records
+// are kept in a dated copy; offers to retry when either cannot be done.
 void EraseResults(ui::Toolkit& tk);
 void FreeResults(ResultList& list);
 

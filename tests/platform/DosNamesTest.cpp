@@ -122,4 +122,25 @@ TEST(DosNames, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
   EXPECT_TRUE(text.Open(dir.Path(), "PALIMEX.RES"));
 }
 
+// A folder without write bits takes no new file, root or not; its files
+// keep their own rule.
+TEST(DosNames, AFolderWithoutWriteBitsTakesNoNewFileEvenForRoot) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.CFG", "old");
+  WriteBytes(dir.Path() / "PALIMEX.RES", std::string(38, 'r'));
+  const fs::perms writable = fs::status(dir.Path()).permissions();
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_TRUE(platform::IsReadOnly(dir.Path()));
+  platform::RecordFile records(38);
+  EXPECT_FALSE(records.CreateNew(dir.Path(), "NOUVEAU.RES"));
+  EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "PALIMEX.CFG", "new"));
+  EXPECT_FALSE(platform::ReplaceFile(dir.Path(), "NOUVEAU.CFG", "new"));
+  EXPECT_TRUE(records.Open(dir.Path(), "PALIMEX.RES"));
+  EXPECT_TRUE(records.Write(std::string(38, 'w')));
+  records.Close();
+  fs::permissions(dir.Path(), writable);
+  EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), "old");
+  EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.CFG", "PALIMEX.RES"}));
+}
+
 }  // namespace

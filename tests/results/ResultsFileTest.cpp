@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
 #include "platform/Cp437.h"
 #include "program/Program.h"
+#include "results/DatedCopy.h"
+#include "support/FullDisk.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
 
@@ -208,6 +211,121 @@ TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
   EXPECT_EQ(list.Count, 65'535);
   EXPECT_TRUE(std::none_of(list.Entries.begin(), list.Entries.end(),
                            [](const ResultEntry& entry) { return entry.Name.View() == "LATE"; }));
+}
+
+// The copies that emptying left in `dir`, by host name, with their bytes.
+std::map<std::string, std::string> DatedCopies(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("PALIMEX-")) copies[name] = ReadBytes(entry.path());
+  }
+  return copies;
+}
+
+std::tm Moment(int year, int month, int day, int hour, int minute, int second) {
+  std::tm when{};
+  when.tm_year = year - 1900;
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  when.tm_sec = second;
+  return when;
+}
+
+TEST(DatedCopyName, NamesTheMomentAndCountsCopiesOfTheSameSecond) {
+  EXPECT_EQ(DatedCopyName(Moment(2026, 12, 23, 10, 15, 0)), "PALIMEX-20261223-101500.RES");
+  EXPECT_EQ(DatedCopyName(Moment(2027, 1, 5, 8, 4, 9), 2), "PALIMEX-20270105-080409-2.RES");
+}
+
+TEST(EmptyResultsFile, KeepsTheWholeRecordsInADatedCopyFirst) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string two = Record("DUPONT Marie", "3E ", 36) + Record("MARTIN Paul", "6A", 20);
+  WriteBytes(file, two + std::string(12, 'x'));
+  const std::tm when = Moment(2026, 12, 23, 10, 15, 0);
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), when), EmptyOutcome::Emptied);
+  EXPECT_EQ(ReadBytes(file), "");
+  using Copies = std::map<std::string, std::string>;
+  EXPECT_EQ(DatedCopies(dir.Path()), (Copies{{"PALIMEX-20261223-101500.RES", two}}));
+
+  // Emptied again within the same second: a second copy, the first untouched.
+  const std::string late = Record("LEGRAND Luc", "5B", 12);
+  WriteBytes(file, late);
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), when), EmptyOutcome::Emptied);
+  EXPECT_EQ(DatedCopies(dir.Path()),
+            (Copies{{"PALIMEX-20261223-101500.RES", two}, {"PALIMEX-20261223-101500-2.RES", late}}));
+
+  // An empty file has nothing to keep.
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 16, 0)), EmptyOutcome::Emptied);
+  EXPECT_EQ(DatedCopies(dir.Path()).size(), 2u);
+}
+
+TEST(EmptyResultsFile, OnAFullDiskNothingIsEmptiedAndNoCopyLeft) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  {
+    const palimex::testing::FullDisk full;
+    EXPECT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0)), EmptyOutcome::CopyFailed);
+  }
+  EXPECT_EQ(ReadBytes(file), kept);
+  EXPECT_TRUE(DatedCopies(dir.Path()).empty());
+}
+
+// Another PC appends after the viewer has read the file: the teacher never
+// saw that record, and emptying must not lose it.
+TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string seen = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, seen);
+  ResultList list;
+  RunScenario("wait 0.5\n", dir.Path(), WithProgram([&](program::Program& tk) {
+                ASSERT_FALSE(LoadResults(tk, list));
+                const pid_t pid = ::fork();
+                ASSERT_GE(pid, 0);
+                if (pid == 0) {
+                  ResultRecord record = DecodeRecord(Record("MARTIN Paul", "6A", 20).data());
+                  ::_exit(AppendRecordToFile(tk.WorkingDirectory, record) == AppendOutcome::Written ? 0 : 1);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                EraseResults(tk);
+              }));
+  EXPECT_EQ(list.Count, 1);
+  EXPECT_EQ(ReadBytes(file), "");
+  const auto copies = DatedCopies(dir.Path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies.begin()->second, seen + Record("MARTIN Paul", "6A", 20));
+}
+
+// A folder without write bits, as root too: no copy can be made there, so
+// the file is left as it was and the teacher is told why.
+TEST(EraseResults, InAReadOnlyFolderNothingIsEmptiedAndTheBoxSaysWhy) {
+  namespace fs = std::filesystem;
+  const TempDir dir;
+  const fs::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  const fs::perms writable = fs::status(dir.Path()).permissions();
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const ScenarioResult result =
+      RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
+                  WithProgram([](program::Program& tk) { EraseResults(tk); }));
+  fs::permissions(dir.Path(), writable);
+  EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+  for (std::size_t shown = 0; shown < 2; ++shown) {
+    const palimex::testing::Block& screen = result.Get("screen", shown);
+    EXPECT_TRUE(screen.Shows("Impossible d'effacer le fichier de résultats: sa copie")) << result.Output;
+    EXPECT_TRUE(screen.Shows("Rien n'a été effacé."));
+  }
+  EXPECT_EQ(ReadBytes(file), kept);
+  EXPECT_TRUE(DatedCopies(dir.Path()).empty());
 }
 
 // Twenty PCs finishing at the same moment: every record lands whole, none is
