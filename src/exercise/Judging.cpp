@@ -37,7 +37,7 @@ void JudgeKey(ui::Toolkit& p, TrainingState& t) {
   const char typed = static_cast<char>(t.KeyChar);
   WriteGlyphs(p.Machine, column, kTypingRow, std::string_view(&typed, 1));
   // Keys typed ahead of an error would be judged against the wrong letters.
-  while (p.Machine.KeyPressed()) p.Machine.ReadKeyPair();
+  DropWaitingKeys(p.Machine);
   ui::ShowPointer(p);
 }
 

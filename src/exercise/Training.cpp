@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "exercise/Eraser.h"
 #include "exercise/Judging.h"
+#include "exercise/SpeedDialog.h"
 #include "exercise/Statistics.h"
 #include "exercise/TrainingScreens.h"
 #include "platform/Cp437.h"
@@ -22,9 +24,6 @@ namespace {
 
 constexpr auto kStatus = " [F1]: Pause   [Esc]: Sortir du module"_cp;
 constexpr int kPhraseRow = 6;
-// The inside of the phrase box; its frame stands on columns 3 and 76.
-constexpr int kBoxLeft = 4;
-constexpr int kBoxRight = 75;
 constexpr std::int32_t kFanfareAfterSeconds = 300;
 constexpr std::int32_t kFanfareSeconds = 3;
 
@@ -71,6 +70,7 @@ void DrawTrainingScreen(program::Program& p, TrainingState& t) {
   DrawTrainingHeader(p, t);
   ui::ShowPointer(p);
   ShowInstructions(p, t);
+  if (t.Mode == kSpeedMode) SpeedDialog(p, t, SpeedForm::Settings);
 
   ui::HidePointer(p);
   ui::ShowStatus(p, kStatus);
@@ -106,12 +106,13 @@ void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {
   WriteBand(p.Machine, kTypingRow, t, std::string(t.PhraseLength, ' '));
   ui::ShowPointer(p);
   t.PhraseStart = ui::HundredthsSinceMidnight(p);
+  t.LastEraserUpdate = -1;
 }
 
-enum class LetterOutcome { Settled, Leave };
+enum class LetterOutcome { Settled, Leave, Caught };
 
 // Passes of the waiting loop until the awaited letter is settled (judged,
-// right or wrong) or the pupil leaves with Esc.
+// right or wrong), the pupil leaves with Esc, or the eraser catches up.
 LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
   const int column = t.Margin + t.Letter - 1;
   ui::HidePointer(p);
@@ -134,7 +135,11 @@ LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
     t.Elapsed = CountedSeconds(p, t);
     ui::SetColours(p, kBlack, kLightGrey);
     RefreshLiveFields(p, t);
-    if (!key_read) continue;
+    if (t.Mode == kSpeedMode) AdvanceEraser(p, t);
+    if (!key_read) {
+      if (t.Mode == kSpeedMode && Caught(t)) return LetterOutcome::Caught;
+      continue;
+    }
 
     if (t.KeyChar == 0) {
       if (t.KeyScan == platform::scan::kF1) {
@@ -151,6 +156,22 @@ LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
   }
 }
 
+// The eraser has caught the pupil: a sound, then "Perdu !". True when the
+// pupil stops there; otherwise the sound and the dialog are not counted.
+bool LoseToTheEraser(program::Program& p, TrainingState& t) {
+  const std::int32_t caught_at = ui::SecondsSinceMidnight(p);
+  for (const std::uint32_t freq_hz : {400u, 100u, 800u}) PlayTone(p.Machine, freq_hz, 200);
+  p.Machine.NoSound();
+  if (SpeedDialog(p, t, SpeedForm::Lost)) {
+    ui::ShowPointer(p);
+    ui::HideCursor(p);
+    return true;
+  }
+  DrawStatistics(p, t);
+  t.StartSeconds = (t.StartSeconds + SecondsBetween(caught_at, ui::SecondsSinceMidnight(p))) % kSecondsPerDay;
+  return false;
+}
+
 }  // namespace
 
 void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
@@ -162,6 +183,10 @@ void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_vi
   for (const char ch : text) {
     machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), machine.TextAttr()});
   }
+}
+
+void DropWaitingKeys(platform::Machine& machine) {
+  while (machine.KeyPressed()) machine.ReadKeyPair();
 }
 
 std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t) {
@@ -180,12 +205,16 @@ void RunTraining(program::Program& p, TrainingMode mode) {
 
   for (;;) {
     ShowNewPhrase(p, t, edges);
+    LetterOutcome outcome = LetterOutcome::Settled;
     for (t.Letter = 1; t.Letter <= t.PhraseLength; ++t.Letter) {
-      if (AwaitLetter(p, t) == LetterOutcome::Leave) {
-        FreePhraseList(t.Phrases);
-        EndTraining(p, t);
-        return;
-      }
+      outcome = AwaitLetter(p, t);
+      if (outcome != LetterOutcome::Settled) break;
+    }
+    if (outcome == LetterOutcome::Caught && !LoseToTheEraser(p, t)) continue;
+    if (outcome != LetterOutcome::Settled) {
+      FreePhraseList(t.Phrases);
+      EndTraining(p, t);
+      return;
     }
     DrawStatistics(p, t);
     ++t.Words;

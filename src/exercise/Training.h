@@ -51,6 +51,12 @@ struct TrainingState {
   bool FanfarePending = true;
   std::int32_t PhraseStart = 0;    // hundredths, moved later by pauses
 
+  // The speed training's eraser: the hundredths value of its last drawing
+  // (-1 for each new phrase), the letters it covers, and its pace.
+  std::int32_t LastEraserUpdate = -1;
+  std::uint16_t ErasedLetters = 0;
+  std::uint16_t HundredthsPerLetter = 50;
+
   double SuccessRate = 100;
   double WordsPerMinute = 0;
   double Grade = -1;
@@ -58,6 +64,9 @@ struct TrainingState {
 
 // The row on which the pupil types the phrase, letter n at column Margin + n - 1.
 inline constexpr int kTypingRow = 8;
+// The inside of the phrase box; its frame stands on columns 3 and 76.
+inline constexpr int kBoxLeft = 4;
+inline constexpr int kBoxRight = 75;
 
 // Durations from two readings of the time of day: a training may run past
 // midnight, where the readings start again from 0.
@@ -78,6 +87,8 @@ constexpr std::int32_t HundredthsBetween(std::int32_t earlier, std::int32_t late
 // bell, which the cursor's text output would act on).
 void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms);
 void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_view text);
+// Reads and drops every key in the keyboard buffer.
+void DropWaitingKeys(platform::Machine& machine);
 
 // Seconds of the training counted so far.
 std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t);

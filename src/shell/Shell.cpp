@@ -125,6 +125,7 @@ void RunMainLoop(Program& p, MainMenu& menu) {
         break;
       case kSpeedTraining:
         menu.Group.Free();
+        exercise::RunTraining(p, exercise::kSpeedMode);
         RedrawMainScreen(p, menu);
         break;
       case kTeacherModule:

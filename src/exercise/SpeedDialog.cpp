@@ -1,0 +1,134 @@
+#include "exercise/SpeedDialog.h"
+
+#include <optional>
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+#include "program/Program.h"
+#include "ui/Button.h"
+#include "ui/ButtonGroup.h"
+#include "ui/Clock.h"
+#include "ui/Numbers.h"
+#include "ui/Screen.h"
+#include "ui/Slider.h"
+#include "ui/Strings.h"
+#include "ui/Window.h"
+
+namespace exercise {
+
+using namespace platform::literals;
+using namespace ui::colour;
+
+namespace {
+
+constexpr auto kStatus = " Réglez la vitesse en cliquant ou avec les touches [←] et [→]."_cp;
+constexpr std::int32_t kPlural = 200;  // 2.00 letters per second
+constexpr double kSlowest = 0.2;
+constexpr double kFastest = 6.0;
+constexpr int kScaleLeft = 25;
+constexpr int kScaleRight = 54;
+constexpr std::uint16_t kOk = 257;
+constexpr std::uint16_t kFin = 258;
+
+// Where the form puts its window and its rows: captions on the two rows
+// that end at the base row, the slider below them, then the speed line and
+// the buttons.
+struct Layout {
+  int Top, Bottom, Base;
+};
+constexpr Layout kSettingsLayout{8, 18, 10};
+constexpr Layout kLostLayout{6, 20, 12};
+constexpr auto kSettingsTitle = "Réglage de la vitesse"_cp;
+
+void WriteLostMessage(ui::Toolkit& p) {
+  ui::SetColours(p, kBlack, kLightGrey);
+  ui::WriteAt(p, 22, 8, "La gomme vous a rattrapé. Réglez une"_cp);
+  ui::WriteAt(p, 22, 9, "autre vitesse et cliquez sur <OK> ou");
+  ui::WriteAt(p, 22, 10, "sélectionnez <Fin> pour terminer."_cp);
+}
+
+void WriteCaptions(program::Program& p, int base) {
+  const program::TwoRowCaption& slower = p.Captions.SlowerCaption;
+  const program::TwoRowCaption& faster = p.Captions.FasterCaption;
+  ui::SetColours(p, kGreen, kLightGrey);
+  ui::WriteAt(p, kScaleLeft, base - 1, slower.Upper);
+  ui::WriteAt(p, kScaleLeft, base, slower.Lower);
+  ui::SetColours(p, p.AdapterClass == ui::AdapterClass::VGA ? kRed : kBrown, kLightGrey);
+  ui::WriteAt(p, kScaleRight + 1 - static_cast<int>(faster.Upper.Length()), base - 1, faster.Upper);
+  ui::WriteAt(p, kScaleRight + 1 - static_cast<int>(faster.Lower.Length()), base, faster.Lower);
+}
+
+}  // namespace
+
+std::uint16_t HundredthsPerLetterAt(std::int32_t speed_hundredths) {
+  // 100 / speed rounded half away from zero, in integers: 10000 / h + 1/2.
+  return static_cast<std::uint16_t>((20'000 + speed_hundredths) / (2 * speed_hundredths));
+}
+
+platform::String SpeedWithUnit(std::int32_t speed_hundredths) {
+  return ui::Trim(ui::FormatTwoDecimals(speed_hundredths / 100.0, 0)) + " lettre" +
+         (speed_hundredths < kPlural ? "/s " : "s/s");
+}
+
+bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
+  const bool lost = form == SpeedForm::Lost;
+  const Layout& layout = lost ? kLostLayout : kSettingsLayout;
+  const int r = layout.Base;
+  DropWaitingKeys(p.Machine);
+  ui::HideCursor(p);
+  ui::HidePointer(p);
+  ui::Window window;
+  window.Open(p, 20, layout.Top, 60, layout.Bottom, lost ? std::string_view("Perdu !") : kSettingsTitle.View());
+  p.Machine.TextBackground(kLightGrey);
+  if (lost) WriteLostMessage(p);
+  WriteCaptions(p, r);
+  ui::ShowPointer(p);
+
+  ui::Slider slider;
+  slider.Init(p, kScaleLeft, r + 1, kScaleRight, kSlowest, kFastest, p.CurrentConfig.Speed);
+  std::optional<std::int32_t> shown_speed;  // nothing shown yet
+
+  ui::LineButton ok;
+  ui::LineButton fin;
+  ui::ButtonGroup group;
+  group.Init(p);
+  if (lost) {
+    fin.Init(p, 44, r + 6, "  &Fin  ");
+    group.Add(fin, 2);
+    ok.Init(p, 27, r + 6, "  &OK  ");
+  } else {
+    ok.Init(p, 36, r + 6, "  &OK  ");
+  }
+  group.Add(ok, 1);
+
+  bool stop = false;
+  std::uint16_t code = 0;
+  ui::ShowStatus(p, kStatus);
+  p.LastKey = 0;
+  while (code != kOk && p.LastKey != platform::code::kEnter) {
+    ui::TickClock(p);
+    slider.Poll();
+    const std::int32_t speed = slider.ValueHundredths();
+    if (shown_speed != speed) {
+      p.CurrentConfig.Speed = slider.Value();
+      ui::SetColours(p, kBlack, kLightGrey);
+      ui::HidePointer(p);
+      ui::WriteAt(p, 26, r + 4, platform::String("Actuellement: ") + SpeedWithUnit(speed));
+      ui::ShowPointer(p);
+      shown_speed = speed;
+    }
+    if (lost && (code == kFin || p.LastKey == platform::code::kEsc)) {
+      stop = true;
+      break;
+    }
+    code = group.Poll();
+  }
+  group.Free();
+  window.Close();
+  ui::ShowCursor(p);
+  t.HundredthsPerLetter = HundredthsPerLetterAt(slider.ValueHundredths());
+  DropWaitingKeys(p.Machine);
+  return stop;
+}
+
+}  // namespace exercise
