@@ -67,11 +67,8 @@ void DrawTrainingHeader(program::Program& p, const TrainingState& t) {
   p.Machine.GotoXY(1, 2);
   while (p.Machine.WhereY() < ui::kStatusRow) p.Machine.Write(wallpaper);
 
-  ui::SetColours(p, kRed, kLightGrey);
-  ui::WriteAt(p, 1, 1, platform::String(" ") + p.Captions.ProductTitle + " - Entraînement à la "_cp + mode_word);
-  p.Machine.ClrEol();
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, 80 - static_cast<int>(p.Captions.HolderLine.Length()), 1, p.Captions.HolderLine);
+  ui::DrawTitleBar(p, platform::String(" ") + p.Captions.ProductTitle + " - Entraînement à la "_cp + mode_word,
+                   p.Captions.HolderLine);
   p.Machine.TextBackground(kCyan);
   p.Machine.GotoXY(1, ui::kStatusRow);
   p.Machine.ClrEol();

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "config/ConfigDialog.h"
 #include "config/ConfigFile.h"
 #include "config/Password.h"
 #include "exercise/Training.h"
@@ -73,6 +74,7 @@ void RunTeacherModule(Program& p) {
 void RunConfiguration(Program& p) {
   config::LoadConfig(p);
   if (config::CheckAccess(p)) return;
+  config::RunConfigDialog(p);
   config::LoadConfig(p);
 }
 

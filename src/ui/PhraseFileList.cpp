@@ -6,6 +6,7 @@
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "platform/TextFile.h"
+#include "ui/ButtonGroup.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"
 
@@ -15,8 +16,6 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::uint16_t kUpKey = 256 + platform::scan::kUp;
-constexpr std::uint16_t kDownKey = 256 + platform::scan::kDown;
 // About five entries a second while a button is held at an edge of the list.
 constexpr std::uint32_t kHeldScrollPauseMs = 200;
 
@@ -105,8 +104,8 @@ std::uint8_t PhraseFileList::Poll() {
   const std::uint8_t was_selected = Selected;
   const std::uint8_t was_top = Top;
   int selected = Selected;
-  if (tk.LastKey == kUpKey) --selected;
-  if (tk.LastKey == kDownKey) ++selected;
+  if (tk.LastKey == ExtendedKeyCode(platform::scan::kUp)) --selected;
+  if (tk.LastKey == ExtendedKeyCode(platform::scan::kDown)) ++selected;
   MouseState& mouse = tk.MouseState;
   mouse.Update(tk.Machine);
   // Nothing to choose: the setting keeps the file it names.

@@ -30,6 +30,14 @@ void ShowStatus(Toolkit& tk, std::string_view text) {
   ShowPointer(tk);
 }
 
+void DrawTitleBar(Toolkit& tk, std::string_view title, std::string_view right) {
+  SetColours(tk, colour::kRed, colour::kLightGrey);
+  WriteAt(tk, 1, 1, title);
+  tk.Machine.ClrEol();
+  SetColours(tk, colour::kBlack, colour::kLightGrey);
+  WriteAt(tk, platform::kColumns - static_cast<int>(right.size()), 1, right);
+}
+
 std::uint16_t ReadCell(Toolkit& tk, int column, int row) {
   tk.Machine.GotoXY(column, row);
   const platform::Cell cell = tk.Machine.CellAt(column, row);

@@ -41,6 +41,10 @@ void WriteAt(Toolkit& tk, int column, int row, std::string_view text);
 
 void ShowStatus(Toolkit& tk, std::string_view text);
 
+// The title bar of a module's screen, on row 1 in light grey: `title` from
+// column 1 in red, and `right` in black ending in column 79.
+void DrawTitleBar(Toolkit& tk, std::string_view title, std::string_view right);
+
 // A cell as one 16-bit value: character in the low byte, attribute in the high
 // byte. Both leave the text cursor on the cell.
 std::uint16_t ReadCell(Toolkit& tk, int column, int row);

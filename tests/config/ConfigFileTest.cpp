@@ -242,7 +242,8 @@ TEST(MainMenu, TheConfigurationCommandLoadsTheFileBeforeAndAfterTheModule) {
   const std::string both_messages =
       "until \"Impossible de charger\"\nkey Enter\nuntil \"n'ont pu\"\nkey Enter\n";
   script += both_messages + "until \"Cliquez sur un bouton\"\nkey \"c\"\n";
-  script += both_messages + both_messages + "until \"Cliquez sur un bouton\"\nkey \"q\"\nwait 0.5\n";
+  script += both_messages + "until \"Options de configuration\"\nkey \"a\"\n";
+  script += both_messages + "until \"Cliquez sur un bouton\"\nkey \"q\"\nwait 0.5\n";
   ScenarioResult result;
   {
     const FullDisk full;

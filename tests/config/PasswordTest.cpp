@@ -134,12 +134,17 @@ TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
   EXPECT_FALSE(run("0.35").Get("screen").Shows(kReproach));
 }
 
-TEST(CheckAccess, TheConfigurationIsGuardedByThePasswordOfTheFile) {
+TEST(CheckAccess, TheConfigurationOpensForTheRightPasswordAndARefusalGoesBackToTheMenu) {
   const ScenarioResult result = RunWithPassword(
-      "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"c\"\nwait 0.3\n"
-                "key \"autre\" Enter\nwait 0.5\nscreen\n");
-  EXPECT_FALSE(result.Get("screen", 0).Shows(kReproach));
+      "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"a\"\nwait 0.3\nkey \"c\"\n"
+                "wait 0.3\nkey \"autre\" Enter\nwait 0.5\nscreen\nshift ctrl alt\nwait 0.5\nshift\nwait 0.5\nscreen\n");
+  EXPECT_TRUE(result.Get("screen", 0).Shows(" Options de configuration "));
   EXPECT_TRUE(result.Get("screen", 1).Shows(kReproach));
+  const auto& after = result.Get("screen", 2);
+  EXPECT_FALSE(after.Shows(kReproach));
+  EXPECT_FALSE(after.Shows("Options de configuration"));
+  EXPECT_EQ(after.Text(10, 5, 24), "Entraînement à la frappe");
+  EXPECT_EQ(after.Text(1, 25, 61), kMenuPrompt);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(MainMenu, BothButtonsOrTheRightOneAloneDoNotPressAButton) {
 }
 
 TEST(MainMenu, ACommandWithoutItsModuleYetRedrawsTheMainScreen) {
-  for (const std::string_view key : {"P", "c"}) {
+  for (const std::string_view key : {"P"}) {
     const ScenarioResult result = RunScenario(
         "wait 1.2\nscreen\nattrs\nkey \"" + std::string(key) + "\"\nwait 0.5\nscreen\nattrs\n");
     ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), key);

@@ -99,8 +99,14 @@ wait 0.5'
 xdotool key ctrl+a ctrl+d
 shows 10-14 "$password"
 # Ctrl+F recalls "abcx", Ctrl+H leaves "abc", Ctrl+Q, Ctrl+W and Ctrl+Z type
-# nothing, Ctrl+M is Enter: the password is right and the main menu is back.
+# nothing, Ctrl+M is Enter: the password is right and the configuration
+# opens; a leaves it, and the main menu is back.
 xdotool key ctrl+f ctrl+h ctrl+q ctrl+w ctrl+z ctrl+m
+password+='
+key Ctrl+F Ctrl+H Ctrl+Q Ctrl+W Ctrl+Z Ctrl+M
+wait 0.5'
+shows 3-23 "$password"
+xdotool key a
 main_screen
 
 echo "Ctrl+Pause"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window as a person sees it: palimex opens under Xvfb, its screenshot
-# equals the machine's own rendering of the main screen, and typing q ends
+# equals the machine's own rendering of the main screen and of the
+# configuration dialog (c, then a to leave it), and typing q ends
 # it with exit code 0; so does a request to close (SIGTERM reaches the
 # program as the window's close). Usage: WindowTest.sh PALIMEX CHECK DATA_DIR
 set -euo pipefail
@@ -14,7 +15,17 @@ start_palimex "$work/run"
 
 "$check" "$window" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
 
+# The configuration dialog, and the speed one step down on its slider.
 xdotool windowfocus --sync "$window"
+xdotool key c
+printf 'key "c"\nwait 0.5\n' >"$work/script"
+"$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/dialog"
+xdotool key Left
+printf 'key "c"\nwait 0.5\nkey Left\nwait 0.5\n' >"$work/script"
+"$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/dialog"
+xdotool key a
+"$check" "$window" "$work/expected" "$work/shot"
+
 xdotool type --delay 50 q
 end_status
 echo "palimex ended with exit code $status after q"

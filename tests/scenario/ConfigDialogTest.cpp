@@ -1,0 +1,261 @@
+// The teacher's configuration dialog from the main menu: the default speed
+// on the slider, the phrase file from the list, the password, kept with
+// " &Enregistrer " or given up with " &Annuler ".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/ConfigFile.h"
+#include "platform/Cp437.h"
+#include "platform/DosNames.h"
+#include "support/Scenario.h"
+
+namespace palimex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
+constexpr std::string_view kDialogPrompt = " Modifiez les options voulues et cliquez sur un bouton. ";
+constexpr std::string_view kOpen = "key \"c\"\nwait 0.3\n";
+
+class ConfigDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Store(config::Settings{}); }
+
+  void Store(const config::Settings& settings) {
+    const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
+    WriteBytes(Cfg(), std::string_view(bytes.data(), bytes.size()));
+  }
+  config::Settings Stored() const {
+    const std::string bytes = ReadBytes(Cfg());
+    return config::SettingsOf(config::DecodeConfigRecord(bytes).value_or(config::ConfigRecord{}));
+  }
+  // A phrase file of a title line (none when empty) and one phrase.
+  void Phrases(const std::string& name, const std::string& title, const std::string& phrase) {
+    WriteBytes(dir_.Path() / name, (title.empty() ? "" : "@" + title + "\r\n") + phrase + "\r\n");
+  }
+  fs::path Cfg() const { return dir_.Path() / "PALIMEX.CFG"; }
+
+  // The program on an EGA (plain captions), from its main menu on; `setup`
+  // holds lines that must come before the first wait.
+  ScenarioResult Run(std::string_view script, std::string_view setup = "") {
+    return RunScenario("args /EGA\n" + std::string(setup) + "until \"Cliquez sur un bouton\"\n" + std::string(script),
+                       dir_.Path());
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(ConfigDialogTest, LaysOutTheOptionsOverTheModulesBackground) {
+  Phrases("PROVERBE.PLX", "  Proverbes", "Qui vivra verra.");
+  const ScenarioResult result = Run(std::string(kOpen) + "screen\nattrs\n");
+  const Block& screen = result.Get("screen");
+  const Block& attrs = result.Get("attrs");
+  EXPECT_EQ(screen.Text(1, 1, 30), " Palimex 2.55 - Configuration ");
+  EXPECT_EQ(attrs.Attr(2, 1), 0x74);
+  EXPECT_EQ(screen.Text(60, 1, 21), "(c) L'équipe Palimex ");
+  EXPECT_EQ(attrs.Attr(79, 1), 0x70);
+  EXPECT_EQ(attrs.Attr(1, 2) >> 4, 1);  // blue around the frame
+  EXPECT_EQ(screen.Text(1, 25, 56), kDialogPrompt);
+
+  EXPECT_EQ(screen.Text(3, 3, 74), "┌─────────────────────── Options de configuration ───────────────────────┐");
+  std::string bottom = "└";
+  for (int i = 0; i < 72; ++i) bottom += "─";
+  EXPECT_EQ(screen.Text(3, 22, 74), bottom + "┘");
+  EXPECT_EQ(screen.Text(39, 5, 33), "Vitesse par défaut dans le module");
+  EXPECT_EQ(screen.Text(39, 6, 31), "« Entraînement à la vitesse » :");
+  EXPECT_EQ(screen.Text(41, 8, 10), "Moins vite");
+  EXPECT_EQ(attrs.Attr(41, 8), 0x72);
+  EXPECT_EQ(screen.Text(62, 8, 9), "Plus vite");
+  EXPECT_EQ(attrs.Attr(70, 8), 0x76);  // brown but on a VGA
+
+  EXPECT_EQ(screen.Text(41, 9, 30), "┌────────█───────────────────┐");
+  EXPECT_EQ(screen.Text(38, 10, 36), "0.20                            6.00");
+  EXPECT_EQ(screen.Text(41, 12, 31), "Vitesse choisie: 2.00 lettres/s");
+  EXPECT_EQ(attrs.Attr(41, 12), 0x70);
+
+  EXPECT_EQ(screen.Text(5, 5, 31), "Fichier de phrases           ↑↓");
+  EXPECT_EQ(screen.Text(5, 6, 31), "Proverbes                      ");
+  EXPECT_EQ(attrs.Attr(5, 6), 0x50);
+  EXPECT_EQ(attrs.Attr(5, 7), 0x30);
+
+  EXPECT_EQ(screen.Text(13, 20, 15), "  Enregistrer  ");
+  EXPECT_EQ(screen.Text(55, 20, 11), "  Annuler  ");
+  EXPECT_EQ(screen.Text(42, 16, 27), "  Modifier le mot de passe ");
+}
+
+TEST_F(ConfigDialogTest, TheFastEndIsRedOnAVga) {
+  const ScenarioResult result =
+      RunScenario("until \"Cliquez sur un bouton\"\n" + std::string(kOpen) + "attrs\n", dir_.Path());
+  EXPECT_EQ(result.Get("attrs").Attr(70, 7), 0x74);
+  EXPECT_EQ(result.Get("attrs").Attr(70, 8), 0x74);
+  EXPECT_EQ(result.Get("attrs").Attr(41, 7), 0x72);
+}
+
+struct SpeedCase {
+  const char* Name;
+  double Stored;
+  std::string Script;
+  std::string Line;  // row 12 from column 41
+  int Handle;        // its column on row 9
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.Name; }
+
+class ConfigDialogSpeeds : public ConfigDialogTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(ConfigDialogSpeeds, ShowTheChosenSpeedUnderTheSlider) {
+  const SpeedCase& c = GetParam();
+  config::Settings settings;
+  settings.Speed = c.Stored;
+  Store(settings);
+  const ScenarioResult result = Run(std::string(kOpen) + c.Script + "\nwait 0.2\nscreen\n");
+  const Block& screen = result.Get("screen");
+  EXPECT_EQ(screen.Text(41, 12, 31), c.Line);
+  EXPECT_EQ(screen.Text(c.Handle, 9, 1), "█");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, ConfigDialogSpeeds,
+    ::testing::Values(SpeedCase{"Stored", 2.0, "", "Vitesse choisie: 2.00 lettres/s", 50},
+                      SpeedCase{"OneStepLeftIsSingular", 2.0, "key Left", "Vitesse choisie: 1.80 lettre/s ", 49},
+                      SpeedCase{"BackToThePlural", 1.8, "key Right", "Vitesse choisie: 2.00 lettres/s", 50},
+                      SpeedCase{"ClickOnTheTrack", 2.0, "mouse 45 9 left\nwait 0.1\nmouse 45 9",
+                                "Vitesse choisie: 1.00 lettre/s ", 45},
+                      SpeedCase{"RightAtTheFastEnd", 6.0, "key Right", "Vitesse choisie: 6.00 lettres/s", 70},
+                      SpeedCase{"LeftAtTheSlowEnd", 0.2, "key Left", "Vitesse choisie: 0.20 lettre/s ", 41},
+                      SpeedCase{"StoredZero", 0.0, "", "Vitesse choisie: 0.20 lettre/s ", 41},
+                      SpeedCase{"StoredAboveTheScale", 7.0, "", "Vitesse choisie: 6.00 lettres/s", 70}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+// A button held down keeps the dialog in its first poll: the screen shows
+// what was written before it, the stored speed as it stands.
+TEST_F(ConfigDialogTest, AStoredZeroIsShownAsItStandsThenBroughtOntoTheScale) {
+  config::Settings settings;
+  settings.Speed = 0;
+  Store(settings);
+  const ScenarioResult result = Run(
+      "mouse 45 16 left\nwait 0.1\nkey \"c\"\nwait 0.3\nscreen\nmouse 2 2 left\nwait 0.1\nmouse 2 2\nwait 0.2\n"
+      "screen\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 0.00 lettre/s ");
+  EXPECT_EQ(result.Get("screen", 1).Text(41, 12, 31), "Vitesse choisie: 0.20 lettre/s ");
+  EXPECT_EQ(result.Get("screen", 1).Text(41, 9, 2), "█─");
+  EXPECT_FALSE(result.Get("screen", 1).Shows("Saisie du mot de passe"));
+}
+
+// Up chooses A.PLX and two steps right 2.40 letters a second; the next
+// training tells which phrase file is in force.
+TEST_F(ConfigDialogTest, SaveWritesTheChoicesAndCancelGivesThemUp) {
+  Phrases("A.PLX", "Alpha", "phrase alpha");
+  Phrases("PROVERBE.PLX", "Proverbes", "phrase proverbe");
+  const std::string stored = ReadBytes(Cfg());
+  for (const bool save : {true, false}) {
+    Store(config::Settings{});
+    const ScenarioResult result = Run(std::string(kOpen) + "key Up Right Right\nwait 0.2\nscreen\nkey \"" +
+                                      (save ? "e" : "a") +
+                                      "\"\nwait 0.3\nscreen\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\nscreen\n");
+    EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 2.40 lettres/s") << save;
+    EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 61), kMenuPrompt) << save;
+    EXPECT_EQ(result.Get("screen", 2).Shows("phrase alpha"), save);
+    EXPECT_EQ(result.Get("screen", 2).Shows("phrase proverbe"), !save);
+    const std::string bytes = ReadBytes(Cfg());
+    if (save) {
+      ASSERT_EQ(bytes.size(), config::kConfigRecordSize);
+      const config::ConfigRecord record = config::DecodeConfigRecord(bytes).value();
+      EXPECT_EQ(record.PhraseFile.View(), "A.PLX");
+      EXPECT_EQ(record.Speed, config::EncodeFloat48(2.4));
+      EXPECT_EQ(record.Password.View(), "");
+    } else {
+      EXPECT_EQ(bytes, stored);
+    }
+  }
+}
+
+struct PasswordCase {
+  const char* Name;
+  std::string Typed;  // key tokens before Enter
+  std::string Stored;
+};
+
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.Name; }
+
+class ConfigDialogPasswords : public ConfigDialogTest, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(ConfigDialogPasswords, AreStoredTrimmedInCapitalsAndAtMost24Long) {
+  const PasswordCase& c = GetParam();
+  config::Settings settings;
+  settings.Password = "ANCIEN";
+  Store(settings);
+  Run(std::string(kOpen) + "key \"ancien\" Enter\nwait 0.3\nkey \"m\"\nwait 0.2\nkey " + c.Typed +
+      " Enter\nwait 0.2\nkey \"e\"\nwait 0.3\n");
+  EXPECT_EQ(Stored().Password.View(), c.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, ConfigDialogPasswords,
+    ::testing::Values(PasswordCase{"SmallLettersInCapitals", "\"nouveau\"", "NOUVEAU"},
+                      PasswordCase{"SpacesAroundDropped", "\"  Mot de passe \"", "MOT DE PASSE"},
+                      PasswordCase{"EnterKeepsIt", "", "ANCIEN"},
+                      PasswordCase{"SpacesKeepIt", "\"   \"", "ANCIEN"},
+                      PasswordCase{"StarRemovesIt", "\"*\"", ""},
+                      PasswordCase{"StarWithSpacesRemovesIt", "\" * \"", ""},
+                      PasswordCase{"TwoStarsAreAPassword", "\"**\"", "**"},
+                      PasswordCase{"TheFirst24ReachTheFile", "\"abcdefghijklmnopqrstuvwxyz12\"",
+                                   "ABCDEFGHIJKLMNOPQRSTUVWX"}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(ConfigDialogTest, ThePasswordWindowShowsTheCurrentOneMaskedAndAStarRemovesIt) {
+  config::Settings settings;
+  settings.Password = "ANCIEN";
+  Store(settings);
+  const ScenarioResult result =
+      Run(std::string(kOpen) +
+          "key \"ancien\" Enter\nwait 0.3\nkey \"m\"\nwait 0.2\nkey \"*\"\nwait 0.1\nscreen\nattrs\ncursor\n"
+          "key Enter\nwait 0.2\nscreen\nkey \"m\"\nwait 0.2\nscreen\nkey Enter\nwait 0.2\nkey \"e\"\nwait 0.3\n"
+          "key \"c\"\nwait 0.3\nscreen\n");
+  const Block& asking = result.Get("screen", 0);
+  EXPECT_TRUE(asking.Shows(" Saisie du mot de passe "));
+  EXPECT_EQ(asking.Text(16, 9, 1), "┌");
+  EXPECT_EQ(asking.Text(63, 15, 1), "┘");
+  EXPECT_EQ(asking.Text(18, 11, 28), "Mot de passe courant: ******");
+  EXPECT_EQ(asking.Text(18, 13, 24), "Nouveau mot de passe: * ");
+  EXPECT_EQ(result.Get("attrs").Attr(18, 11), 0x70);
+  EXPECT_EQ(asking.Text(1, 25, 60), " Tapez [Entrée] pour ne pas modifier le mot de passe actuel.");
+  EXPECT_EQ(result.Get("cursor").Header.substr(0, 11), "41 13 shown");
+
+  // Closed, the window gives back the dialog and its status line.
+  const Block& closed = result.Get("screen", 1);
+  EXPECT_FALSE(closed.Shows("Saisie du mot de passe"));
+  EXPECT_EQ(closed.Text(41, 12, 31), "Vitesse choisie: 2.00 lettres/s");
+  EXPECT_EQ(closed.Text(1, 25, 56), kDialogPrompt);
+
+  EXPECT_EQ(result.Get("screen", 2).Text(18, 11, 43), "Mot de passe courant: <pas de mot de passe>");
+  // Saved without a password, the configuration opens with nothing asked.
+  EXPECT_FALSE(result.Get("screen", 3).Shows("Protection d'accès"));
+  EXPECT_TRUE(result.Get("screen", 3).Shows(" Options de configuration "));
+  EXPECT_EQ(Stored().Password.View(), "");
+}
+
+// Where the system keeps long names the list shows them; the setting holds
+// the short name, which opens the same file for the next training.
+TEST_F(ConfigDialogTest, ALongNamedFileIsShownByItsLongNameAndStoredByItsShortOne) {
+  Phrases("PROVERBE.PLX", "Proverbes", "phrase proverbe");
+  Phrases("mes phrases du lundi.plx", "", "phrase du lundi");
+  for (const bool long_names : {true, false}) {
+    Store(config::Settings{});
+    const ScenarioResult result =
+        Run(std::string(kOpen) + "screen\nkey Down\nwait 0.1\nkey \"e\"\nwait 0.3\nkey \"f\"\nwait 0.3\nkey Enter\n"
+                                 "wait 0.3\nscreen\n",
+            long_names ? "windows 4.10\n" : "");
+    const std::string stored(Stored().PhraseFile.View());
+    EXPECT_TRUE(stored.starts_with("ME") && stored.ends_with("~1.PLX")) << stored;
+    EXPECT_EQ(platform::FindFile(dir_.Path(), stored), dir_.Path() / "mes phrases du lundi.plx");
+    const std::string shown = long_names ? "mes phrases du lundi" : stored.substr(0, stored.size() - 4);
+    EXPECT_EQ(result.Get("screen", 0).Text(5, 7, 31), shown + std::string(31 - shown.size(), ' ')) << long_names;
+    EXPECT_TRUE(result.Get("screen", 1).Shows("phrase du lundi")) << long_names;
+  }
+}
+
+}  // namespace
+}  // namespace palimex::testing
