@@ -14,6 +14,7 @@ test_packages=(
   clang libclang-rt-dev
   tmux
   libx11-dev xvfb xdotool evilwm weston
+  desktop-file-utils appstream groff-base python3
 )
 
 case ${1:-} in

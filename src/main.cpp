@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "platform/FrontendChoice.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
@@ -52,6 +53,14 @@ namespace {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Before the program's own switches, and compared as the program compares
+  // them: whole, trimmed, without regard to case.
+  const auto answer = command_line::HelpOrVersion(
+      [&](std::string_view option) { return shell::ParamPresent(args, option); });
+  if (answer) {
+    std::cout << *answer;
+    return 0;
+  }
   const platform::ProgramExit exit = platform::RunToExit([&] { Run(args); });
   if (!exit.Report.empty()) std::cerr << exit.Report << '\n';
   return exit.Code;

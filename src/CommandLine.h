@@ -1,0 +1,25 @@
+// What every command of Palimex answers to --help and --version. The texts
+// are made at build time from the command's help source (packaging/aide/),
+// which its manual page is made from too.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command_line {
+
+// Defined by the help made for each command.
+extern const std::string_view kHelpText;
+extern const std::string_view kVersionText;
+
+// The text that --help or --version asks for, when `given` says that one of
+// them is on the command line (--help first).
+std::optional<std::string_view> HelpOrVersion(const std::function<bool(std::string_view option)>& given);
+
+// True when `option` is one of `args`, exactly as written.
+bool Given(const std::vector<std::string>& args, std::string_view option);
+
+}  // namespace command_line

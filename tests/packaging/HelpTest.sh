@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Every installed command answers --help and --version in French, as
+# command-line programs do; palimex takes them as it takes its own switches
+# (whole, trimmed, in any case), and its usage text for "/?" stays its own.
+# Usage: HelpTest.sh PREFIX
+set -euo pipefail
+prefix=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for command in "$prefix"/bin/*; do
+  name=$(basename "$command")
+  help=$("$command" --help) || fail "$name --help: exit status $?"
+  [[ $help == "Utilisation : $name "* ]] || fail "$name --help begins: ${help%%$'\n'*}"
+  version=$("$command" --version) || fail "$name --version: exit status $?"
+  [ "${version%%$'\n'*}" = "$name (Palimex) 2.55" ] || fail "$name --version begins: ${version%%$'\n'*}"
+  [[ $version == *"GPL version 3 ou ultérieure"* ]] || fail "$name --version names no licence"
+done
+
+palimex=$prefix/bin/palimex
+for asked in " --HELP " "--Help"; do
+  [ "$("$palimex" "$asked" 2>&1)" = "$("$palimex" --help)" ] || fail "palimex \"$asked\" gives no help"
+done
+[ "$("$palimex" /EGA --help 2>&1)" = "$("$palimex" --help)" ] || fail "palimex /EGA --help gives no help"
+[ "$("$palimex" " --version")" = "$("$palimex" --version)" ] || fail "palimex \" --version\" gives no version"
+usage=$("$palimex" /?)
+[[ $usage == "Palimex 2.55 - "* && $usage == *"Syntaxe: PALIMEX  [ /CGA | /EGA ]"* ]] ||
+  fail "palimex /? no longer prints its usage: $usage"
+
+[ "$failures" -eq 0 ] && echo "every command answers --help and --version"
+exit "$failures"

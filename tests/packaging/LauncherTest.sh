@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# palimex-lanceur as it meets homes and classrooms: the folder it chooses,
+# what it puts in a new folder, what it never touches. The installed
+# launcher runs beside a stand-in for palimex that prints where it was
+# started and with which arguments. Usage: LauncherTest.sh PREFIX
+set -euo pipefail
+prefix=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/tree/bin" "$work/tree/share"
+cp "$prefix/bin/palimex-lanceur" "$work/tree/bin/"
+cp -r "$prefix/share/palimex" "$work/tree/share/"
+printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$work/tree/bin/palimex"
+chmod +x "$work/tree/bin/palimex"
+launcher=$work/tree/bin/palimex-lanceur
+shipped=$work/tree/share/palimex
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fresh_home() {
+  rm -rf "$work/home" "$work/class"
+  mkdir "$work/home"
+}
+# The launcher run as the desktop runs it, from / with a bare environment.
+launch() { (cd / && env -i HOME="$work/home" PATH=/usr/bin:/bin "$launcher" "$@"); }
+same_files() { cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from the shipped one"; }
+
+# A first start in an empty home: ~/Palimex made, seeded, the program started there.
+fresh_home
+out=$(launch /EGA "deux mots") || fail "first start: exit status $?"
+[ "$out" = "$work/home/Palimex"$'\n'"/EGA"$'\n'"deux mots" ] || fail "first start: started as: $out"
+for file in "$shipped"/*; do same_files "$work/home/Palimex/$(basename "$file")" "$file" "first start"; done
+
+# A folder that has served keeps what the teacher did to it: nothing comes back.
+rm "$work/home/Palimex/METEO.PLX"
+echo "@Mes phrases" >"$work/home/Palimex/PROVERBE.PLX"
+launch >/dev/null || fail "second start: exit status $?"
+[ ! -e "$work/home/Palimex/METEO.PLX" ] || fail "second start: a removed phrase file came back"
+[ "$(cat "$work/home/Palimex/PROVERBE.PLX")" = "@Mes phrases" ] || fail "second start: a phrase file was replaced"
+
+# A folder without a configuration is seeded, but its own files stay.
+fresh_home
+mkdir "$work/home/Palimex"
+echo "@Mes phrases" >"$work/home/Palimex/PROVERBE.PLX"
+launch >/dev/null || fail "own files: exit status $?"
+[ "$(cat "$work/home/Palimex/PROVERBE.PLX")" = "@Mes phrases" ] || fail "own files: PROVERBE.PLX was replaced"
+same_files "$work/home/Palimex/PALIMEX.CFG" "$shipped/PALIMEX.CFG" "own files"
+same_files "$work/home/Palimex/METEO.PLX" "$shipped/METEO.PLX" "own files"
+
+# The classroom folder of the user's settings (~ for the home), seeded; no ~/Palimex.
+fresh_home
+mkdir -p "$work/home/.config/palimex" "$work/home/salle 12"
+printf '# la salle\n  dossier-classe =  ~/salle 12  \n' >"$work/home/.config/palimex/palimex.conf"
+out=$(launch) || fail "classroom: exit status $?"
+[ "$out" = "$work/home/salle 12" ] || fail "classroom: started in $out"
+[ -e "$work/home/salle 12/PALIMEX.CFG" ] || fail "classroom: not seeded"
+[ ! -e "$work/home/Palimex" ] || fail "classroom: ~/Palimex was made too"
+
+# A classroom folder that is not there (a share not mounted): no start, a
+# message, and no folder made in its place.
+fresh_home
+mkdir -p "$work/home/.config/palimex"
+echo "dossier-classe = $work/class" >"$work/home/.config/palimex/palimex.conf"
+status=0
+out=$(launch 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "missing classroom: exit status $status"
+[[ $out == *"dossier de la classe « $work/class »"*introuvable* ]] || fail "missing classroom: said: $out"
+[ ! -e "$work/class" ] && [ ! -e "$work/home/Palimex" ] || fail "missing classroom: a folder was made"
+
+# A home where ~/Palimex cannot be made.
+fresh_home
+touch "$work/home/Palimex"
+status=0
+out=$(launch 2>&1) || status=$?
+[ "$status" -eq 1 ] && [[ $out == *"impossible de créer le dossier"* ]] || fail "no folder: $status, $out"
+
+[ "$failures" -eq 0 ] && echo "every case passed"
+exit "$failures"
