@@ -1,6 +1,9 @@
 #include "platform/DosNames.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -115,9 +118,31 @@ bool IsPlainFileName(std::string_view name) {
 
 fs::path NewFilePath(const fs::path& dir, std::string_view name) { return dir / Cp437ToUtf8(name); }
 
+bool CanReadFolder(const fs::path& dir) {
+  std::error_code error;
+  const fs::file_status status = fs::status(dir, error);
+  constexpr fs::perms kReadBits = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  if (error || !fs::is_directory(status) || (status.permissions() & kReadBits) == fs::perms::none) {
+    return false;
+  }
+  const fs::directory_iterator listing(dir, error);
+  return !error;
+}
+
+HostFileKind KindOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
+  if (!S_ISREG(info.st_mode)) return HostFileKind::Unusable;
+  // The folder that holds the file itself, wherever the links lead.
+  std::error_code error;
+  const fs::path real = fs::canonical(path, error);
+  return !error && CanReadFolder(real.parent_path()) ? HostFileKind::Regular : HostFileKind::Unusable;
+}
+
 std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
   std::error_code error;
   std::vector<fs::path> paths;
+  if (!CanReadFolder(dir)) return {};
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     paths.push_back(it->path());
   }

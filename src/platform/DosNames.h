@@ -1,10 +1,12 @@
 // The names of the working directory's files, as the program sees them on the
 // system it was made for: names in code page 437 matched without regard to
 // the case of a to z, short 8.3 names from the directory search (a longer
-// name gets a stable short alias that opens the same file), and a read-only
-// rule that holds for every user: a file without any write permission bit
-// cannot be opened for writing, and no file is created in a directory
-// without any, even by root.
+// name gets a stable short alias that opens the same file), and rules that
+// hold for every user, root included, since the kernel lets root past any
+// permission: a file without any write permission bit is read-only, no file
+// is created in a directory without any, and a folder without any read
+// permission bit cannot be read. No operation throws: a link loop, a refused
+// permission or an error of the disk is a file that cannot be used.
 #pragma once
 
 #include <cstddef>
@@ -39,13 +41,26 @@ std::filesystem::path NewFilePath(const std::filesystem::path& dir, std::string_
 // a directory, in which no file is then created.
 bool IsReadOnly(const std::filesystem::path& file);
 
+// A folder that grants some user the right to read it, and whose listing
+// opens.
+bool CanReadFolder(const std::filesystem::path& dir);
+
+// What a host path leads to, its links followed: nothing (no file, or a link
+// to none), a regular file in a folder that can be read, or something that
+// cannot be used as a file (a directory or a device, a loop of links, a file
+// in a folder that cannot be read or behind a refused permission, an error
+// of the disk).
+enum class HostFileKind { Missing, Regular, Unusable };
+HostFileKind KindOf(const std::filesystem::path& path);
+
 // One entry of the directory search.
 struct DirectoryEntry {
   ShortName Name;                 // capitals, as the search gives it
   std::filesystem::path HostPath;
 };
 
-// Every entry of `dir` (files and subdirectories, hidden ones included) in
+// Every entry of `dir` (files and subdirectories, hidden ones included; none
+// when the folder cannot be read) in
 // the order of their host names, each with its short name: its own name in
 // capitals when it fits 8.3, else an alias of the first two characters, four
 // hexadecimal digits of a hash of the whole name and "~1" ("~2"... only when

@@ -32,13 +32,13 @@ bool RecordFile::OpenHost(const fs::path& path, int flags) {
 bool RecordFile::Open(const fs::path& dir, std::string_view name) {
   Close();
   const auto path = FindFile(dir, name);
-  if (!path || !fs::is_regular_file(*path) || IsReadOnly(*path)) return false;
+  if (!path || KindOf(*path) != HostFileKind::Regular || IsReadOnly(*path)) return false;
   return OpenHost(*path, O_RDWR);
 }
 
 bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
-  if (!IsPlainFileName(name) || FindFile(dir, name) || IsReadOnly(dir)) return false;
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir)) return false;
   return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
 }
 

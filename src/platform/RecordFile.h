@@ -22,11 +22,11 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // An existing file; fails for a missing or read-only one.
+  // An existing file; fails for a missing, read-only or unusable one.
   bool Open(const std::filesystem::path& dir, std::string_view name);
-  // A new, empty file; fails when a file of that name is already there, so
-  // that no existing file is ever emptied by a creation, and in a read-only
-  // directory.
+  // A new, empty file; fails when a file of that name is already there, or
+  // may be (the folder cannot be read), so that no existing file is ever
+  // emptied by a creation, and in a read-only directory.
   bool CreateNew(const std::filesystem::path& dir, std::string_view name);
   // Whole records at the current position, which moves past them; a record
   // cut short by the end of the file is a failure.

@@ -34,11 +34,14 @@ int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) 
 }  // namespace
 
 bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view bytes) {
-  if (!IsPlainFileName(name)) return false;
+  // In a folder that cannot be read, the file that the name answers to
+  // cannot be known: it might be replaced by the wrong one.
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || IsReadOnly(dir)) return false;
   const fs::path target = FindFile(dir, name).value_or(NewFilePath(dir, name));
+  const HostFileKind kind = KindOf(target);
+  if (kind == HostFileKind::Unusable || (kind == HostFileKind::Regular && IsReadOnly(target))) return false;
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (IsReadOnly(dir) || (exists && (!S_ISREG(old.st_mode) || IsReadOnly(target)))) return false;
+  const bool exists = kind == HostFileKind::Regular && ::stat(target.c_str(), &old) == 0;
 
   fs::path temporary;
   const int fd = CreateTemporary(dir, name, temporary);

@@ -12,7 +12,8 @@ namespace platform {
 // checked, renamed over the old one, and the directory flushed. Fails, and
 // leaves everything as it was, for a read-only file or directory (rename
 // itself would not look at the file's permission bits, nor root's creation
-// at the directory's) and on any failure of the disk.
+// at the directory's), for a file that cannot be used (see KindOf), in a
+// folder that cannot be read, and on any failure of the disk.
 bool ReplaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
 
 }  // namespace platform

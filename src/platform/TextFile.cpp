@@ -58,7 +58,7 @@ std::string Cp437TextOf(std::string_view bytes) {
 bool TextFile::Open(const fs::path& dir, std::string_view name) {
   open_ = false;
   const auto path = FindFile(dir, name);
-  if (!path || !fs::is_regular_file(*path)) return false;
+  if (!path || KindOf(*path) != HostFileKind::Regular) return false;
   const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string bytes;

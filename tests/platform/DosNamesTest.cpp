@@ -9,10 +9,13 @@
 #include "platform/TextFile.h"
 #include "support/Scenario.h"
 #include "support/ShortNames.h"
+#include "support/UnreachableFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using palimex::testing::LockedFolder;
+using palimex::testing::MakeLinkLoop;
 using palimex::testing::ReadBytes;
 using palimex::testing::ShortNames;
 using palimex::testing::TempDir;
@@ -141,6 +144,72 @@ TEST(DosNames, AFolderWithoutWriteBitsTakesNoNewFileEvenForRoot) {
   fs::permissions(dir.Path(), writable);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), "old");
   EXPECT_EQ(ShortNames(dir.Path()), (std::vector<std::string>{"PALIMEX.CFG", "PALIMEX.RES"}));
+}
+
+// Whatever a name leads to, it is told without failing: a loop of links, a
+// file in a folder without any read permission bit (refused to root too)
+// and anything else that is no regular file cannot be used.
+TEST(DosNames, WhatAPathLeadsToIsToldWithoutFailing) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "plain.txt", "x");
+  fs::create_directory(dir.Path() / "sub");
+  MakeLinkLoop(dir.Path(), "loop");
+  fs::create_symlink("there", dir.Path() / "back");
+  fs::create_symlink("back", dir.Path() / "there");
+  fs::create_symlink("absent", dir.Path() / "dangling");
+  fs::create_symlink("plain.txt", dir.Path() / "link");
+  const LockedFolder locked(dir.Path() / "locked", "inside.txt", "y");
+  fs::create_symlink("locked/inside.txt", dir.Path() / "behind");
+  using platform::HostFileKind;
+  const struct {
+    const char* Path;
+    HostFileKind Kind;
+  } kCases[] = {
+      {"plain.txt", HostFileKind::Regular},   {"link", HostFileKind::Regular},
+      {"absent", HostFileKind::Missing},      {"dangling", HostFileKind::Missing},
+      {"sub", HostFileKind::Unusable},        {"loop", HostFileKind::Unusable},
+      {"back", HostFileKind::Unusable},       {"behind", HostFileKind::Unusable},
+      {"locked/inside.txt", HostFileKind::Unusable},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(platform::KindOf(dir.Path() / c.Path), c.Kind) << c.Path;
+  EXPECT_EQ(platform::KindOf("/dev/null"), HostFileKind::Unusable);
+
+  EXPECT_TRUE(platform::CanReadFolder(dir.Path()));
+  EXPECT_FALSE(platform::CanReadFolder(dir.Path() / "locked"));
+  EXPECT_FALSE(platform::CanReadFolder(dir.Path() / "plain.txt"));
+  EXPECT_TRUE(platform::ListDirectory(dir.Path() / "locked").empty());
+  EXPECT_FALSE(platform::FindFile(dir.Path() / "locked", "INSIDE.TXT"));
+}
+
+// No service opens, creates or replaces anything where a name leads to no
+// usable file, or where the folder cannot be read: what it would replace
+// there cannot be known.
+TEST(DosNames, NoServiceTouchesWhatCannotBeUsed) {
+  const TempDir dir;
+  MakeLinkLoop(dir.Path(), "PALIMEX.CFG");
+  LockedFolder locked(dir.Path() / "locked", "PALIMEX.RES", "kept");
+  fs::create_symlink("locked/PALIMEX.RES", dir.Path() / "PALIMEX.RES");
+  for (const char* name : {"palimex.cfg", "palimex.res"}) {
+    platform::RecordFile records(4);
+    EXPECT_FALSE(records.Open(dir.Path(), name)) << name;
+    EXPECT_FALSE(records.CreateNew(dir.Path(), name)) << name;
+    platform::TextFile text;
+    EXPECT_FALSE(text.Open(dir.Path(), name)) << name;
+    EXPECT_FALSE(platform::ReplaceFile(dir.Path(), name, "new")) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "PALIMEX.CFG"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "PALIMEX.RES"));
+
+  const fs::path folder = dir.Path() / "locked";
+  platform::RecordFile records(4);
+  EXPECT_FALSE(records.Open(folder, "PALIMEX.RES"));
+  EXPECT_FALSE(records.CreateNew(folder, "NOUVEAU.RES"));
+  EXPECT_FALSE(platform::ReplaceFile(folder, "PALIMEX.RES", "new"));
+  platform::TextFile text;
+  EXPECT_FALSE(text.Open(folder, "PALIMEX.RES"));
+  locked.Unlock();
+  EXPECT_EQ(ShortNames(folder), std::vector<std::string>{"PALIMEX.RES"});
+  EXPECT_EQ(ReadBytes(locked.File()), "kept");
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The program's files when their names lead to no usable file, as school
+// networks can leave them: a loop of links, or a link into a folder that
+// cannot be read (refused to root too). Each is a file that cannot be opened:
+// the program says so in its own words, goes on, and leaves the file as it
+// was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "config/ConfigFile.h"
+#include "program/Program.h"
+#include "results/ResultsFile.h"
+#include "support/Scenario.h"
+#include "support/UnreachableFiles.h"
+
+namespace palimex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Unreachable { LinkLoop, InLockedFolder };
+
+const char* NameOf(Unreachable how) { return how == Unreachable::LinkLoop ? "link loop" : "locked folder"; }
+
+// `name` in `dir` made unreachable; for a locked folder, the file behind the
+// link holds `bytes`.
+std::unique_ptr<LockedFolder> MakeUnreachable(Unreachable how, const fs::path& dir, const std::string& name,
+                                              std::string_view bytes) {
+  if (how == Unreachable::LinkLoop) {
+    MakeLinkLoop(dir, name);
+    return nullptr;
+  }
+  auto locked = std::make_unique<LockedFolder>(dir / "locked", name, bytes);
+  fs::create_symlink("locked/" + name, dir / name);
+  return locked;
+}
+
+// The link is still there, and the file behind it holds what it held.
+void ExpectLeftAlone(const fs::path& dir, const std::string& name, LockedFolder* locked,
+                     std::string_view bytes) {
+  EXPECT_TRUE(fs::is_symlink(dir / name));
+  if (locked == nullptr) return;
+  locked->Unlock();
+  EXPECT_EQ(ReadBytes(locked->File()), bytes);
+}
+
+constexpr Unreachable kWays[] = {Unreachable::LinkLoop, Unreachable::InLockedFolder};
+
+std::string SavedRecord() {
+  config::Settings settings;
+  settings.Password = "SECRET";
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
+  return std::string(bytes.data(), bytes.size());
+}
+
+constexpr std::string_view kLoadScript =
+    "until \"Impossible de charger\"\nscreen\nkey Enter\nwait 0.3\nscreen\nkey Enter\nwait 0.5\nscreen\n"
+    "key \"q\"\nwait 0.5\n";
+
+void ExpectDefaultsThatCannotBeSaved(const ScenarioResult& result) {
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible de charger le fichier de configuration"));
+  EXPECT_TRUE(result.Get("screen", 1).Shows("Les nouveaux paramètres n'ont pu être sauvegardés."));
+  EXPECT_FALSE(result.Get("screen", 2).Shows("Erreur"));
+  EXPECT_TRUE(result.Get("screen", 2).Shows("M E N U   G É N É R A L"));
+}
+
+TEST(UnreachableFiles, TheConfigurationFallsBackToTheDefaultsAndIsNotReplaced) {
+  const std::string saved = SavedRecord();
+  for (const Unreachable how : kWays) {
+    SCOPED_TRACE(NameOf(how));
+    const TempDir dir;
+    const auto locked = MakeUnreachable(how, dir.Path(), "PALIMEX.CFG", saved);
+    ExpectDefaultsThatCannotBeSaved(RunScenario(kLoadScript, dir.Path()));
+    ExpectLeftAlone(dir.Path(), "PALIMEX.CFG", locked.get(), saved);
+  }
+}
+
+// A working directory that cannot be read: the configuration is not found,
+// and the file of that name, which might be it, is not replaced by the
+// defaults.
+TEST(UnreachableFiles, AWorkingDirectoryThatCannotBeReadKeepsItsConfiguration) {
+  const TempDir dir;
+  const std::string saved = SavedRecord();
+  WriteBytes(dir.Path() / "PALIMEX.CFG", saved);
+  fs::permissions(dir.Path(), fs::perms::none);
+  const ScenarioResult result = RunScenario(kLoadScript, dir.Path());
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  ExpectDefaultsThatCannotBeSaved(result);
+  EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), saved);
+}
+
+TEST(UnreachableFiles, AGradeCannotBeRecordedAndTheTeacherSeesNoList) {
+  const std::string kept(38, 'r');
+  for (const Unreachable how : kWays) {
+    SCOPED_TRACE(NameOf(how));
+    const TempDir dir;
+    const auto locked = MakeUnreachable(how, dir.Path(), "PALIMEX.RES", kept);
+    bool failed = false;
+    const ScenarioResult result = RunScenario(
+        "wait 0.2\nscreen\nkey \"a\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+        WithProgram([&](program::Program& p) {
+          results::AppendResult(p, "martin", "paul", "6a", 20, results::TypingKind);
+          results::ResultList list;
+          failed = results::LoadResults(p, list);
+        }));
+    EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+    EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
+    EXPECT_TRUE(result.Get("screen", 1).Shows("Impossible d'ouvrir le fichier de résultats"));
+    EXPECT_TRUE(failed);
+    ExpectLeftAlone(dir.Path(), "PALIMEX.RES", locked.get(), kept);
+  }
+}
+
+TEST(UnreachableFiles, APhraseFileCannotBeReadAndTheTrainingDoesNotStart) {
+  for (const Unreachable how : kWays) {
+    SCOPED_TRACE(NameOf(how));
+    const TempDir dir;
+    WriteDefaultConfig(dir.Path());
+    const auto locked = MakeUnreachable(how, dir.Path(), "PROVERBE.PLX", "Une phrase.\r\n");
+    const ScenarioResult result =
+        RunScenario("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n", dir.Path());
+    EXPECT_EQ(result.Count("exit"), 0u) << result.Output;
+    EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible de lire le fichier de phrases."));
+    EXPECT_FALSE(result.Get("screen", 1).Shows("Erreur"));
+    EXPECT_TRUE(result.Get("screen", 1).Shows("M E N U   G É N É R A L"));
+    ExpectLeftAlone(dir.Path(), "PROVERBE.PLX", locked.get(), "Une phrase.\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace palimex::testing
