@@ -1,5 +1,6 @@
 @Dictons de la m‚t‚o et des saisons
-En avril, ne te d‚couvre pas d'un fil ; en mai, fais ce qu'il te plaŒt.
+En avril, ne te d‚couvre pas d'un fil.
+En mai, fais ce qu'il te plaŒt.
 No‰l au balcon, Pƒques au tison.
 Rouge le soir, blanc le matin, c'est la journ‚e du pŠlerin.
 Quand il pleut … la Saint-M‚dard, il pleut quarante jours plus tard.
@@ -11,9 +12,10 @@ Petite pluie abat grand vent.
 A la Chandeleur, l'hiver se meurt ou prend vigueur.
 Ann‚e de neige, ann‚e de biens.
 Quand il tonne en mars, on peut dire h‚las.
-Arc-en-ciel du matin, pluie en chemin ; arc-en-ciel du soir, beau temps.
+Arc-en-ciel du matin, pluie en chemin.
+Arc-en-ciel du soir, beau temps pour demain.
 Ciel pommel‚, femme fard‚e, ne sont pas de longue dur‚e.
-Saint Mamert, saint Pancrace et saint Servais sont les saints de glace.
+Mamert, Pancrace et Servais sont les trois saints de glace.
 Mars venteux, avril pluvieux font le mai joyeux.
 Brouillard en novembre, l'hiver sera tendre.
 Ao–t m–rit, septembre vendange.

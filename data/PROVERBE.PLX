@@ -113,7 +113,7 @@ Les petits cadeaux entretiennent l'amiti‚.
 Les go–ts et les couleurs ne se discutent pas.
 Les loups ne se mangent pas entre eux.
 Mauvaise herbe croŒt toujours.
-Il ne faut pas remettre au lendemain ce que l'on peut faire le jour mˆme.
+Ne remets pas … demain ce que tu peux faire le jour mˆme.
 On n'apprend pas … un vieux singe … faire des grimaces.
 On ne change pas une ‚quipe qui gagne.
 Oeil pour oeil, dent pour dent.

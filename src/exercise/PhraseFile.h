@@ -1,6 +1,6 @@
 // Phrase files: the model phrases of both trainings. A phrase file is text in
-// code page 437 (or UTF-8, as today's editors save it), lines ended by a
-// carriage return, an optional "@" title line first, one phrase a line.
+// code page 437 (or UTF-8, as today's editors save it; platform/TextFile
+// reads both), an optional "@" title line first, one phrase a line.
 // Phrases are drawn at random, none twice before every one has come.
 #pragma once
 

@@ -18,6 +18,7 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
+constexpr std::string_view kLineEnds = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // True when every byte belongs to a well-formed UTF-8 sequence and at least
@@ -33,6 +34,41 @@ bool IsMultiByteUtf8(std::string_view bytes) {
   return multi_byte;
 }
 
+// Characters that code page 437 lacks but that word processors put into
+// French text in place of what the keyboard typed: each reads as the keys
+// that type it on a French keyboard, so that the pupil can copy it.
+struct TypedForm {
+  char32_t Char;
+  std::string_view Keys;
+};
+constexpr TypedForm kTypedForms[] = {
+    {U'\u2019', "'"},    // ’ the typographic apostrophe, put for the apostrophe key
+    {U'\u00A0', " "},    // no-break space, before : ; ! ? » and after «: the space bar
+    {U'\u202F', " "},    // narrow no-break space, in the same places
+    {U'\u0153', "oe"},   // œ, which the French keyboard has no key for
+    {U'\u0152', "OE"},   // Œ
+    {U'\u2013', "-"},    // – en dash, put for the minus key
+    {U'\u2014', "-"},    // — em dash
+    {U'\u2026', "..."},  // … ellipsis, put for three full stops
+    {U'\u201C', "\""},   // “ and ”, put for the straight double quote
+    {U'\u201D', "\""},
+};
+
+void AppendCp437Of(std::string& text, char32_t ch) {
+  for (const TypedForm& form : kTypedForms) {
+    if (form.Char == ch) {
+      text += form.Keys;
+      return;
+    }
+  }
+  const auto code = UnicodeToCp437(ch);
+  // Symbols such as "→" or "♪" share their codes with the control codes
+  // (here Ctrl-Z and the carriage return): they would end the text or a
+  // line, so they count as missing.
+  const bool control_look_alike = ch >= 0x80 && code && (*code < 32 || *code == 127);
+  text += code && !control_look_alike ? static_cast<char>(*code) : '?';
+}
+
 // A byte-order mark is itself a multi-byte sequence, so it marks the text as
 // UTF-8 on its own; it is not part of the text.
 std::string Cp437TextOf(std::string_view bytes) {
@@ -42,12 +78,7 @@ std::string Cp437TextOf(std::string_view bytes) {
   text.reserve(bytes.size());
   for (std::size_t pos = 0; pos < bytes.size();) {
     const auto step = DecodeUtf8(bytes, pos);
-    const auto code = UnicodeToCp437(step->Char);
-    // Symbols such as "→" or "♪" share their codes with the control codes
-    // (here Ctrl-Z and the carriage return): they would end the text or a
-    // line, so they count as missing.
-    const bool control_look_alike = step->Char >= 0x80 && code && (*code < 32 || *code == 127);
-    text += code && !control_look_alike ? static_cast<char>(*code) : '?';
+    AppendCp437Of(text, step->Char);
     pos = step->Next;
   }
   return text;
@@ -78,11 +109,12 @@ void TextFile::OpenBytes(std::string_view bytes) {
 
 bool TextFile::ReadLine(String& line, std::size_t max_length) {
   if (!open_) return false;
-  const std::size_t end = std::min(text_.find(kCarriageReturn, pos_), text_.size());
+  const std::size_t end = std::min(text_.find_first_of(kLineEnds, pos_), text_.size());
   line = std::string_view(text_).substr(pos_, std::min(end - pos_, max_length));
   pos_ = end;
-  if (pos_ < text_.size()) ++pos_;
-  if (pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
+  if (pos_ == text_.size()) return true;
+  const bool carriage_return = text_[pos_++] == kCarriageReturn;
+  if (carriage_return && pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
   return true;
 }
 

@@ -10,13 +10,14 @@
 
 namespace platform {
 
-// A line runs up to a carriage return; a line feed right after it belongs to
-// the line end, one anywhere else is a character of the line. The text ends
-// at the file's end or at its first Ctrl-Z (26). A file that is valid UTF-8
-// and holds a multi-byte sequence (a byte-order mark counts), as today's
-// editors save text, reads as the code page 437 text of the same characters,
-// "?" standing for those that code page 437 lacks; any other file reads as
-// it is.
+// A line runs up to a carriage return, a line feed, or the two together, so
+// that files saved on DOS, Windows and Linux read alike. The text ends at the
+// file's end or at its first Ctrl-Z (26). A file that is valid UTF-8 and
+// holds a multi-byte sequence (a byte-order mark counts), as today's editors
+// save text, reads as the code page 437 text of the same characters; the
+// typographic apostrophe, no-break spaces, œ, dashes, the ellipsis and curly
+// quotes read as the keys that type them, and "?" stands for what code page
+// 437 still lacks. Any other file reads as it is.
 class TextFile {
  public:
   bool Open(const std::filesystem::path& dir, std::string_view name);

@@ -1,4 +1,5 @@
 #include "exercise/PhraseFile.h"
+#include "exercise/Training.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"carriage return alone", "Un\rDeux\r", std::nullopt, {"Un", "Deux"}},
         DecodeCase{"long line cut", k80 + "\r\nDeux", std::nullopt, {std::string(74, 'x'), "Deux"}},
         DecodeCase{"ctrl-z ends", "Un\r\nDe\x1Aux\r\nTrois", std::nullopt, {"Un", "De"}},
-        DecodeCase{"lone line feed kept", "Un\nDeux\r\nTrois", std::nullopt, {"Un\nDeux", "Trois"}},
+        DecodeCase{"line feeds alone", "@Titre\nUn\n\nDeux\n", "Titre", {"Un", "", "Deux"}},
+        DecodeCase{"line ends mixed", "Un\nDeux\r\nTrois\rQuatre", std::nullopt, {"Un", "Deux", "Trois", "Quatre"}},
         DecodeCase{"empty file", "", std::nullopt, {}},
         DecodeCase{"title alone", "@Titre\r\n", "Titre", {}},
         DecodeCase{"ctrl-z at once", "\x1A" "Un\r\n", std::nullopt, {}}),
@@ -68,10 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PhraseFileText, Utf8IsReadAsCodePage437) {
-  const std::string cp437 = std::string("@"_cp) + std::string("Été"_cp) + "\r\n" +
-                            std::string("Ça déménage à Noël."_cp) + "\r\n";
   for (const std::string& bytes : {std::string("@Été\r\nÇa déménage à Noël.\r\n"),
-                                   std::string("\xEF\xBB\xBF@Été\r\nÇa déménage à Noël.\r\n")}) {
+                                   std::string("\xEF\xBB\xBF@Été\r\nÇa déménage à Noël.\r\n"),
+                                   std::string("@Été\nÇa déménage à Noël.\n")}) {
     const PhraseFileContent content = DecodePhraseFile(bytes);
     ASSERT_TRUE(content.Title.has_value());
     EXPECT_EQ(content.Title->View(), "Été"_cp.View());
@@ -82,7 +83,7 @@ TEST(PhraseFileText, Utf8IsReadAsCodePage437) {
 TEST(PhraseFileText, CharactersMissingFromCodePage437BecomeQuestionMarks) {
   // "→" and "♪" look like Ctrl-Z and the carriage return in code page 437.
   EXPECT_EQ(Texts(DecodePhraseFile("Œuvre → 日本 ♪ fin\r\nDeux")),
-            (std::vector<std::string>{"?uvre ? ?? ? fin", "Deux"}));
+            (std::vector<std::string>{"OEuvre ? ?? ? fin", "Deux"}));
 }
 
 TEST(PhraseFileText, CodePage437AccentsReadAsTheyAre) {
@@ -159,8 +160,10 @@ TEST(FreePhraseList, EmptiesTheList) {
 }
 
 // The files shipped with the program: code page 437, every line ended by a
-// carriage return and a line feed, no phrase longer than a training shows.
+// carriage return and a line feed, every phrase inside the phrase box with
+// its blank on each side, clear of the box's frame.
 TEST(ShippedPhraseFiles, KeepTheFormat) {
+  constexpr std::size_t kBoxed = kBoxRight - kBoxLeft + 1 - 2;
   const std::filesystem::path data = PALIMEX_DATA_DIR;
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(data)) {
@@ -176,7 +179,7 @@ TEST(ShippedPhraseFiles, KeepTheFormat) {
       const std::string_view line(bytes.data() + pos, end - pos);
       EXPECT_EQ(line.find_first_of("\r\n\x1A"), std::string_view::npos) << line;
       if (lines > 0) {
-        EXPECT_LE(line.size(), kPhraseCapacity) << line;
+        EXPECT_LE(line.size(), kBoxed) << line;
       }
       pos = end + 2;
     }

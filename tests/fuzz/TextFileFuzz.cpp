@@ -1,5 +1,5 @@
 // Any bytes as a text file: line reading must end, give lines no longer than
-// asked that hold no carriage return, and never read past a Ctrl-Z.
+// asked that hold no line end, and never read past a Ctrl-Z.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t lines = 0;
   while (!text.Eof()) {
     if (!text.ReadLine(line, max_length) || line.Length() > max_length) std::abort();
-    if (line.View().find_first_of("\r\x1A") != std::string_view::npos) std::abort();
+    if (line.View().find_first_of("\r\n\x1A") != std::string_view::npos) std::abort();
     if (++lines > bytes.size()) std::abort();
   }
   return 0;

@@ -291,5 +291,25 @@ TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {
   EXPECT_EQ(next.Text(76, 8, 1), "│");
 }
 
+TEST_F(TrainingTest, AWordProcessorsTypographyIsTypedAsOnAFrenchKeyboard) {
+  // A UTF-8 phrase of typographic characters that code page 437 lacks.
+  WriteBytes(dir_.Path() / "PROVERBE.PLX",
+             "@Essai\r\nL\u2019\u0153il\u00A0: \u201Coui\u201D \u2013 non\u2026 \u0152uf\u202F! "
+             "Quoi\u00A0? \u2014 fin\u00A0;\r\n");
+  const std::string typed = "L'oeil : \\\"oui\\\" - non... OEuf ! Quoi ? - fin ;";
+  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"" + typed + "\"\nwait 0.5\nscreen\nsound\n");
+  EXPECT_TRUE(result.Get("screen", 0).Shows("  L'oeil : \"oui\" - non... OEuf ! Quoi ? - fin ;  "));
+  EXPECT_EQ(result.Get("screen", 1).Text(31, 20, 38), "Frappes: 45                 Erreurs: 0");
+  EXPECT_TRUE(result.Get("sound").Lines.empty());
+}
+
+TEST_F(TrainingTest, AFileWithLineFeedsAloneIsReadAsItsLines) {
+  WriteBytes(dir_.Path() / "PROVERBE.PLX", "@Essai\nabc\n");
+  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"abc\"\nwait 0.5\nscreen\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(37, 6, 5), " abc ");
+  EXPECT_EQ(result.Get("screen", 1).Text(31, 20, 38), "Frappes: 3                  Erreurs: 0");
+  EXPECT_EQ(result.Get("screen", 1).Text(37, 6, 5), " abc ");
+}
+
 }  // namespace
 }  // namespace palimex::testing
