@@ -42,11 +42,13 @@ constexpr double kFastest = 6.0;
 // Both endings are three characters long, so that the singular's trailing
 // space wipes the "s" of a plural shown before it.
 void ShowChosenSpeed(ui::Toolkit& p, const ui::Slider& slider) {
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
   const bool plural = slider.ValueHundredths() >= 200;
+  ui::HidePointer(p);
+  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
   ui::WriteAt(p, 41, 12,
               platform::String("Vitesse choisie: ") + ui::FormatTwoDecimals(slider.Value(), 4) + " lettre" +
                   (plural ? "s/s" : "/s "));
+  ui::ShowPointer(p);
 }
 
 // "*" alone takes the password away; an empty entry keeps it.
