@@ -1,5 +1,6 @@
 // The whole content of a file of the working directory written anew, so that
-// the old content stays whole until the new one is safely on the disk.
+// the old content stays whole until the new one is safely on the disk, and a
+// kill at any moment leaves either the old content or the new one.
 #pragma once
 
 #include <filesystem>
@@ -7,13 +8,27 @@
 
 namespace platform {
 
-// Writes `bytes` as the whole new content of the file `name`: a temporary
-// file in the same directory, given the old file's mode, flushed, closed and
-// checked, renamed over the old one, and the directory flushed. Fails, and
-// leaves everything as it was, for a read-only file or directory (rename
-// itself would not look at the file's permission bits, nor root's creation
-// at the directory's), for a file that cannot be used (see KindOf), in a
-// folder that cannot be read, and on any failure of the disk.
-bool ReplaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
+// Where the new content waits until it is whole on the disk: a file without
+// a name (Linux's unnamed temporary files), which a kill leaves nowhere, or,
+// on a file system that has none (network shares among them), a hidden file
+// ".NAME.XXXXXXXX.tmp" of the same directory.
+enum class TemporaryFile { Unnamed, Named };
+
+// Writes `bytes` as the whole new content of the file `name`: the new file,
+// given the old file's mode, written, flushed and checked, takes the name,
+// renamed over the old file, and the directory is flushed. Fails, and leaves
+// everything as it was, for a read-only file or directory (rename itself
+// would not look at the file's permission bits, nor root's creation at the
+// directory's), for a file that cannot be used (see KindOf), in a folder
+// that cannot be read, and on any failure of the disk. `way` Named takes the
+// named file at once, as where the file system has no unnamed ones.
+bool ReplaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
+                 TemporaryFile way = TemporaryFile::Unnamed);
+
+// Removes what a replacing cut short by a kill or a power cut left in `dir`:
+// files of the pattern of the named temporary files older than a minute, so
+// that a save still going on at another PC of a shared folder keeps its own.
+// Run at start-up.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& dir);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "exercise/Training.h"
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
+#include "platform/ReplaceFile.h"
 #include "shell/AboutBox.h"
 #include "shell/Adapter.h"
 #include "shell/CaptionForms.h"
@@ -110,6 +111,9 @@ void StartUp(Program& p, MainMenu& menu, const std::vector<std::string>& args) {
   ui::ShowPointer(p);
   p.Machine.MouseSetPosition(kPointerStartX, kPointerStartY);
   ui::ShowStatus(p, kMenuPrompt);
+  // What a save cut short by a kill or a power cut may have left beside the
+  // configuration.
+  platform::RemoveStaleTemporaryFiles(p.WorkingDirectory);
   config::LoadConfig(p);
 }
 
