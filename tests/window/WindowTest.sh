@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a person sees it: palimex opens under Xvfb, its screenshot
 # equals the machine's own rendering of the main screen and of the
-# configuration dialog (c, then a to leave it), and typing q ends
+# configuration dialog (c, then a to leave it) and of the speed training's
+# settings form (v, Enter past the instructions), and typing q ends
 # it with exit code 0; so does a request to close (SIGTERM reaches the
 # program as the window's close). Usage: WindowTest.sh PALIMEX CHECK DATA_DIR
 set -euo pipefail
@@ -24,6 +25,23 @@ xdotool key Left
 printf 'key "c"\nwait 0.5\nkey Left\nwait 0.5\n' >"$work/script"
 "$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/dialog"
 xdotool key a
+"$check" "$window" "$work/expected" "$work/shot"
+
+# The speed training's settings form, the hare and the tortoise drawn from
+# the program's character set, and the speed one step up.
+xdotool key v Return
+printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\n' >"$work/script"
+"$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/speed"
+xdotool key Right
+printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\nkey Right\nwait 0.5\n' >"$work/script"
+"$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/speed"
+# Enter starts the training, Esc ends it and Enter closes its message; the
+# form drops what is typed while it closes, hence the pauses.
+xdotool key Return
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+xdotool key Return
 "$check" "$window" "$work/expected" "$work/shot"
 
 xdotool type --delay 50 q

@@ -213,6 +213,38 @@ TEST_F(TerminalSessionTest, ClickOnQuitButtonQuits) {
   tmux.ExpectGivenBack();
 }
 
+// A speed training as a pupil meets it: five letters typed, then nothing;
+// after its head start the eraser wipes them from the left, one every half
+// second, and catches the pupil on the sixth.
+TEST_F(TerminalSessionTest, TheEraserWipesThePhraseThenPerdu) {
+  palimex::testing::WriteBytes(dir_.Path() / "PROVERBE.PLX", "@Essai\r\nabcdefghij\r\n");
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+  tmux.Keys("v");
+  ASSERT_TRUE(tmux.WaitForText("Avant de commencer")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitForText("Actuellement: 2.00 lettres/s")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find(" abcdefghij ") != std::string::npos; })) << tmux.Screen();
+  tmux.Keys("abcde");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("abcde") != std::string::npos; })) << tmux.Screen();
+  // What the row shows inside the phrase box, blanks left out.
+  const auto typed_letters = [&] {
+    const std::string row = tmux.Row(8);
+    const std::size_t inside = row.find("│") + std::string("│").size();
+    const std::string field = row.substr(inside, row.rfind("│") - inside);
+    const std::size_t first = field.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  };
+  for (const std::string left : {"bcde", "cde", "de", "e"}) {
+    EXPECT_TRUE(tmux.WaitFor([&] { return typed_letters() == left; })) << left << "\n" << tmux.Screen();
+  }
+  EXPECT_TRUE(tmux.WaitForText("La gomme vous a rattrapé")) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Perdu !"), std::string::npos);
+  tmux.Keys("f");
+  EXPECT_TRUE(tmux.WaitForText("Fin de l'exercice")) << tmux.Screen();
+}
+
 TEST_F(TerminalSessionTest, CtrlCThenAKeyEndsWithCaretC) {
   TmuxSession tmux(dir_.Path());
   ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
