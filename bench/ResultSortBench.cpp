@@ -1,6 +1,7 @@
 // The teacher's list at its largest: 65,535 records read from the results
 // file and sorted must take at most 300 ms, whatever order the file holds
-// them in. The exchange sort's cost depends on the order: besides the easy
+// them in; exported by palimex-resultats, read, sorted and written as CSV
+// or JSON, at most 1 s. The exchange sort's cost depends on the order: besides the easy
 // ones, the file holds the keys dealt out like cards into 256 piles (a
 // saw-tooth), the worst of the orders tried for this gap sequence.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <sstream>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 
 #include "platform/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "results/ResultsExport.h"
 #include "results/ResultsFile.h"
 #include "ui/Toolkit.h"
 
@@ -68,6 +71,7 @@ class Rig {
   }
   ~Rig() { std::filesystem::remove_all(Dir()); }
   ui::Toolkit& Tk() { return tk_; }
+  std::filesystem::path File() const { return Dir() / "PALIMEX.RES"; }
 
  private:
   static std::filesystem::path Dir() {
@@ -90,6 +94,23 @@ void BM_LoadAndSortResults(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSortResults)
     ->ArgName("order")  // 0 sorted, 1 reversed, 2 random, 3 all equal, 4 saw-tooth of 256
     ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ExportResults(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  const auto format = state.range(1) == 0 ? results::ExportFormat::Csv : results::ExportFormat::Json;
+  for (auto _ : state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (results::ExportResults(rig.File(), format, out, err) != results::kCommandDone) {
+      state.SkipWithError("not exported");
+    }
+    benchmark::DoNotOptimize(out.str().data());
+  }
+}
+BENCHMARK(BM_ExportResults)
+    ->ArgNames({"order", "json"})  // orders as above; 0 CSV, 1 JSON
+    ->ArgsProduct({{2, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

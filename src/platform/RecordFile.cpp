@@ -36,6 +36,11 @@ bool RecordFile::Open(const fs::path& dir, std::string_view name) {
   return OpenHost(*path, O_RDWR);
 }
 
+bool RecordFile::OpenForReading(const fs::path& path) {
+  Close();
+  return KindOf(path) == HostFileKind::Regular && OpenHost(path, O_RDONLY);
+}
+
 bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
   if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir)) return false;
@@ -52,9 +57,15 @@ bool RecordFile::Write(std::span<const char> records) {
 }
 
 std::optional<std::int32_t> RecordFile::RecordCount() const {
+  const std::optional<std::uint64_t> size = ByteSize();
+  if (!size) return std::nullopt;
+  return static_cast<std::int32_t>(*size / record_size_);
+}
+
+std::optional<std::uint64_t> RecordFile::ByteSize() const {
   struct stat info {};
   if (!IsOpen() || ::fstat(fd_, &info) != 0) return std::nullopt;
-  return static_cast<std::int32_t>(static_cast<std::size_t>(info.st_size) / record_size_);
+  return static_cast<std::uint64_t>(info.st_size);
 }
 
 bool RecordFile::Seek(std::int32_t record) {

@@ -24,6 +24,10 @@ class RecordFile {
 
   // An existing file; fails for a missing, read-only or unusable one.
   bool Open(const std::filesystem::path& dir, std::string_view name);
+  // An existing file by its host path, for reading alone, so that a
+  // read-only copy can be read too: how the command-line companions open the
+  // files that they are given.
+  bool OpenForReading(const std::filesystem::path& path);
   // A new, empty file; fails when a file of that name is already there, or
   // may be (the folder cannot be read), so that no existing file is ever
   // emptied by a creation, and in a read-only directory.
@@ -34,6 +38,8 @@ class RecordFile {
   bool Write(std::span<const char> records);
   // The number of whole records.
   std::optional<std::int32_t> RecordCount() const;
+  // The size in bytes, a last record cut short included.
+  std::optional<std::uint64_t> ByteSize() const;
   bool Seek(std::int32_t record);
   // Cuts the file at the current record.
   bool Truncate();

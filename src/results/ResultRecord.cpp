@@ -32,6 +32,12 @@ ResultRecord DecodeRecord(const char* bytes) {
   return record;
 }
 
+bool IsResultRecord(const char* bytes) {
+  const auto byte = [bytes](std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); };
+  return byte(kNameOffset) <= platform::CountedString<32>::kCapacity &&
+         byte(kClassOffset) <= platform::CountedString<3>::kCapacity && byte(kCodeOffset) < 2 * kCodesPerKind;
+}
+
 ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
   platform::String first = ui::Trim(ui::LowerCase(first_name));

@@ -31,6 +31,9 @@ struct ResultRecord {
 
 RecordBytes EncodeRecord(const ResultRecord& record);
 ResultRecord DecodeRecord(const char* bytes);
+// True when the 38 bytes can be a record that the program wrote: both texts
+// within their fields, and the code of a grade from 0 to 20 of either kind.
+bool IsResultRecord(const char* bytes);
 
 // The record of a grade, from the texts as the pupil typed them: the surname
 // in capitals, one space, the first name with an initial capital, cut to 32

@@ -109,14 +109,18 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
                                                          : EmptyOutcome::CannotEmpty;
 }
 
-AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record) {
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records) {
   platform::RecordFile file(kRecordSize);
   if (!OpenOrCreate(file, dir)) return AppendOutcome::CannotOpen;
   if (!file.Lock(platform::FileLock::Exclusive)) return AppendOutcome::WriteFailed;
   if (!file.Seek(WholeRecords(file))) platform::RunTimeError(platform::kDiskReadError);
-  const RecordBytes bytes = EncodeRecord(record);
-  if (!file.Write(bytes) || !file.Flush()) return AppendOutcome::WriteFailed;
+  if (!file.Write(records) || !file.Flush()) return AppendOutcome::WriteFailed;
   return file.Close() ? AppendOutcome::Written : AppendOutcome::WriteFailed;
+}
+
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record) {
+  const RecordBytes bytes = EncodeRecord(record);
+  return AppendRecordsToFile(dir, std::string_view(bytes.data(), bytes.size()));
 }
 
 void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,

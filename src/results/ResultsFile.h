@@ -36,6 +36,9 @@ enum class AppendOutcome { Written, CannotOpen, WriteFailed };
 // be wiped), then under the lock writes the record after the last whole
 // record, flushes it to the disk and closes the file, which drops the lock.
 AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record);
+// The same for whole records as they stand in a file, all of them under one
+// lock, so that no other PC's record comes between them.
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records);
 
 enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty };
 

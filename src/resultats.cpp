@@ -1,0 +1,74 @@
+// palimex-resultats: the teacher's results beyond the screen. "exporter"
+// writes a results file for a spreadsheet in the teacher module's order;
+// "fusionner" adds the records of other rooms' files to the working
+// directory's one.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "results/ResultsExport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int UsageError(const std::string& problem) {
+  std::cerr << "palimex-resultats : " << problem << "\n"
+            << "Utilisation : palimex-resultats exporter [--format csv|json] [FICHIER]\n"
+            << "         ou : palimex-resultats fusionner FICHIER...\n"
+            << "Pour en savoir plus : palimex-resultats --help\n";
+  return results::kCommandUsage;
+}
+
+std::optional<results::ExportFormat> FormatNamed(const std::string& name) {
+  if (name == "csv") return results::ExportFormat::Csv;
+  if (name == "json") return results::ExportFormat::Json;
+  return std::nullopt;
+}
+
+int Export(const std::vector<std::string>& args) {
+  results::ExportFormat format = results::ExportFormat::Csv;
+  std::optional<fs::path> file;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--format" || arg.starts_with("--format=")) {
+      const std::string name = arg == "--format" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(9);
+      const auto named = FormatNamed(name);
+      if (!named) return UsageError("format inconnu « " + name + " » : csv ou json.");
+      format = *named;
+    } else if (arg.starts_with("-")) {
+      return UsageError("option inconnue « " + arg + " ».");
+    } else if (file) {
+      return UsageError("un seul fichier à exporter.");
+    } else {
+      file = arg;
+    }
+  }
+  return results::ExportResults(file.value_or(results::ResultsFilePath(".")), format, std::cout, std::cerr);
+}
+
+int Merge(const std::vector<std::string>& args) {
+  if (args.empty()) return UsageError("quels fichiers fusionner ?");
+  const std::vector<fs::path> sources(args.begin(), args.end());
+  return results::MergeResults(".", sources, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto answer = command_line::HelpOrVersion(
+      [&](std::string_view option) { return command_line::Given(args, option); });
+  if (answer) {
+    std::cout << *answer;
+    return 0;
+  }
+  if (args.empty()) return UsageError("que faire ? exporter ou fusionner.");
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "exporter") return Export(rest);
+  if (args[0] == "fusionner") return Merge(rest);
+  return UsageError("commande inconnue « " + args[0] + " » : exporter ou fusionner.");
+}

@@ -1,0 +1,64 @@
+// The results files as the teacher's command-line companion sees them: read
+// whole from any path under the program's reader's lock, written out for a
+// spreadsheet in the teacher module's order, and merged into the working
+// directory's file under the program's writer's lock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "results/ResultRecord.h"
+
+namespace results {
+
+enum class ReadOutcome { Read, Missing, Unreadable, NotResults };
+
+struct ResultsFileRead {
+  ReadOutcome Outcome = ReadOutcome::Missing;
+  std::string Records;          // the whole records
+  std::uint64_t TornBytes = 0;  // bytes of a last record cut short, left out
+};
+
+// The file at `path`, read-only ones included, under the reader's lock, so
+// that a record that a PC is appending is read whole or not at all. A file
+// in which a whole record is not one that the program writes is not a
+// results file.
+ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path);
+
+// The results file that the program uses in `dir`, its name matched as the
+// program matches it; `dir`/PALIMEX.RES when there is none.
+std::filesystem::path ResultsFilePath(const std::filesystem::path& dir);
+
+// The entries of whole records, in the teacher module's order.
+std::vector<ResultEntry> SortedEntries(std::string_view records);
+
+enum class ExportFormat { Csv, Json };
+
+// CSV as French spreadsheets open it without a question: UTF-8 with a
+// byte-order mark, ";" between fields, CR LF line ends, a header line
+// Classe;Nom;Note;Exercice. JSON: an array of objects of the same four
+// fields, the grade a number. Both in UTF-8.
+std::string FormatResults(const std::vector<ResultEntry>& entries, ExportFormat format);
+
+// The companion's commands. Messages in French go to `err`; the answer is
+// the exit status.
+inline constexpr int kCommandDone = 0;
+inline constexpr int kCommandFailed = 1;     // nothing exported or added
+inline constexpr int kCommandUsage = 2;
+inline constexpr int kCommandTornRecord = 3;  // done, a last record cut short left out
+
+// Writes the results of `file` to `out` in `format`.
+int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
+                  std::ostream& err);
+
+// Appends the records of `sources`, in their order, to the results file of
+// `dir` in one locked append; nothing is added when one of them cannot be
+// read, is no results file, or is that very file. Tells `out` how many were
+// added.
+int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,
+                 std::ostream& out, std::ostream& err);
+
+}  // namespace results

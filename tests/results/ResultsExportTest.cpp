@@ -1,0 +1,250 @@
+#include "results/ResultsExport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <sstream>
+#include <string>
+
+#include "platform/Cp437.h"
+#include "platform/RecordFile.h"
+#include "support/Scenario.h"
+
+namespace results {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::literals;
+using palimex::testing::ReadBytes;
+using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
+using palimex::testing::WriteReadOnlyFile;
+
+std::string Record(std::string_view name, std::string_view class_name, int code) {
+  ResultRecord record;
+  record.Name = name;
+  record.ClassName = class_name;
+  record.ResultCode = static_cast<std::uint8_t>(code);
+  const RecordBytes bytes = EncodeRecord(record);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Four pupils in the order they finished, two of them in a speed training.
+std::string Room() {
+  return Record("MARTIN Paul", "6A", 20) + Record("ÉMERY Chloé"_cp, "3A", 36) +
+         Record("CHâTEAU Agnès"_cp, "3A", 7) + Record("NUñEZ José"_cp, "B", 41);
+}
+
+struct CommandRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+CommandRun Export(const fs::path& file, ExportFormat format = ExportFormat::Csv) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = ExportResults(file, format, out, err);
+  return {status, out.str(), err.str()};
+}
+
+CommandRun Merge(const fs::path& dir, const std::vector<fs::path>& sources) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = MergeResults(dir, sources, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ExportResults, CsvForAFrenchSpreadsheetInTheTeacherModulesOrder) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", Room());
+  const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
+  EXPECT_EQ(run.Status, kCommandDone);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out,
+            "\xEF\xBB\xBF"
+            "Classe;Nom;Note;Exercice\r\n"
+            "3A;CHâTEAU Agnès;7;Frappe\r\n"
+            "3A;ÉMERY Chloé;15;Vitesse\r\n"
+            "6A;MARTIN Paul;20;Frappe\r\n"
+            "B;NUñEZ José;20;Vitesse\r\n");
+}
+
+TEST(ExportResults, JsonOfTheSameFourFieldsTheGradeANumber) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", Room());
+  EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES", ExportFormat::Json).Out,
+            "[\n"
+            "  {\"Classe\": \"3A\", \"Nom\": \"CHâTEAU Agnès\", \"Note\": 7, \"Exercice\": \"Frappe\"},\n"
+            "  {\"Classe\": \"3A\", \"Nom\": \"ÉMERY Chloé\", \"Note\": 15, \"Exercice\": \"Vitesse\"},\n"
+            "  {\"Classe\": \"6A\", \"Nom\": \"MARTIN Paul\", \"Note\": 20, \"Exercice\": \"Frappe\"},\n"
+            "  {\"Classe\": \"B\", \"Nom\": \"NUñEZ José\", \"Note\": 20, \"Exercice\": \"Vitesse\"}\n"
+            "]\n");
+}
+
+// A PC that stopped in the middle of an append on a shared folder leaves a
+// record cut short: the teacher is told, and gets every whole one.
+TEST(ExportResults, ATornLastRecordIsToldAndTheWholeRecordsExported) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 12).substr(0, 20));
+  const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
+  EXPECT_EQ(run.Status, kCommandTornRecord);
+  EXPECT_NE(run.Out.find("6A;MARTIN Paul;20;Frappe\r\n"), std::string::npos);
+  EXPECT_EQ(run.Out.find("DUPONT"), std::string::npos);
+  EXPECT_NE(run.Err.find("est incomplet (20 octets sur 38)"), std::string::npos) << run.Err;
+}
+
+TEST(ExportResults, AFileThatCannotBeExportedExportsNothing) {
+  const TempDir dir;
+  fs::create_directory(dir.Path() / "DOSSIER.RES");
+  WriteBytes(dir.Path() / "CODE.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 42));
+  WriteBytes(dir.Path() / "NOM.RES", Record("MARTIN Paul", "6A", 20).replace(0, 1, 1, '\x21'));
+  WriteBytes(dir.Path() / "notes.csv", "Classe;Nom;Note;Exercice\r\n6A;MARTIN Paul;20;Frappe\r\n");
+  const struct {
+    std::string File;
+    std::string Said;
+  } cases[] = {
+      {"ABSENT.RES", "le fichier « " + (dir.Path() / "ABSENT.RES").string() + " » est introuvable."},
+      {"DOSSIER.RES", "impossible de lire le fichier"},
+      {"CODE.RES", "n'est pas un fichier de résultats de Palimex."},
+      {"NOM.RES", "n'est pas un fichier de résultats de Palimex."},
+      {"notes.csv", "n'est pas un fichier de résultats de Palimex."},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Export(dir.Path() / c.File);
+    EXPECT_EQ(run.Status, kCommandFailed) << c.File;
+    EXPECT_EQ(run.Out, "") << c.File;
+    EXPECT_NE(run.Err.find(c.Said), std::string::npos) << c.File << ": " << run.Err;
+  }
+}
+
+// An emptied file, and a copy kept on a read-only disk, are results files.
+TEST(ExportResults, AnEmptiedFileAndAReadOnlyCopyAreExported) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", "");
+  WriteReadOnlyFile(dir.Path() / "PALIMEX-20261223-101500.RES", Record("MARTIN Paul", "6A", 20));
+  EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES").Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n");
+  EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES", ExportFormat::Json).Out, "[]\n");
+  const CommandRun copy = Export(dir.Path() / "PALIMEX-20261223-101500.RES");
+  EXPECT_EQ(copy.Status, kCommandDone);
+  EXPECT_NE(copy.Out.find("6A;MARTIN Paul;20;Frappe"), std::string::npos);
+}
+
+TEST(FormatResults, CsvQuotesWhereItMustAndKeepsFormulasAsText) {
+  const struct {
+    std::string_view Name;
+    std::string_view Field;
+  } cases[] = {
+      {"DUPONT Marie", "DUPONT Marie"},
+      {"DUPONT; Marie", "\"DUPONT; Marie\""},
+      {"DE \"LA\" TOUR", "\"DE \"\"LA\"\" TOUR\""},
+      {"=HYPERLINK(1)", "'=HYPERLINK(1)"},
+      {"+33 Marie", "'+33 Marie"},
+      {"-1 Marie", "'-1 Marie"},
+      {"@SUM Marie", "'@SUM Marie"},
+      {"=A;B", "\"'=A;B\""},
+      {"DUPONT ", "DUPONT "},
+  };
+  for (const auto& c : cases) {
+    ResultEntry entry;
+    entry.Name = c.Name;
+    entry.ClassName = "6A";
+    const std::string csv = FormatResults({entry}, ExportFormat::Csv);
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "6A;" + std::string(c.Field) + ";0;Frappe\r\n") << c.Name;
+  }
+}
+
+TEST(FormatResults, JsonEscapesQuotesAndBackslashesAndShowsCodeZeroAsABlank) {
+  ResultEntry entry;
+  entry.Name = std::string_view("A\"B\\C\0D", 7);
+  entry.ClassName = "6A";
+  entry.Kind = SpeedKind;
+  EXPECT_EQ(FormatResults({entry}, ExportFormat::Json),
+            "[\n  {\"Classe\": \"6A\", \"Nom\": \"A\\\"B\\\\C D\", \"Note\": 0, \"Exercice\": \"Vitesse\"}\n]\n");
+}
+
+// The export takes the program's reader's lock: while a PC holds the
+// writer's lock to append, it waits, and then reads the record whole.
+TEST(ExportResults, WaitsForAPcThatIsAppendingAndReadsItsRecordWhole) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20));
+  platform::RecordFile writer(kRecordSize);
+  ASSERT_TRUE(writer.Open(dir.Path(), "PALIMEX.RES"));
+  ASSERT_TRUE(writer.Lock(platform::FileLock::Exclusive));
+  auto exported = std::async(std::launch::async, [&] { return Export(dir.Path() / "PALIMEX.RES"); });
+  EXPECT_EQ(exported.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  const std::string record = Record("DUPONT Marie", "6A", 12);
+  ASSERT_TRUE(writer.Seek(1));
+  ASSERT_TRUE(writer.Write(record));
+  ASSERT_TRUE(writer.Close());
+  const CommandRun run = exported.get();
+  EXPECT_EQ(run.Status, kCommandDone);
+  EXPECT_NE(run.Out.find("6A;DUPONT Marie;12;Frappe"), std::string::npos) << run.Out;
+}
+
+TEST(MergeResults, AppendsEverySourceInOrderToTheFileThatTheProgramUses) {
+  const TempDir room;
+  const TempDir key;
+  WriteBytes(room.Path() / "palimex.res", Record("MARTIN Paul", "6A", 20));
+  WriteBytes(key.Path() / "SALLE12.RES", Record("ÉMERY Chloé"_cp, "3A", 36));
+  WriteBytes(key.Path() / "SALLE14.RES", Record("NUñEZ José"_cp, "B", 41) + Record("CHâTEAU Agnès"_cp, "3A", 7));
+  const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES", key.Path() / "SALLE14.RES"});
+  EXPECT_EQ(run.Status, kCommandDone) << run.Err;
+  EXPECT_EQ(ReadBytes(room.Path() / "palimex.res"), Record("MARTIN Paul", "6A", 20) + ReadBytes(key.Path() / "SALLE12.RES") +
+                                                        ReadBytes(key.Path() / "SALLE14.RES"));
+  EXPECT_NE(run.Out.find("3 résultats ajoutés à"), std::string::npos) << run.Out;
+  EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
+}
+
+TEST(MergeResults, MakesTheFileWhenThereIsNoneAndTakesATornSourcesWholeRecords) {
+  const TempDir room;
+  const TempDir key;
+  WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20) + "\x05" "ABC");
+  const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
+  EXPECT_EQ(run.Status, kCommandTornRecord);
+  EXPECT_NE(run.Err.find("incomplet (4 octets sur 38)"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), Record("MARTIN Paul", "6A", 20));
+}
+
+TEST(MergeResults, NothingIsAddedWhenOneSourceCannotBeUsed) {
+  const TempDir room;
+  const TempDir key;
+  const std::string kept = Record("MARTIN Paul", "6A", 20);
+  WriteBytes(room.Path() / "PALIMEX.RES", kept);
+  WriteBytes(key.Path() / "SALLE12.RES", Record("ÉMERY Chloé"_cp, "3A", 36));
+  WriteBytes(key.Path() / "notes.csv", "Classe;Nom;Note;Exercice\r\n6A;MARTIN Paul;20;Frappe\r\n");
+  const struct {
+    fs::path Source;
+    std::string Said;
+  } cases[] = {
+      {key.Path() / "ABSENT.RES", "est introuvable."},
+      {key.Path() / "notes.csv", "n'est pas un fichier de résultats de Palimex."},
+      {room.Path() / "." / "PALIMEX.RES", "est le fichier de résultats du dossier lui-même"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES", c.Source});
+    EXPECT_EQ(run.Status, kCommandFailed) << c.Source;
+    EXPECT_NE(run.Err.find(c.Said), std::string::npos) << c.Source << ": " << run.Err;
+    EXPECT_NE(run.Err.find("rien n'a été ajouté"), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), kept) << c.Source;
+  }
+}
+
+// A folder without write bits takes no new file, as the program sees it.
+TEST(MergeResults, AReadOnlyFolderIsToldAndLeftAsItWas) {
+  const TempDir room;
+  const TempDir key;
+  WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20));
+  const fs::perms writable = fs::status(room.Path()).permissions();
+  fs::permissions(room.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
+  fs::permissions(room.Path(), writable);
+  EXPECT_EQ(run.Status, kCommandFailed);
+  EXPECT_NE(run.Err.find("impossible d'ouvrir ou de créer"), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
+}
+
+}  // namespace
+}  // namespace results
