@@ -50,12 +50,17 @@ class Frontend {
   virtual ~Frontend() = default;
 
   // Called at every keyboard, mouse, shift-state or clock query: delivers the
-  // input that has arrived into the machine and presents it when a frame is due.
+  // input that has arrived into the machine, presents what the program drew
+  // at a key query, and may wait for input when the program is idle.
   virtual void Poll(Machine& machine, PollKind kind) = 0;
   // Waits `delay_ms` milliseconds, delivering input meanwhile.
   virtual void Delay(Machine& machine, std::uint32_t delay_ms) = 0;
   // Time of day, in hundredths of a second since midnight.
   virtual std::uint32_t HundredthsSinceMidnight() = 0;
+  // The program goes by the hundredths of the time it read last: until the
+  // next wait, what it shows may change at the next hundredth, not only at
+  // the next second.
+  virtual void HundredthsMatter() = 0;
   // The speaker now sounds `freq_hz`, or is silent when it is 0.
   virtual void SpeakerChanged(std::uint32_t freq_hz) = 0;
   // Bytes for the console (the usage lines, "^C"), in code page 437.

@@ -20,4 +20,10 @@ std::tm LocalDateAndTime() {
   return local;
 }
 
+std::uint32_t NanosecondsIntoSecond() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::uint32_t>(now.tv_nsec);
+}
+
 }  // namespace platform

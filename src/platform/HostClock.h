@@ -8,6 +8,8 @@ namespace platform {
 
 // Local time of day, in hundredths of a second since midnight.
 std::uint32_t LocalHundredthsSinceMidnight();
+// How far the time of day is into its second, in nanoseconds.
+std::uint32_t NanosecondsIntoSecond();
 
 // The local date and time, to the second.
 std::tm LocalDateAndTime();

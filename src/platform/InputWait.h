@@ -14,10 +14,16 @@ class InputWait {
   InputWait& operator=(const InputWait&) = delete;
 
   // True when input is there, at once or within `timeout_ms` (0 only looks).
+  // A signal that the frontend notes ends the wait too, with false.
   bool Wait(int timeout_ms);
 
  private:
   int epoll_fd_;
 };
+
+// Ends the waits at once, from a signal handler (async-signal-safe): a
+// signal reaches whichever thread it likes, and one that comes just before
+// a wait would otherwise be seen only at its end.
+void WakeInputWaits();
 
 }  // namespace platform

@@ -144,6 +144,9 @@ class Machine {
 
   // --- Keyboard -------------------------------------------------------------
   bool KeyPressed();
+  // What KeyPressed would answer, without a poll: a frontend tells from it
+  // that the program has answered every key.
+  bool HasKey() const { return pending_scan_.has_value() || !keys_.empty(); }
   // A character code, or 0 and then, at the next read, the scan code. Waits
   // for a key. After Ctrl+Break, the read ends the program.
   std::uint8_t ReadKey();
@@ -166,6 +169,9 @@ class Machine {
   std::uint32_t SpeakerFrequency() const { return speaker_hz_; }
   void Delay(std::uint32_t delay_ms);
   std::uint32_t HundredthsSinceMidnight();
+  // The program goes by the hundredths of the time it has just read, not
+  // only by its seconds.
+  void HundredthsMatter() { frontend_.HundredthsMatter(); }
   void ConsoleWrite(std::string_view cp437);
   Version DosVersionQuery() const { return frontend_.System().Dos; }
   // Empty when the query answers that it is not supported.
@@ -198,7 +204,6 @@ class Machine {
   void Bell();
   void Pump(PollKind kind);
   void HonourClose();
-  bool HasKey() const { return pending_scan_.has_value() || !keys_.empty(); }
   Key WaitForKey();
 
   Frontend& frontend_;

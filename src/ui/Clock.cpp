@@ -46,6 +46,7 @@ std::int32_t SecondsSinceMidnight(Toolkit& tk) {
 
 std::int32_t HundredthsSinceMidnight(Toolkit& tk) {
   TickClock(tk);
+  tk.Machine.HundredthsMatter();
   const ClockFields& clock = tk.Clock;
   return std::int32_t{clock.Hour} * 360000 + std::int32_t{clock.Minute} * 6000 +
          std::int32_t{clock.Second} * 100 + clock.Hundredths;

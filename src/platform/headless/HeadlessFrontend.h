@@ -42,6 +42,7 @@ class HeadlessFrontend final : public Frontend {
   void Poll(Machine& machine, PollKind kind) override;
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
+  void HundredthsMatter() override {}  // the virtual clock never waits
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;
   VideoAnswers Video() const override { return settings_.Video; }

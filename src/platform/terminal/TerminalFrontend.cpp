@@ -7,7 +7,6 @@
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
-#include "platform/IdleWait.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 
@@ -15,8 +14,6 @@ namespace platform::terminal {
 
 namespace {
 
-// Frames come at most once per refresh of a 60 Hz display.
-constexpr std::uint64_t kFrameIntervalMs = 16;
 // Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
 // counts as the two held this long.
 constexpr std::uint64_t kChordHoldMs = 500;
@@ -88,57 +85,58 @@ void TerminalFrontend::Enter() {
   }
   painter_.Invalidate();
   presented_revision_ = kNeverPresented;
-  last_input_ms_ = NowMs();
+  pacer_.Start(NowMs());
   CheckSize();
 }
 
+// What the program drew goes out at a key poll once it has answered every
+// key, and before any wait; the time and mouse readings on the way to an
+// answer never write a half-drawn screen.
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
-  const std::uint64_t now = NowMs();
-  Pump(machine, kind, IdleWaitMs(now - std::min(now, last_input_ms_)));
+  TakeInput(machine, kind, 0);
+  if ((kind == PollKind::KeyCheck || kind == PollKind::KeyWait) && !machine.HasKey()) {
+    Present(machine);
+    pacer_.AnswerPresented();
+  }
+  if (!pacer_.MayWait(kind, NowMs())) return;
+  Present(machine);
+  TakeInput(machine, kind, pacer_.WaitMs(NanosecondsIntoSecond()));
+  pacer_.Waited(NowMs());
 }
 
 void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   Enter();
+  Present(machine);
   const std::uint64_t deadline = NowMs() + delay_ms;
   std::uint64_t now = NowMs();
   do {
-    Pump(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
+    TakeInput(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
     now = NowMs();
   } while (now < deadline);
+  pacer_.Waited(now);
 }
 
 // A wait ends early for what falls due: the rest of an escape sequence, a
-// frame held back by the refresh rate, a mouse event still to deliver to
-// this mouse reading (other polls leave it for the next reading).
-int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms, PollKind kind,
-                                     bool frame_waiting) const {
+// mouse event held back for a later mouse reading (once it may go, the next
+// reading takes it, however far off).
+int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const {
   std::uint64_t wait = static_cast<std::uint64_t>(std::max(0, wait_ms));
-  if (kind == PollKind::Mouse && !mouse_events_.empty()) {
-    const std::uint64_t due = button_change_ms_ + kButtonHoldMs;
-    wait = std::min(wait, due - std::min(due, now_ms));
-  }
+  const std::uint64_t mouse_due = button_change_ms_ + kButtonHoldMs;
+  if (!mouse_events_.empty() && mouse_due > now_ms) wait = std::min(wait, mouse_due - now_ms);
   if (const auto deadline = decoder_.Deadline()) wait = std::min(wait, *deadline - std::min(*deadline, now_ms));
-  if (frame_waiting) {
-    const std::uint64_t due = last_frame_ms_ + kFrameIntervalMs;
-    wait = std::min(wait, due - std::min(due, now_ms));
-  }
   return static_cast<int>(wait);
 }
 
-void TerminalFrontend::Pump(Machine& machine, PollKind kind, int wait_ms) {
-  // A frame that is due is written before any wait; one held back by the
-  // refresh rate ends the wait when it falls due.
-  Present(machine);
-  const bool frame_waiting = !too_small_ && machine.Revision() != presented_revision_;
-  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms, kind, frame_waiting));
+void TerminalFrontend::TakeInput(Machine& machine, PollKind kind, int wait_ms) {
+  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms));
   const std::uint64_t now = NowMs();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
     if (!bytes->empty()) {
       decoder_.Feed(*bytes, now, events_);
-      last_input_ms_ = now;
+      pacer_.InputArrived(now);
     }
   }
   decoder_.Expire(now, events_);
@@ -204,6 +202,7 @@ void TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
     mouse_events_.pop_front();
     if (change) {
       button_change_ms_ = NowMs();
+      pacer_.InputArrived(button_change_ms_);  // held back, now come
       return;
     }
   }
@@ -248,8 +247,6 @@ void TerminalFrontend::CheckSize() {
 
 void TerminalFrontend::Present(Machine& machine) {
   if (too_small_ || machine.Revision() == presented_revision_) return;
-  const std::uint64_t now = NowMs();
-  if (last_frame_ms_ != 0 && now < last_frame_ms_ + kFrameIntervalMs) return;  // merged into the next
   frame_.clear();
   if (sync_update_) frame_ += kSyncBegin;
   const std::size_t start = frame_.size();
@@ -258,10 +255,14 @@ void TerminalFrontend::Present(Machine& machine) {
   if (frame_.size() == start) return;  // nothing that shows changed
   if (sync_update_) frame_ += kSyncEnd;
   tty_.Write(frame_);
-  last_frame_ms_ = now;
 }
 
-std::uint32_t TerminalFrontend::HundredthsSinceMidnight() { return LocalHundredthsSinceMidnight(); }
+std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {
+  pacer_.TimeRead();
+  return LocalHundredthsSinceMidnight();
+}
+
+void TerminalFrontend::HundredthsMatter() { pacer_.HundredthsRead(); }
 
 void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) { speaker_.SetFrequency(freq_hz); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Frontend.h"
+#include "platform/PollPacer.h"
 #include "platform/terminal/InputDecoder.h"
 #include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"
@@ -39,6 +40,7 @@ class TerminalFrontend final : public Frontend {
   void Poll(Machine& machine, PollKind kind) override;
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
+  void HundredthsMatter() override;
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;
   // A terminal cannot load glyphs: it answers as an EGA with a colour display.
@@ -48,9 +50,9 @@ class TerminalFrontend final : public Frontend {
 
  private:
   void Enter();
-  // One round: waits up to `wait_ms` for input, takes it in, delivers it and
-  // presents a frame when one is due.
-  void Pump(Machine& machine, PollKind kind, int wait_ms);
+  // Waits up to `wait_ms` for input (0 only looks), takes it in and
+  // delivers it.
+  void TakeInput(Machine& machine, PollKind kind, int wait_ms);
   void HandleSignals();
   void Deliver(Machine& machine, const InputEvent& event);
   void DeliverMouse(Machine& machine, PollKind kind);
@@ -58,7 +60,7 @@ class TerminalFrontend final : public Frontend {
   void Suspend();
   void CheckSize();
   void Present(Machine& machine);
-  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms, PollKind kind, bool frame_waiting) const;
+  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const;
 
   TerminalSettings settings_;
   Tty tty_;
@@ -76,8 +78,7 @@ class TerminalFrontend final : public Frontend {
   std::string console_pending_;
   std::string frame_;
   std::uint64_t presented_revision_ = ~std::uint64_t{0};
-  std::uint64_t last_frame_ms_ = 0;
-  std::uint64_t last_input_ms_ = 0;
+  PollPacer pacer_;
   std::uint64_t chord_until_ms_ = 0;
   std::uint64_t button_change_ms_ = 0;
   std::uint8_t reported_shift_flags_ = 0;

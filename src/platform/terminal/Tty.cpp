@@ -44,6 +44,7 @@ extern "C" void NoteSignal(int signal_number) {
   for (std::size_t i = 0; i < kNotifiedSignals.size(); ++i) {
     if (kNotifiedSignals[i] == signal_number) g_record.Noted[i] = 1;
   }
+  WakeInputWaits();
 }
 
 // Gives the terminal back with async-signal-safe calls only, then lets the
@@ -197,8 +198,7 @@ std::optional<TerminalSize> Tty::Size() const {
 
 // The input is watched through an epoll set made once: a wait that times
 // out then costs the kernel no look at the terminal, which is most of what
-// an idle program spends. A signal ends the wait too (it is never restarted
-// after a handler); one that comes just before the wait is seen at its end.
+// an idle program spends. A noted signal ends the wait at once.
 bool Tty::Wait(int timeout_ms) { return input_wait_.Wait(timeout_ms); }
 
 std::optional<std::string> Tty::Read() {

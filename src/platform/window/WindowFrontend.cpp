@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <numeric>
 #include <optional>
@@ -11,9 +12,9 @@
 
 #include "platform/Cp437.h"
 #include "platform/HostClock.h"
-#include "platform/IdleWait.h"
 #include "platform/InputWait.h"
 #include "platform/Machine.h"
+#include "platform/PollPacer.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
 #include "platform/window/KeyMap.h"
@@ -34,6 +35,15 @@ constexpr int kDefaultRefreshHz = 60;
 // The picture of 8-dot cells, which the program sets on a VGA.
 constexpr int kPictureWidth = kColumns * kGlyphWidth;
 constexpr Uint64 kPumpIntervalMs = 100;
+
+// SIGTERM and SIGINT ask the window to close, as its close button does. The
+// handler is the program's rather than SDL's, so that the wait on the
+// display's connection ends at once.
+volatile std::sig_atomic_t g_close_signalled = 0;
+extern "C" void NoteCloseSignal(int) {
+  g_close_signalled = 1;
+  WakeInputWaits();
+}
 
 // The descriptor of the connection to the display, which a wait for its
 // events can watch.
@@ -74,6 +84,11 @@ class WindowFrontend final : public Frontend {
     const int refresh_hz =
         SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
     frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
+    struct sigaction close_action {};
+    sigemptyset(&close_action.sa_mask);
+    close_action.sa_flags = SA_RESTART;  // Xlib takes an interrupted read for a lost display
+    close_action.sa_handler = NoteCloseSignal;
+    for (const int signal_number : {SIGTERM, SIGINT}) sigaction(signal_number, &close_action, nullptr);
     return true;
   }
 
@@ -85,31 +100,43 @@ class WindowFrontend final : public Frontend {
   WindowFrontend(const WindowFrontend&) = delete;
   WindowFrontend& operator=(const WindowFrontend&) = delete;
 
-  void Poll(Machine& machine, PollKind /*kind*/) override {
+  // What the program drew is presented at a key poll once it has answered
+  // every key, and before any wait.
+  void Poll(Machine& machine, PollKind kind) override {
     OpenWindow();
     speaker_->Service();
+    if (TakeEvents(machine)) InputArrived();
+    if ((kind == PollKind::KeyCheck || kind == PollKind::KeyWait) && !machine.HasKey()) {
+      PresentIfDue(machine);
+      pacer_.AnswerPresented();
+    }
+    if (!pacer_.MayWait(kind, SDL_GetTicks64())) return;
     PresentIfDue(machine);
-    // A program that is answering an input only takes the events that are
-    // there; an idle one waits for the next.
-    const Uint64 now_ms = SDL_GetTicks64();
-    const int wait_ms = IdleWaitMs(now_ms - std::min(now_ms, last_input_ms_));
-    const bool input = wait_ms == 0 ? TakeEvents(machine) : WaitForEvent(machine, static_cast<Uint32>(wait_ms));
-    if (input) last_input_ms_ = SDL_GetTicks64();
+    if (WaitForEvent(machine, WaitBound(static_cast<Uint64>(pacer_.WaitMs(NanosecondsIntoSecond()))))) {
+      InputArrived();
+    }
+    pacer_.Waited(SDL_GetTicks64());
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
     OpenWindow();
     const Uint64 end_ms = SDL_GetTicks64() + delay_ms;
+    Uint64 now_ms = SDL_GetTicks64();
     while (!machine.CloseRequested()) {
-      TakeEvents(machine);
+      if (TakeEvents(machine)) InputArrived();
       PresentIfDue(machine);
-      const Uint64 now_ms = SDL_GetTicks64();
+      now_ms = SDL_GetTicks64();
       if (now_ms >= end_ms) break;
-      WaitForEvent(machine, static_cast<Uint32>(std::min<Uint64>(end_ms - now_ms, kLongestIdleWaitMs)));
+      WaitForEvent(machine, WaitBound(end_ms - now_ms));
     }
+    pacer_.Waited(now_ms);
   }
 
-  std::uint32_t HundredthsSinceMidnight() override { return LocalHundredthsSinceMidnight(); }
+  std::uint32_t HundredthsSinceMidnight() override {
+    pacer_.TimeRead();
+    return LocalHundredthsSinceMidnight();
+  }
+  void HundredthsMatter() override { pacer_.HundredthsRead(); }
   void SpeakerChanged(std::uint32_t freq_hz) override { speaker_->SetFrequency(freq_hz); }
   void ConsoleOutput(std::string_view cp437) override {
     std::cout << Cp437ToUtf8(cp437, ControlCodes::AsControls) << std::flush;
@@ -123,6 +150,7 @@ class WindowFrontend final : public Frontend {
   void OpenWindow() {
     if (shown_) return;
     shown_ = true;
+    pacer_.Start(SDL_GetTicks64());
     SDL_ShowWindow(window_);
     // The text-mode pointer is the machine's; the host's arrow would be a second one.
     SDL_ShowCursor(SDL_DISABLE);
@@ -135,6 +163,11 @@ class WindowFrontend final : public Frontend {
   // display has sent something, after the program drew, or now and then for
   // the events that SDL makes itself.
   bool TakeEvents(Machine& machine) {
+    if (g_close_signalled != 0) {
+      g_close_signalled = 0;
+      machine.RequestClose();
+      return true;
+    }
     const Uint64 now_ms = SDL_GetTicks64();
     if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs && !display_wait_->Wait(0)) {
       return false;
@@ -238,15 +271,38 @@ class WindowFrontend final : public Frontend {
     return true;
   }
 
-  // Presents when the picture has changed, at most once a display refresh:
-  // only the rows of cells that look different are drawn again.
+  void InputArrived() {
+    pacer_.InputArrived(SDL_GetTicks64());
+    answer_due_ = true;
+  }
+
+  // A wait of `wait_ms` at most, cut short for a frame held back by the
+  // display's refresh and for the next change of a blink.
+  Uint32 WaitBound(Uint64 wait_ms) const {
+    const Uint64 now_ms = SDL_GetTicks64();
+    const auto until = [now_ms](Uint64 then_ms) { return then_ms > now_ms ? then_ms - now_ms : 0; };
+    if (frame_held_) wait_ms = std::min(wait_ms, until(presented_ms_ + frame_interval_ms_));
+    if (blinks_) {
+      // The cursor's phase changes every 8 VGA frames, the characters' every 16.
+      const std::uint64_t next_phase = (VgaFrame(now_ms) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
+      wait_ms = std::min(wait_ms, until(start_ms_ + (next_phase * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond));
+    }
+    return static_cast<Uint32>(wait_ms);
+  }
+
+  std::uint64_t VgaFrame(Uint64 now_ms) const { return (now_ms - start_ms_) * kVgaFramesPerSecond / 1000; }
+
+  // Presents when the picture has changed: only the rows of cells that look
+  // different are drawn again. Presents keep to one a display refresh, but
+  // the answer to an input goes at once, never held behind the frame before.
   void PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
-    if (!repaint_all_ && now_ms - checked_ms_ < frame_interval_ms_) return;
-    const std::uint64_t frame = (now_ms - start_ms_) * kVgaFramesPerSecond / 1000;
-    // Nothing was written to the machine, and nothing blinks: nothing to look at.
-    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blinks_) return;
-    checked_ms_ = now_ms;
+    const std::uint64_t frame = VgaFrame(now_ms);
+    // Nothing was written to the machine, and no blink changed its phase: nothing to look at.
+    const bool blink_changed = blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
+    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return;
+    frame_held_ = !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
+    if (frame_held_) return;
     checked_revision_ = machine.Revision();
     VgaState state = CaptureVga(machine);
     blinks_ = BlinkMatters(state);
@@ -258,12 +314,17 @@ class WindowFrontend final : public Frontend {
       std::iota(rows.begin(), rows.end(), 1);
     } else {
       rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
-      if (rows.empty()) return;
+      if (rows.empty()) {
+        presented_frame_ = frame;  // it looks the same at this frame
+        return;
+      }
       RenderVgaRows(state, frame, rows, on_screen_);
     }
     Present(rows);
     presented_ = std::move(state);
     presented_frame_ = frame;
+    presented_ms_ = now_ms;
+    answer_due_ = false;
   }
 
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -314,12 +375,14 @@ class WindowFrontend final : public Frontend {
   bool repaint_all_ = true;
   Uint64 start_ms_;
   Uint64 frame_interval_ms_ = 1000 / kDefaultRefreshHz;
-  Uint64 checked_ms_ = 0;
+  Uint64 presented_ms_ = 0;
+  bool frame_held_ = false;
+  bool answer_due_ = false;
   std::uint64_t checked_revision_ = 0;
   bool blinks_ = false;
   VgaState presented_;
   std::uint64_t presented_frame_ = 0;
-  Uint64 last_input_ms_ = 0;
+  PollPacer pacer_;
   Uint16 modifiers_ = 0;
   std::uint8_t buttons_ = 0;
 };
@@ -331,6 +394,7 @@ class WindowFrontend final : public Frontend {
 // The entry of the window module, which the program loads only when a
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frontend's own, which end its waits
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   // On X11 the window's pixels are X11's own shared memory, not a GL
   // surface. Wayland has no such pixels: there SDL keeps the window's

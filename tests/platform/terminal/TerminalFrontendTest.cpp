@@ -86,10 +86,13 @@ TEST_F(TerminalFrontendTest, KeysArriveInTheKeyboardBuffer) {
   EXPECT_EQ(machine().ReadKeyPair(), (Key{0x87, 0}));  // ç
 }
 
+// An idle program's key check waits for the rest of a sequence that may
+// follow the Esc, and no longer.
 TEST_F(TerminalFrontendTest, LoneEscArrivesAfterItsTimeout) {
+  const auto sent = std::chrono::steady_clock::now();
   Send("\x1b");
-  EXPECT_FALSE(machine().KeyPressed());
-  std::this_thread::sleep_for(std::chrono::milliseconds(InputDecoder::kEscTimeoutMs + 5));
+  while (!machine().KeyPressed() && std::chrono::steady_clock::now() - sent < 1s) {}
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(InputDecoder::kEscTimeoutMs));
   ASSERT_TRUE(machine().KeyPressed());
   EXPECT_EQ(machine().ReadKeyPair(), (Key{27, 0x01}));
 }

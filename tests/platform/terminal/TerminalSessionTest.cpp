@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,6 +196,37 @@ TEST_F(TerminalSessionTest, TheClockTicks) {
     const std::string row = tmux.Row(25);
     return row.size() >= 8 && row.substr(row.size() - 8) != first;
   }, 3000ms)) << first;
+}
+
+// Looked at seven tenths into a second, the clock shows that second: an
+// idle program's wait ends when the second comes.
+TEST_F(TerminalSessionTest, TheClockChangesAtItsSecond) {
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+  // The first start's message redrew the screen, which blanks the clock until its next second.
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    const std::string row = tmux.Row(25);
+    return row.size() >= 8 && row[row.size() - 3] == ':' && row[row.size() - 6] == ':';
+  })) << tmux.Row(25);
+  const auto clock_at = [](std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return std::string(text);
+  };
+  for (int sample = 0; sample < 3; ++sample) {
+    const auto now = std::chrono::system_clock::now();
+    const auto second = std::chrono::floor<std::chrono::seconds>(now);
+    std::this_thread::sleep_until(second + (now - second < 700ms ? 700ms : 1700ms));
+    const auto before = std::chrono::system_clock::now();
+    const std::string row = tmux.Row(25);
+    const auto after = std::chrono::system_clock::now();
+    const std::string shown = row.size() >= 8 ? row.substr(row.size() - 8) : row;
+    EXPECT_TRUE(shown == clock_at(before) || shown == clock_at(after))
+        << shown << " between " << clock_at(before) << " and " << clock_at(after);
+  }
 }
 
 TEST_F(TerminalSessionTest, HotKeyQuitsAndGivesTheTerminalBack) {
