@@ -140,9 +140,9 @@ HostFileKind KindOf(const fs::path& path) {
 }
 
 std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
+  if (!CanReadFolder(dir)) return {};
   std::error_code error;
   std::vector<fs::path> paths;
-  if (!CanReadFolder(dir)) return {};
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     paths.push_back(it->path());
   }
