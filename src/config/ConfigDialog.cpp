@@ -7,11 +7,11 @@
 #include "program/Program.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
-#include "ui/Numbers.h"
 #include "ui/PhraseFileList.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"
 #include "ui/Slider.h"
+#include "ui/SpeedScale.h"
 #include "ui/Strings.h"
 #include "ui/Window.h"
 
@@ -31,23 +31,16 @@ enum DialogCommand : std::uint16_t {
   kSpeedChosen = 261,
 };
 
-// The speed scale of the speed training: 0.2 to 6.0 letters per second in
-// steps of 0.2, the handle of position p at column 40 + p.
+// The speed scale of the speed training, the handle of position p at
+// column 40 + p.
 constexpr int kSliderLeft = 41;
 constexpr int kSliderRow = 9;
 constexpr int kSliderRight = 70;
-constexpr double kSlowest = 0.2;
-constexpr double kFastest = 6.0;
 
-// Both endings are three characters long, so that the singular's trailing
-// space wipes the "s" of a plural shown before it.
 void ShowChosenSpeed(ui::Toolkit& p, const ui::Slider& slider) {
-  const bool plural = slider.ValueHundredths() >= 200;
   ui::HidePointer(p);
   ui::SetColours(p, colour::kBlack, colour::kLightGrey);
-  ui::WriteAt(p, 41, 12,
-              platform::String("Vitesse choisie: ") + ui::FormatTwoDecimals(slider.Value(), 4) + " lettre" +
-                  (plural ? "s/s" : "/s "));
+  ui::WriteAt(p, 41, 12, platform::String("Vitesse choisie: ") + ui::SpeedWithUnit(slider.ValueHundredths()));
   ui::ShowPointer(p);
 }
 
@@ -80,15 +73,7 @@ void DrawSpeedLabels(program::Program& p) {
   ui::SetColours(p, colour::kBlack, colour::kLightGrey);
   ui::WriteAt(p, 39, 5, "Vitesse par défaut dans le module"_cp);
   ui::WriteAt(p, 39, 6, "« Entraînement à la vitesse » :"_cp);
-  const program::TwoRowCaption& slower = p.Captions.SlowerCaption;
-  ui::SetColours(p, colour::kGreen, colour::kLightGrey);
-  ui::WriteAt(p, kSliderLeft, 7, slower.Upper);
-  ui::WriteAt(p, kSliderLeft, 8, slower.Lower);
-  const program::TwoRowCaption& faster = p.Captions.FasterCaption;
-  const bool vga = p.AdapterClass == ui::AdapterClass::VGA;
-  ui::SetColours(p, vga ? colour::kRed : colour::kBrown, colour::kLightGrey);
-  ui::WriteAt(p, kSliderRight + 1 - static_cast<int>(faster.Upper.Length()), 7, faster.Upper);
-  ui::WriteAt(p, kSliderRight + 1 - static_cast<int>(faster.Lower.Length()), 8, faster.Lower);
+  ui::DrawScaleEnds(p, p.Captions.SlowerCaption, p.Captions.FasterCaption, kSliderLeft, kSliderRight, 8);
 }
 
 }  // namespace
@@ -116,7 +101,7 @@ void RunConfigDialog(program::Program& p) {
   cancel.Init(p, 55, 20, " &Annuler ");
   password.Init(p, 42, 16, " Modifier le &mot de passe");
   ui::Slider speed;
-  speed.Init(p, kSliderLeft, kSliderRow, kSliderRight, kSlowest, kFastest, p.CurrentConfig.Speed);
+  speed.Init(p, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
   ui::PhraseFileList files;
   files.Init(p, 5, 5, 35, 18, "Fichier de phrases", p.CurrentConfig.PhraseFile,
              p.PlatformInfo.LongNamesAvailable);

@@ -8,10 +8,9 @@
 #include "ui/Button.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
-#include "ui/Numbers.h"
 #include "ui/Screen.h"
 #include "ui/Slider.h"
-#include "ui/Strings.h"
+#include "ui/SpeedScale.h"
 #include "ui/Window.h"
 
 namespace exercise {
@@ -22,9 +21,6 @@ using namespace ui::colour;
 namespace {
 
 constexpr auto kStatus = " Réglez la vitesse en cliquant ou avec les touches [←] et [→]."_cp;
-constexpr std::int32_t kPlural = 200;  // 2.00 letters per second
-constexpr double kSlowest = 0.2;
-constexpr double kFastest = 6.0;
 constexpr int kScaleLeft = 25;
 constexpr int kScaleRight = 54;
 constexpr std::uint16_t kOk = 257;
@@ -47,27 +43,11 @@ void WriteLostMessage(ui::Toolkit& p) {
   ui::WriteAt(p, 22, 10, "sélectionnez <Fin> pour terminer."_cp);
 }
 
-void WriteCaptions(program::Program& p, int base) {
-  const program::TwoRowCaption& slower = p.Captions.SlowerCaption;
-  const program::TwoRowCaption& faster = p.Captions.FasterCaption;
-  ui::SetColours(p, kGreen, kLightGrey);
-  ui::WriteAt(p, kScaleLeft, base - 1, slower.Upper);
-  ui::WriteAt(p, kScaleLeft, base, slower.Lower);
-  ui::SetColours(p, p.AdapterClass == ui::AdapterClass::VGA ? kRed : kBrown, kLightGrey);
-  ui::WriteAt(p, kScaleRight + 1 - static_cast<int>(faster.Upper.Length()), base - 1, faster.Upper);
-  ui::WriteAt(p, kScaleRight + 1 - static_cast<int>(faster.Lower.Length()), base, faster.Lower);
-}
-
 }  // namespace
 
 std::uint16_t HundredthsPerLetterAt(std::int32_t speed_hundredths) {
   // 100 / speed rounded half away from zero, in integers: 10000 / h + 1/2.
   return static_cast<std::uint16_t>((20'000 + speed_hundredths) / (2 * speed_hundredths));
-}
-
-platform::String SpeedWithUnit(std::int32_t speed_hundredths) {
-  return ui::Trim(ui::FormatTwoDecimals(speed_hundredths / 100.0, 0)) + " lettre" +
-         (speed_hundredths < kPlural ? "/s " : "s/s");
 }
 
 bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
@@ -81,11 +61,11 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
   window.Open(p, 20, layout.Top, 60, layout.Bottom, lost ? std::string_view("Perdu !") : kSettingsTitle.View());
   p.Machine.TextBackground(kLightGrey);
   if (lost) WriteLostMessage(p);
-  WriteCaptions(p, r);
+  ui::DrawScaleEnds(p, p.Captions.SlowerCaption, p.Captions.FasterCaption, kScaleLeft, kScaleRight, r);
   ui::ShowPointer(p);
 
   ui::Slider slider;
-  slider.Init(p, kScaleLeft, r + 1, kScaleRight, kSlowest, kFastest, p.CurrentConfig.Speed);
+  slider.Init(p, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
   std::optional<std::int32_t> shown_speed;  // nothing shown yet
 
   ui::LineButton ok;
@@ -113,7 +93,7 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
       p.CurrentConfig.Speed = slider.Value();
       ui::SetColours(p, kBlack, kLightGrey);
       ui::HidePointer(p);
-      ui::WriteAt(p, 26, r + 4, platform::String("Actuellement: ") + SpeedWithUnit(speed));
+      ui::WriteAt(p, 26, r + 4, platform::String("Actuellement: ") + ui::SpeedWithUnit(speed));
       ui::ShowPointer(p);
       shown_speed = speed;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/CountedString.h"
+#include "ui/SpeedScale.h"
 
 namespace program {
 
@@ -12,15 +13,9 @@ namespace program {
 inline constexpr std::string_view kVersion = "2.55";
 inline constexpr std::string_view kVersionDate = "Octobre 2003";
 
-// A caption of two rows, such as the icons at the ends of the speed scale.
-struct TwoRowCaption {
-  platform::String Upper;
-  platform::String Lower;
-};
-
 struct Captions {
-  TwoRowCaption FasterCaption;
-  TwoRowCaption SlowerCaption;
+  ui::TwoRowCaption FasterCaption;
+  ui::TwoRowCaption SlowerCaption;
   platform::String HolderLine;
   platform::String ProductTitle;
   // Phrases rotated so that, written end to end, they read as the phrase

@@ -10,7 +10,7 @@
 namespace shell {
 
 using program::Captions;
-using program::TwoRowCaption;
+using ui::TwoRowCaption;
 
 // The wallpaper captions in their plain form.
 void SetPlainWallpapers(Captions& captions);

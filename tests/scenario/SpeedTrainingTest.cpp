@@ -78,8 +78,8 @@ TEST_F(SpeedTrainingTest, OnVgaTheCaptionsAreThePicturesInRedAndGreen) {
   const ScenarioResult result = Run("wait 0.5\nkey \"v\"\nwait 0.3\nkey Enter\nwait 0.2\nscreen\nattrs\n");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
-  const program::TwoRowCaption slower = shell::VgaSlowerCaption();
-  const program::TwoRowCaption faster = shell::VgaFasterCaption();
+  const ui::TwoRowCaption slower = shell::VgaSlowerCaption();
+  const ui::TwoRowCaption faster = shell::VgaFasterCaption();
   EXPECT_EQ(screen.Text(25, 9, 6), platform::Cp437ToUtf8(slower.Upper.View()));
   EXPECT_EQ(screen.Text(25, 10, 6), platform::Cp437ToUtf8(slower.Lower.View()));
   EXPECT_EQ(screen.Text(49, 9, 6), platform::Cp437ToUtf8(faster.Upper.View()));
