@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/Clock.h"
 #include "ui/Screen.h"
 
 namespace exercise {
@@ -12,8 +11,7 @@ namespace {
 constexpr std::int32_t kHeadStart = 300;  // hundredths after the phrase appeared
 }  // namespace
 
-void AdvanceEraser(ui::Toolkit& p, TrainingState& t) {
-  const std::int32_t now = ui::HundredthsSinceMidnight(p);
+void AdvanceEraser(ui::Toolkit& p, TrainingState& t, std::int32_t now) {
   if (now == t.LastEraserUpdate) return;
   const std::int32_t erased = std::max(HundredthsBetween(t.PhraseStart, now) - kHeadStart, 0);
   // A long fanfare or error sound lets the eraser leap ahead: it stops at the

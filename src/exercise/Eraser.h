@@ -7,9 +7,9 @@
 
 namespace exercise {
 
-// Brings ErasedLetters and the field up to date with the time of day; run in
-// every pass of the wait for a letter.
-void AdvanceEraser(ui::Toolkit& p, TrainingState& t);
+// Brings ErasedLetters and the field up to date with the time of day `now`,
+// in hundredths; run in every pass of the wait for a letter.
+void AdvanceEraser(ui::Toolkit& p, TrainingState& t, std::int32_t now);
 
 // Caught: the awaited letter is covered (tested in a pass that read no key,
 // so that a key read in the same pass is judged first).

@@ -111,6 +111,20 @@ void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {
 
 enum class LetterOutcome { Settled, Leave, Caught };
 
+// The time of day of one pass of the wait for a letter, read once: the real
+// frontends sleep until a reading could differ (by the hundredth while the
+// eraser runs, else by the second) before a pass reads the time again.
+struct PassTime {
+  std::int32_t Seconds = 0;
+  std::int32_t Hundredths = 0;  // read for the speed training's eraser alone
+};
+
+PassTime ReadPassTime(ui::Toolkit& p, TrainingMode mode) {
+  if (mode != kSpeedMode) return {ui::SecondsSinceMidnight(p), 0};
+  const std::int32_t hundredths = ui::HundredthsSinceMidnight(p);
+  return {hundredths / 100, hundredths};
+}
+
 // Passes of the waiting loop until the awaited letter is settled (judged,
 // right or wrong), the pupil leaves with Esc, or the eraser catches up.
 LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
@@ -128,14 +142,16 @@ LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
       t.KeyChar = key.Char;
       t.KeyScan = key.Scan;
     }
-    if (t.FanfarePending && CountedSeconds(p, t) > kFanfareAfterSeconds) {
+    PassTime now = ReadPassTime(p, t.Mode);
+    if (t.FanfarePending && SecondsBetween(t.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
       PlayFanfare(p);
       t.FanfarePending = false;
+      now = ReadPassTime(p, t.Mode);
     }
-    t.Elapsed = CountedSeconds(p, t);
+    t.Elapsed = SecondsBetween(t.StartSeconds, now.Seconds);
     ui::SetColours(p, kBlack, kLightGrey);
     RefreshLiveFields(p, t);
-    if (t.Mode == kSpeedMode) AdvanceEraser(p, t);
+    if (t.Mode == kSpeedMode) AdvanceEraser(p, t, now.Hundredths);
     if (!key_read) {
       if (t.Mode == kSpeedMode && Caught(t)) return LetterOutcome::Caught;
       continue;

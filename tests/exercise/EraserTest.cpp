@@ -34,12 +34,7 @@ class EraserTest : public ToolkitTest {
     t_.PhraseStart = ui::HundredthsSinceMidnight(tk_);
   }
   // Runs the eraser when the clock reads `hundredths` after the phrase appeared.
-  void AdvanceAt(std::int32_t hundredths) {
-    // Every reading of the clock costs the virtual machine 1 ms first.
-    const std::uint64_t reading_ms = static_cast<std::uint64_t>(t_.PhraseStart - kStart + hundredths) * 10;
-    machine_.Delay(static_cast<std::uint32_t>(reading_ms - 1 - frontend_.ElapsedMs()));
-    AdvanceEraser(tk_, t_);
-  }
+  void AdvanceAt(std::int32_t hundredths) { AdvanceEraser(tk_, t_, t_.PhraseStart + hundredths); }
   // How many cells of the typing row, from the blank before the phrase, are erased.
   int ErasedCells() const {
     int cells = 0;
@@ -47,7 +42,6 @@ class EraserTest : public ToolkitTest {
     return cells;
   }
 
-  static constexpr std::int32_t kStart = 9 * 360000;
   TrainingState t_;
 };
 
