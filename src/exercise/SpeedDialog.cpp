@@ -43,6 +43,25 @@ void WriteLostMessage(ui::Toolkit& p) {
   ui::WriteAt(p, 22, 10, "sélectionnez <Fin> pour terminer."_cp);
 }
 
+// The buttons of a form, in a group of their own: the slider stays out of it.
+struct FormButtons {
+  ui::LineButton Ok;
+  ui::LineButton Fin;
+  ui::ButtonGroup Group;
+
+  void Init(ui::Toolkit& p, bool lost, int row) {
+    Group.Init(p);
+    if (lost) {
+      Fin.Init(p, 44, row, "  &Fin  ");
+      Group.Add(Fin, 2);
+      Ok.Init(p, 27, row, "  &OK  ");
+    } else {
+      Ok.Init(p, 36, row, "  &OK  ");
+    }
+    Group.Add(Ok, 1);
+  }
+};
+
 }  // namespace
 
 std::uint16_t HundredthsPerLetterAt(std::int32_t speed_hundredths) {
@@ -68,18 +87,8 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
   slider.Init(p, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
   std::optional<std::int32_t> shown_speed;  // nothing shown yet
 
-  ui::LineButton ok;
-  ui::LineButton fin;
-  ui::ButtonGroup group;
-  group.Init(p);
-  if (lost) {
-    fin.Init(p, 44, r + 6, "  &Fin  ");
-    group.Add(fin, 2);
-    ok.Init(p, 27, r + 6, "  &OK  ");
-  } else {
-    ok.Init(p, 36, r + 6, "  &OK  ");
-  }
-  group.Add(ok, 1);
+  FormButtons buttons;
+  buttons.Init(p, lost, r + 6);
 
   bool stop = false;
   std::uint16_t code = 0;
@@ -101,9 +110,9 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
       stop = true;
       break;
     }
-    code = group.Poll();
+    code = buttons.Group.Poll();
   }
-  group.Free();
+  buttons.Group.Free();
   window.Close();
   ui::ShowCursor(p);
   t.HundredthsPerLetter = HundredthsPerLetterAt(slider.ValueHundredths());

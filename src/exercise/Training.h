@@ -7,6 +7,9 @@
 // another and are copied letter by letter, without corrections, under a
 // panel of success rate, speed, time, keystrokes and errors. Five minutes or
 // more of counted time earn a grade out of 20, recorded in the results file.
+// The speed training runs the same loop with an eraser that wipes the phrase
+// from the left at a speed chosen before the first phrase; when it catches
+// the pupil, "Perdu !" offers another speed or the end.
 #pragma once
 
 #include <cstdint>
