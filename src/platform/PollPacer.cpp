@@ -3,26 +3,36 @@
 namespace platform {
 
 namespace {
+
 constexpr std::uint32_t kNanosecondsPerMs = 1'000'000;
 constexpr std::uint32_t kNanosecondsPerHundredth = 10'000'000;
 constexpr std::uint32_t kNanosecondsPerSecond = 1'000'000'000;
+
+bool IsKeyPoll(PollKind kind) { return kind == PollKind::KeyCheck || kind == PollKind::KeyWait; }
+
 }  // namespace
 
 void PollPacer::Start(std::uint64_t now_ms) {
-  answering_ = false;
-  time_read_ = false;
-  hundredths_read_ = false;
+  *this = PollPacer{};
   waited_ms_ = now_ms;
+  key_polled_ms_ = now_ms;
 }
 
 void PollPacer::InputArrived(std::uint64_t now_ms) {
-  answering_ = true;
-  input_ms_ = now_ms;
+  answering_ = Answering::Input;
+  answer_since_ms_ = now_ms;
+}
+
+void PollPacer::KeyPolled(std::uint64_t now_ms, bool key_waiting) {
+  key_polled_ms_ = now_ms;
+  if (!key_waiting && (answering_ == Answering::Input || IsKeyPoll(waited_at_))) answering_ = Answering::Nothing;
 }
 
 bool PollPacer::MayWait(PollKind kind, std::uint64_t now_ms) const {
-  if (answering_ && now_ms < input_ms_ + kAnswerMs) return false;
-  return kind == PollKind::KeyWait || time_read_ || now_ms >= waited_ms_ + kTimelessLoopMs;
+  if (answering_ != Answering::Nothing && now_ms < answer_since_ms_ + kAnswerMs) return false;
+  if (kind == PollKind::KeyWait) return true;
+  const bool pass_over = time_read_ || now_ms >= waited_ms_ + kQuietLoopMs;
+  return pass_over && (kind == PollKind::KeyCheck || now_ms >= key_polled_ms_ + kQuietLoopMs);
 }
 
 int PollPacer::WaitMs(std::uint32_t nanoseconds) const {
@@ -32,7 +42,15 @@ int PollPacer::WaitMs(std::uint32_t nanoseconds) const {
   return static_cast<int>((left + kNanosecondsPerMs - 1) / kNanosecondsPerMs);
 }
 
-void PollPacer::Waited(std::uint64_t now_ms) {
+void PollPacer::Waited(PollKind kind, std::uint64_t now_ms, bool input) {
+  Delayed(now_ms);
+  waited_at_ = kind;
+  if (input) return;
+  answering_ = Answering::Time;
+  answer_since_ms_ = now_ms;
+}
+
+void PollPacer::Delayed(std::uint64_t now_ms) {
   time_read_ = false;
   hundredths_read_ = false;
   waited_ms_ = now_ms;

@@ -2,7 +2,8 @@
 // program's loops poll the keyboard, the mouse and the clock without end;
 // the frontend makes that cost nothing by letting one poll of each pass
 // wait until the next moment at which time alone could change what the
-// program shows, and by never waiting while the program answers an input.
+// program shows, and by never waiting while the program answers something
+// new: an input, or the time that moved on while it waited.
 #pragma once
 
 #include <cstdint>
@@ -13,41 +14,54 @@ namespace platform {
 
 class PollPacer {
  public:
-  // Just after an input the program is still answering it; a loop that
-  // checks no key is taken to have answered after this long.
+  // An answer that comes back to no key check (a loop that checks none) is
+  // taken to be over after this long.
   static constexpr std::uint64_t kAnswerMs = 2;
   // A loop that never reads the time of day may wait after this long
-  // without a wait.
-  static constexpr std::uint64_t kTimelessLoopMs = 2;
+  // without a wait; one that checks no key may wait at its other polls
+  // after this long without a key check.
+  static constexpr std::uint64_t kQuietLoopMs = 2;
 
   // Times are milliseconds of a monotonic clock. The first poll starts the
   // count, so that the start-up's drawing goes out whole with the clock.
   void Start(std::uint64_t now_ms);
   void InputArrived(std::uint64_t now_ms);
-  // A key poll found no key waiting, and what the program drew meanwhile
-  // was presented: its answer is out.
-  void AnswerPresented() { answering_ = false; }
+  // A key poll, once what the program drew is presented. When no key is
+  // waiting, an input has been answered; the time that moved on has been
+  // answered when the program has come back to the key poll where it waited
+  // (one that waited elsewhere, in a loop of its own, may have the key
+  // check on its way, before what it does at the new time).
+  void KeyPolled(std::uint64_t now_ms, bool key_waiting);
   void TimeRead() { time_read_ = true; }
   void HundredthsRead() { hundredths_read_ = true; }
 
   // One wait a pass: the program has read the time of day since the last
-  // wait (a pass of its loop has gone by), or it never does. A key read
-  // that finds no key is the program waiting: it always may.
+  // wait (a pass of its loop has gone by), or it never does; a loop that
+  // checks keys waits at its key checks only. A key read that finds no key
+  // is the program waiting: it always may.
   bool MayWait(PollKind kind, std::uint64_t now_ms) const;
   // From the time of day's `nanoseconds` into its second, the milliseconds
   // to the next moment that the program can tell from this one: the next
   // second, or the next hundredth when it has read hundredths since the
   // last wait.
   int WaitMs(std::uint32_t nanoseconds) const;
-  // A wait (or a delay) ended: the count of a pass starts again.
-  void Waited(std::uint64_t now_ms);
+  // A poll's wait ended, at once for an input or when its time ran out:
+  // then the time has moved on, and the program answers that as it answers
+  // an input.
+  void Waited(PollKind kind, std::uint64_t now_ms, bool input);
+  // A delay that the program asked for ended: the count of a pass starts
+  // again, and the program goes on as it chose.
+  void Delayed(std::uint64_t now_ms);
 
  private:
-  bool answering_ = false;
-  std::uint64_t input_ms_ = 0;
+  enum class Answering : std::uint8_t { Nothing, Input, Time };
+  Answering answering_ = Answering::Nothing;
+  std::uint64_t answer_since_ms_ = 0;
+  PollKind waited_at_ = PollKind::KeyCheck;
   bool time_read_ = false;
   bool hundredths_read_ = false;
   std::uint64_t waited_ms_ = 0;
+  std::uint64_t key_polled_ms_ = 0;
 };
 
 }  // namespace platform

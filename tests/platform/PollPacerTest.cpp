@@ -2,60 +2,81 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
-#include <vector>
 
 namespace platform {
 namespace {
 
-// A pass of a program's loop as the frontend sees it, step by step, with
-// whether the poll may wait.
-enum class Step { TimeRead, Input, AnswerPresented, Waited };
-struct Poll {
-  PollKind Kind;
-  std::uint64_t AtMs;
-  bool MayWait;
-};
-struct Case {
-  const char* What;
-  std::vector<Step> Before;  // at 100 ms, after the start at 100 ms
-  std::vector<Poll> Polls;
-};
+// Runs the steps of a program's loop as a frontend meets them and gives
+// them back with a * after each poll that waits. Steps, blank-separated:
+//   K  a key check that finds no key    k  one that finds a key
+//   w  a key read that waits for one    C  a clock poll    M  a mouse poll
+//   r  the time read     h  its hundredths used     d  something drawn
+//   D  a delay of 30 ms  i  an input    +N  N ms going by
+// (What is drawn is presented at the next key check or wait, and changes
+// nothing of when a poll waits.)
+// A wait runs to its end: the next second, or the next hundredth.
+std::string Waits(const std::string& steps) {
+  PollPacer pacer;
+  std::uint64_t now = 1000;
+  pacer.Start(now);
+  bool hundredths = false;
+  std::istringstream in(steps);
+  std::string out;
+  for (std::string step; in >> step;) {
+    out += (out.empty() ? "" : " ") + step;
+    PollKind kind = PollKind::Mouse;
+    switch (step[0]) {
+      case 'K': case 'w':
+        kind = step[0] == 'K' ? PollKind::KeyCheck : PollKind::KeyWait;
+        pacer.KeyPolled(now, false);
+        break;
+      case 'k': kind = PollKind::KeyCheck; pacer.KeyPolled(now, true); break;
+      case 'C': kind = PollKind::Clock; break;
+      case 'M': break;
+      case 'r': pacer.TimeRead(); continue;
+      case 'h': pacer.HundredthsRead(); hundredths = true; continue;
+      case 'd': continue;
+      case 'D': now += 30; pacer.Delayed(now); hundredths = false; continue;
+      case 'i': pacer.InputArrived(now); continue;
+      case '+': now += std::stoull(step.substr(1)); continue;
+      default: ADD_FAILURE() << "no step " << step; continue;
+    }
+    if (!pacer.MayWait(kind, now)) continue;
+    out += "*";
+    now += hundredths ? 10 : 1000;
+    hundredths = false;
+    pacer.Waited(kind, now, false);
+  }
+  return out;
+}
 
-TEST(PollPacer, OneWaitAPassAndNoneWhileTheProgramAnswers) {
-  const Case kCases[] = {
-      {"the first poll, before the time is read: the start-up's frame goes out with its clock",
-       {},
-       {{PollKind::Clock, 100, false}, {PollKind::KeyCheck, 101, false}}},
-      {"the time read: the pass's key check waits", {Step::TimeRead}, {{PollKind::KeyCheck, 100, true}}},
-      {"after a wait, the rest of the pass does not wait", {Step::TimeRead, Step::Waited},
-       {{PollKind::Mouse, 100, false}, {PollKind::Clock, 100, false}}},
-      {"an input: no wait until the answer is out",
-       {Step::TimeRead, Step::Input},
-       {{PollKind::KeyCheck, 100, false}, {PollKind::Mouse, 101, false}}},
-      {"the answer presented: the next poll waits", {Step::TimeRead, Step::Input, Step::AnswerPresented},
-       {{PollKind::Mouse, 100, true}}},
-      {"a loop that checks no key waits 2 ms after the input", {Step::TimeRead, Step::Input},
-       {{PollKind::Mouse, 101, false}, {PollKind::Mouse, 102, true}}},
-      {"a key read that finds no key always waits", {Step::Waited}, {{PollKind::KeyWait, 100, true}}},
-      {"...but not while the program answers", {Step::Input}, {{PollKind::KeyWait, 100, false}}},
-      {"a loop that never reads the time waits after 2 ms", {Step::Waited},
-       {{PollKind::Mouse, 101, false}, {PollKind::Mouse, 102, true}}},
+TEST(PollPacer, OneWaitAPassWhereTheLoopIdles) {
+  const struct {
+    const char* What;
+    const char* Expected;
+  } kCases[] = {
+      // The first poll, before the clock is drawn, never waits: the first
+      // frame goes out whole. Then the key check of each pass waits.
+      {"main menu", "C r d K* M M M M M C r d K* M M M M M C r K*"},
+      // A key's answer: nothing waits until a key check finds no key.
+      {"a typed letter", "C r K* i k C r C r d K* C r C r d K*"},
+      // Two readings a pass, hundredths used: the key check waits, for a hundredth.
+      {"speed training's eraser", "C r K* C r C r h K* C r C r h d K* C r C r h K*"},
+      // The pause spins on the clock after its click (whose reading draws
+      // the clock when its second changes): no wait before the next click.
+      {"the pause's clicks", "C r K* i k C r C r D C r C* r d K C r C r D C r C* r d K C r C r D"},
+      // The About box checks no key: the reading after the wait that turns a
+      // page is the next page's start, then 2 ms go by before the next wait.
+      {"the About box", "C r C r +3 C* r d C r C r C r C r +2 C* r C r"},
+      {"a held button, no clock", "M M +1 M +1 M* M M +2 M*"},
+      {"a key read waits for its key", "w* i w* i k"},
   };
-  for (const Case& c : kCases) {
-    PollPacer pacer;
-    pacer.Start(100);
-    for (const Step step : c.Before) {
-      switch (step) {
-        case Step::TimeRead: pacer.TimeRead(); break;
-        case Step::Input: pacer.InputArrived(100); break;
-        case Step::AnswerPresented: pacer.AnswerPresented(); break;
-        case Step::Waited: pacer.Waited(100); break;
-      }
-    }
-    for (const Poll& poll : c.Polls) {
-      EXPECT_EQ(pacer.MayWait(poll.Kind, poll.AtMs), poll.MayWait) << c.What << ", at " << poll.AtMs << " ms";
-    }
+  for (const auto& c : kCases) {
+    std::string steps = c.Expected;
+    std::erase(steps, '*');
+    EXPECT_EQ(Waits(steps), c.Expected) << c.What;
   }
 }
 
@@ -79,7 +100,7 @@ TEST(PollPacer, TheWaitEndsAtTheNextSecondOrHundredth) {
   PollPacer pacer;
   pacer.Start(0);
   pacer.HundredthsRead();
-  pacer.Waited(1);
+  pacer.Waited(PollKind::KeyCheck, 1, false);
   EXPECT_EQ(pacer.WaitMs(3'000'000), 997);
 }
 

@@ -95,14 +95,14 @@ void TerminalFrontend::Enter() {
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
   TakeInput(machine, kind, 0);
-  if ((kind == PollKind::KeyCheck || kind == PollKind::KeyWait) && !machine.HasKey()) {
-    Present(machine);
-    pacer_.AnswerPresented();
+  if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
+    if (!machine.HasKey()) Present(machine);
+    pacer_.KeyPolled(NowMs(), machine.HasKey());
   }
   if (!pacer_.MayWait(kind, NowMs())) return;
   Present(machine);
-  TakeInput(machine, kind, pacer_.WaitMs(NanosecondsIntoSecond()));
-  pacer_.Waited(NowMs());
+  const bool input = TakeInput(machine, kind, pacer_.WaitMs(NanosecondsIntoSecond()));
+  pacer_.Waited(kind, NowMs(), input);
 }
 
 void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
@@ -114,7 +114,7 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
     TakeInput(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
     now = NowMs();
   } while (now < deadline);
-  pacer_.Waited(now);
+  pacer_.Delayed(now);
 }
 
 // A wait ends early for what falls due: the rest of an escape sequence, a
@@ -128,13 +128,14 @@ int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const {
   return static_cast<int>(wait);
 }
 
-void TerminalFrontend::TakeInput(Machine& machine, PollKind kind, int wait_ms) {
-  const bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms));
+bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, int wait_ms) {
+  bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms));
   const std::uint64_t now = NowMs();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
-    if (!bytes->empty()) {
+    input = !bytes->empty();
+    if (input) {
       decoder_.Feed(*bytes, now, events_);
       pacer_.InputArrived(now);
     }
@@ -144,9 +145,10 @@ void TerminalFrontend::TakeInput(Machine& machine, PollKind kind, int wait_ms) {
   std::vector<InputEvent> events;
   events.swap(events_);
   for (const InputEvent& event : events) Deliver(machine, event);
-  DeliverMouse(machine, kind);
+  input |= DeliverMouse(machine, kind);
   if (kind == PollKind::Shift) UpdateShiftFlags(machine);
   speaker_.Service();
+  return input;
 }
 
 void TerminalFrontend::HandleSignals() {
@@ -192,20 +194,21 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
 // A change of the buttons is delivered to a mouse reading and held a while
 // before the next, so that every control of a screen sees every press and
 // every release, however fast they came.
-void TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
+bool TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
   while (!mouse_events_.empty()) {
     const InputEvent event = mouse_events_.front();
     const bool change = event.Buttons != machine.Pointer().Buttons;
-    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs)) return;
+    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs)) return false;
     machine.SetMouse((event.Column - 1) * kMousePointsPerCell, (event.Row - 1) * kMousePointsPerCell,
                      event.Buttons);
     mouse_events_.pop_front();
     if (change) {
       button_change_ms_ = NowMs();
       pacer_.InputArrived(button_change_ms_);  // held back, now come
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 // The shift flags as well as the terminal tells them: the modifier keys'
@@ -245,16 +248,17 @@ void TerminalFrontend::CheckSize() {
   too_small_ = small;
 }
 
-void TerminalFrontend::Present(Machine& machine) {
-  if (too_small_ || machine.Revision() == presented_revision_) return;
+bool TerminalFrontend::Present(Machine& machine) {
+  if (too_small_ || machine.Revision() == presented_revision_) return false;
   frame_.clear();
   if (sync_update_) frame_ += kSyncBegin;
   const std::size_t start = frame_.size();
   painter_.Paint(machine, frame_);
   presented_revision_ = machine.Revision();
-  if (frame_.size() == start) return;  // nothing that shows changed
+  if (frame_.size() == start) return false;  // nothing that shows changed
   if (sync_update_) frame_ += kSyncEnd;
   tty_.Write(frame_);
+  return true;
 }
 
 std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {

@@ -51,15 +51,16 @@ class TerminalFrontend final : public Frontend {
  private:
   void Enter();
   // Waits up to `wait_ms` for input (0 only looks), takes it in and
-  // delivers it.
-  void TakeInput(Machine& machine, PollKind kind, int wait_ms);
+  // delivers it; true when some came.
+  bool TakeInput(Machine& machine, PollKind kind, int wait_ms);
   void HandleSignals();
   void Deliver(Machine& machine, const InputEvent& event);
-  void DeliverMouse(Machine& machine, PollKind kind);
+  bool DeliverMouse(Machine& machine, PollKind kind);
   void UpdateShiftFlags(Machine& machine);
   void Suspend();
   void CheckSize();
-  void Present(Machine& machine);
+  // True when a frame was written.
+  bool Present(Machine& machine);
   int NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const;
 
   TerminalSettings settings_;

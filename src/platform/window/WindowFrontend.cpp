@@ -106,16 +106,15 @@ class WindowFrontend final : public Frontend {
     OpenWindow();
     speaker_->Service();
     if (TakeEvents(machine)) InputArrived();
-    if ((kind == PollKind::KeyCheck || kind == PollKind::KeyWait) && !machine.HasKey()) {
-      PresentIfDue(machine);
-      pacer_.AnswerPresented();
+    if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
+      if (!machine.HasKey()) PresentIfDue(machine);
+      pacer_.KeyPolled(SDL_GetTicks64(), machine.HasKey());
     }
     if (!pacer_.MayWait(kind, SDL_GetTicks64())) return;
     PresentIfDue(machine);
-    if (WaitForEvent(machine, WaitBound(static_cast<Uint64>(pacer_.WaitMs(NanosecondsIntoSecond()))))) {
-      InputArrived();
-    }
-    pacer_.Waited(SDL_GetTicks64());
+    const bool input = WaitForEvent(machine, WaitBound(static_cast<Uint64>(pacer_.WaitMs(NanosecondsIntoSecond()))));
+    if (input) InputArrived();
+    pacer_.Waited(kind, SDL_GetTicks64(), input);
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
@@ -129,7 +128,7 @@ class WindowFrontend final : public Frontend {
       if (now_ms >= end_ms) break;
       WaitForEvent(machine, WaitBound(end_ms - now_ms));
     }
-    pacer_.Waited(now_ms);
+    pacer_.Delayed(now_ms);
   }
 
   std::uint32_t HundredthsSinceMidnight() override {
@@ -295,14 +294,15 @@ class WindowFrontend final : public Frontend {
   // Presents when the picture has changed: only the rows of cells that look
   // different are drawn again. Presents keep to one a display refresh, but
   // the answer to an input goes at once, never held behind the frame before.
-  void PresentIfDue(const Machine& machine) {
+  // True when something was presented.
+  bool PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
     const std::uint64_t frame = VgaFrame(now_ms);
     // Nothing was written to the machine, and no blink changed its phase: nothing to look at.
     const bool blink_changed = blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
-    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return;
+    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return false;
     frame_held_ = !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
-    if (frame_held_) return;
+    if (frame_held_) return false;
     checked_revision_ = machine.Revision();
     VgaState state = CaptureVga(machine);
     blinks_ = BlinkMatters(state);
@@ -316,7 +316,7 @@ class WindowFrontend final : public Frontend {
       rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
       if (rows.empty()) {
         presented_frame_ = frame;  // it looks the same at this frame
-        return;
+        return false;
       }
       RenderVgaRows(state, frame, rows, on_screen_);
     }
@@ -325,6 +325,7 @@ class WindowFrontend final : public Frontend {
     presented_frame_ = frame;
     presented_ms_ = now_ms;
     answer_due_ = false;
+    return true;
   }
 
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
