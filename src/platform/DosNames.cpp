@@ -171,6 +171,11 @@ std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
 
 std::optional<fs::path> FindFile(const fs::path& dir, std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
+  // The file of that very name, without listing the folder: a directory of
+  // many files is searched once, not once a name.
+  std::error_code error;
+  const fs::path exact = dir / Cp437ToUtf8(name);
+  if (fs::exists(fs::symlink_status(exact, error)) && CanReadFolder(dir)) return exact;
   const std::vector<DirectoryEntry> entries = ListDirectory(dir);
   const std::string wanted = Capitals(name);
   for (const DirectoryEntry& entry : entries) {
