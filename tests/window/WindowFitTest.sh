@@ -22,12 +22,17 @@ echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT on a ${size} screen"
 
 echo "full screen"
 start_window_manager  # full screen is the window manager's to give
-xdotool windowfocus --sync "$window"
-xdotool key alt+Return
-for _ in $(seq 100); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" -eq "$screen_width" ] && [ "$HEIGHT" -eq "$screen_height" ] && break
-  sleep 0.1
+# The window manager takes the open window over in its own time (the window
+# is unmapped and mapped again meanwhile): the focus and the key are tried
+# again until the window takes the whole screen.
+for _ in $(seq 5); do
+  xdotool windowfocus --sync "$window" 2>/dev/null || { sleep 0.5; continue; }
+  xdotool key alt+Return
+  for _ in $(seq 40); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq "$screen_width" ] && [ "$HEIGHT" -eq "$screen_height" ] && break 2
+    sleep 0.1
+  done
 done
 echo "the window is ${WIDTH}x$HEIGHT"
 [ "$WIDTH" -eq "$screen_width" ] && [ "$HEIGHT" -eq "$screen_height" ]
