@@ -1,13 +1,15 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace command_line {
 
-std::optional<std::string_view> HelpOrVersion(const std::function<bool(std::string_view option)>& given) {
-  if (given("--help")) return kHelpText;
-  if (given("--version")) return kVersionText;
-  return std::nullopt;
+bool PrintHelpOrVersion(const std::function<bool(std::string_view option)>& given) {
+  const bool help = given("--help");
+  if (!help && !given("--version")) return false;
+  std::cout << (help ? kHelpText : kVersionText);
+  return true;
 }
 
 bool Given(const std::vector<std::string>& args, std::string_view option) {

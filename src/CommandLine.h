@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,9 @@ namespace command_line {
 extern const std::string_view kHelpText;
 extern const std::string_view kVersionText;
 
-// The text that --help or --version asks for, when `given` says that one of
-// them is on the command line (--help first).
-std::optional<std::string_view> HelpOrVersion(const std::function<bool(std::string_view option)>& given);
+// Prints the help or the version on standard output when `given` says that
+// --help or --version is on the command line (--help first); true when it did.
+bool PrintHelpOrVersion(const std::function<bool(std::string_view option)>& given);
 
 // True when `option` is one of `args`, exactly as written.
 bool Given(const std::vector<std::string>& args, std::string_view option);

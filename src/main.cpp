@@ -55,10 +55,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // Before the program's own switches, and compared as the program compares
   // them: whole, trimmed, without regard to case.
-  const auto answer = command_line::HelpOrVersion(
-      [&](std::string_view option) { return shell::ParamPresent(args, option); });
-  if (answer) {
-    std::cout << *answer;
+  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return shell::ParamPresent(args, option); })) {
     return 0;
   }
   const platform::ProgramExit exit = platform::RunToExit([&] { Run(args); });

@@ -60,10 +60,7 @@ int Merge(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const auto answer = command_line::HelpOrVersion(
-      [&](std::string_view option) { return command_line::Given(args, option); });
-  if (answer) {
-    std::cout << *answer;
+  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
   if (args.empty()) return UsageError("que faire ? exporter ou fusionner.");

@@ -19,28 +19,86 @@ constexpr auto kUnreadable =
     "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
     "configuration"_cp;
 
-// The title and phrases of a text file opened for reading.
+// One line as the reading walks the file: its number from 1, where it
+// starts in the text, its text until the next line is read.
+struct LineRead {
+  std::size_t Number;
+  std::size_t Start;
+  std::string_view Text;
+};
+
+// The trainings' walk through a text file opened for reading: the first
+// line, when it begins with "@", is the title line (`title`), every other
+// line a phrase (`phrase`), a first line that is no title included.
+template <typename OnTitle, typename OnPhrase>
+void WalkLines(platform::TextFile& file, OnTitle title, OnPhrase phrase) {
+  std::string text;
+  for (std::size_t number = 1; !file.Eof(); ++number) {
+    const std::size_t start = file.Position();
+    file.ReadLine(text);
+    const LineRead line{number, start, text};
+    if (number == 1 && text.starts_with('@')) {
+      title(line);
+    } else {
+      phrase(line);
+    }
+  }
+}
+
+PhraseFileLines ReadLines(platform::TextFile& file) {
+  PhraseFileLines lines;
+  lines.Encoding = file.Encoding();
+  const auto& missing = file.Missing();
+  std::size_t next_missing = 0;
+  const auto keep = [&](const LineRead& read) {
+    PhraseLine line{read.Number, std::string(read.Text), {}};
+    for (; next_missing < missing.size() && missing[next_missing].Offset < read.Start + read.Text.size();
+         ++next_missing) {
+      line.Missing.push_back({missing[next_missing].Char, missing[next_missing].Offset - read.Start});
+    }
+    return line;
+  };
+  WalkLines(
+      file, [&](const LineRead& read) { lines.TitleLine = keep(read); },
+      [&](const LineRead& read) { lines.Phrases.push_back(keep(read)); });
+  return lines;
+}
+
+// What a training takes, read straight from the file.
 PhraseFileContent ReadPhrases(platform::TextFile& file) {
   PhraseFileContent content;
-  if (file.Eof()) return content;
-  platform::String first;
-  file.ReadLine(first);
-  // A first line that is no title is the first phrase, of which a training
-  // shows the first 74 characters like any other.
-  if (first.View().starts_with('@')) {
-    content.Title = ui::Trim(first.View().substr(1));
-  } else {
-    content.Phrases.emplace_back(first.View());
-  }
-  while (!file.Eof()) {
-    platform::String line;
-    file.ReadLine(line, kPhraseCapacity);
-    content.Phrases.emplace_back(line.View());
-  }
+  WalkLines(
+      file, [&](const LineRead& read) { content.Title = TitleOf(read.Text); },
+      [&](const LineRead& read) { content.Phrases.emplace_back(read.Text); });
   return content;
 }
 
 }  // namespace
+
+PhraseFileLines DecodePhraseFileLines(std::string_view bytes) {
+  platform::TextFile file;
+  file.OpenBytes(bytes);
+  return ReadLines(file);
+}
+
+std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& path) {
+  platform::TextFile file;
+  if (!file.OpenPath(path)) return std::nullopt;
+  return ReadLines(file);
+}
+
+platform::String TitleOf(std::string_view title_line) {
+  // Of a long line, the first 255 characters are read before the blanks go.
+  const platform::String first(title_line);
+  return ui::Trim(first.View().substr(1));
+}
+
+PhraseFileContent KeptPhrases(const PhraseFileLines& lines) {
+  PhraseFileContent content;
+  if (lines.TitleLine) content.Title = TitleOf(lines.TitleLine->Text);
+  for (const PhraseLine& line : lines.Phrases) content.Phrases.emplace_back(line.Text);
+  return content;
+}
 
 PhraseFileContent DecodePhraseFile(std::string_view bytes) {
   platform::TextFile file;

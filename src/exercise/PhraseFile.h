@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/CountedString.h"
+#include "platform/TextFile.h"
 #include "ui/Toolkit.h"
 
 namespace exercise {
@@ -28,6 +31,29 @@ struct PhraseFileContent {
 
 // Decodes the bytes of a whole phrase file, Ctrl-Z and what follows included.
 PhraseFileContent DecodePhraseFile(std::string_view bytes);
+
+// The same file as its lines stand before a training keeps the first 74
+// characters of each: what the phrase checker tells a teacher about.
+struct PhraseLine {
+  std::size_t Number = 0;  // from 1, the title line counted
+  std::string Text;        // code page 437, the whole line
+  std::vector<platform::MissingCharacter> Missing;  // offsets from the line's start
+};
+
+struct PhraseFileLines {
+  platform::TextEncoding Encoding = platform::TextEncoding::Cp437;
+  std::optional<PhraseLine> TitleLine;  // the first line, when it begins with "@"
+  std::vector<PhraseLine> Phrases;
+};
+
+PhraseFileLines DecodePhraseFileLines(std::string_view bytes);
+// The file at a host path; empty when it cannot be read.
+std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& path);
+// The title as the phrase-file list shows it: the title line without its
+// "@", its blanks around removed.
+platform::String TitleOf(std::string_view title_line);
+// What a training takes from the lines: each phrase cut to 74 characters.
+PhraseFileContent KeptPhrases(const PhraseFileLines& lines);
 
 struct PhraseNode {
   PhraseText Text;

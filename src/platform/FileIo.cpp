@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/DosNames.h"
+
 namespace platform {
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -44,6 +46,17 @@ bool ReadToEnd(int fd, std::string& bytes) {
     if (got == 0) return true;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
+}
+
+bool CreateFileWith(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+  if (IsReadOnly(dir)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  done = ::close(fd) == 0 && done;
+  if (!done) ::unlink(path.c_str());
+  return done && FlushDirectory(dir);
 }
 
 }  // namespace platform

@@ -20,4 +20,10 @@ bool ReadToEnd(int fd, std::string& bytes);
 // there survives a power cut.
 bool FlushDirectory(const std::filesystem::path& dir);
 
+// A new file at the host path `path` holding `bytes`, put on the disk with
+// its directory's entry. Fails when a file of that name is there already
+// (none is ever replaced) and in a directory without any write permission
+// bit, as the program's files do, and leaves no file when the writing fails.
+bool CreateFileWith(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace platform

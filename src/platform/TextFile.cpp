@@ -54,7 +54,7 @@ constexpr TypedForm kTypedForms[] = {
     {U'\u201D', "\""},
 };
 
-void AppendCp437Of(std::string& text, char32_t ch) {
+void AppendCp437Of(std::string& text, char32_t ch, std::vector<MissingCharacter>& missing) {
   for (const TypedForm& form : kTypedForms) {
     if (form.Char == ch) {
       text += form.Keys;
@@ -66,19 +66,26 @@ void AppendCp437Of(std::string& text, char32_t ch) {
   // (here Ctrl-Z and the carriage return): they would end the text or a
   // line, so they count as missing.
   const bool control_look_alike = ch >= 0x80 && code && (*code < 32 || *code == 127);
-  text += code && !control_look_alike ? static_cast<char>(*code) : '?';
+  if (code && !control_look_alike) {
+    text += static_cast<char>(*code);
+  } else {
+    missing.push_back({ch, text.size()});
+    text += '?';
+  }
 }
 
 // A byte-order mark is itself a multi-byte sequence, so it marks the text as
 // UTF-8 on its own; it is not part of the text.
-std::string Cp437TextOf(std::string_view bytes) {
-  if (!IsMultiByteUtf8(bytes)) return std::string(bytes);
+std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vector<MissingCharacter>& missing) {
+  missing.clear();
+  encoding = IsMultiByteUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
+  if (encoding == TextEncoding::Cp437) return std::string(bytes);
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::string text;
   text.reserve(bytes.size());
   for (std::size_t pos = 0; pos < bytes.size();) {
     const auto step = DecodeUtf8(bytes, pos);
-    AppendCp437Of(text, step->Char);
+    AppendCp437Of(text, step->Char, missing);
     pos = step->Next;
   }
   return text;
@@ -89,8 +96,13 @@ std::string Cp437TextOf(std::string_view bytes) {
 bool TextFile::Open(const fs::path& dir, std::string_view name) {
   open_ = false;
   const auto path = FindFile(dir, name);
-  if (!path || KindOf(*path) != HostFileKind::Regular) return false;
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  return path && OpenPath(*path);
+}
+
+bool TextFile::OpenPath(const fs::path& path) {
+  open_ = false;
+  if (KindOf(path) != HostFileKind::Regular) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string bytes;
   const bool read = ReadToEnd(fd, bytes);
@@ -102,26 +114,38 @@ bool TextFile::Open(const fs::path& dir, std::string_view name) {
 void TextFile::OpenBytes(std::string_view bytes) {
   // Ctrl-Z never occurs inside a multi-byte sequence: cut there first, so
   // that whatever follows it cannot spoil the recognition of UTF-8.
-  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)));
+  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)), encoding_, missing_);
   pos_ = 0;
   open_ = true;
 }
 
 bool TextFile::ReadLine(String& line, std::size_t max_length) {
   if (!open_) return false;
+  line = TakeLine().substr(0, max_length);
+  return true;
+}
+
+bool TextFile::ReadLine(std::string& line) {
+  if (!open_) return false;
+  line.assign(TakeLine());
+  return true;
+}
+
+std::string_view TextFile::TakeLine() {
   const std::size_t end = std::min(text_.find_first_of(kLineEnds, pos_), text_.size());
-  line = std::string_view(text_).substr(pos_, std::min(end - pos_, max_length));
+  const std::string_view line = std::string_view(text_).substr(pos_, end - pos_);
   pos_ = end;
-  if (pos_ == text_.size()) return true;
+  if (pos_ == text_.size()) return line;
   const bool carriage_return = text_[pos_++] == kCarriageReturn;
   if (carriage_return && pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
-  return true;
+  return line;
 }
 
 bool TextFile::Close() {
   const bool was_open = open_;
   open_ = false;
   text_.clear();
+  missing_.clear();
   return was_open;
 }
 

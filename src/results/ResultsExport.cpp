@@ -85,16 +85,16 @@ std::string Quoted(const std::filesystem::path& path) { return "« " + path.lexi
 // (a last record cut short is said too, and left out).
 bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std::ostream& err) {
   switch (read.Outcome) {
-    case ReadOutcome::Missing:
+    case FileOutcome::Missing:
       err << kCommand << "le fichier " << Quoted(path) << " est introuvable.\n";
       return false;
-    case ReadOutcome::Unreadable:
+    case FileOutcome::Unreadable:
       err << kCommand << "impossible de lire le fichier " << Quoted(path) << ".\n";
       return false;
-    case ReadOutcome::NotResults:
+    case FileOutcome::NotResults:
       err << kCommand << Quoted(path) << " n'est pas un fichier de résultats de Palimex.\n";
       return false;
-    case ReadOutcome::Read: break;
+    case FileOutcome::Read: break;
   }
   if (read.TornBytes > 0) {
     err << kCommand << "le dernier résultat de " << Quoted(path) << " est incomplet (" << read.TornBytes
@@ -114,7 +114,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path) {
   ResultsFileRead read;
   if (platform::KindOf(path) == platform::HostFileKind::Missing) return read;
-  read.Outcome = ReadOutcome::Unreadable;
+  read.Outcome = FileOutcome::Unreadable;
   platform::RecordFile file(kRecordSize);
   if (!file.OpenForReading(path) || !file.Lock(platform::FileLock::Shared)) return read;
   const std::optional<std::uint64_t> size = file.ByteSize();
@@ -123,11 +123,11 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path) {
   if (!records.empty() && !file.Read(records)) return read;
   for (std::size_t offset = 0; offset < records.size(); offset += kRecordSize) {
     if (!IsResultRecord(records.data() + offset)) {
-      read.Outcome = ReadOutcome::NotResults;
+      read.Outcome = FileOutcome::NotResults;
       return read;
     }
   }
-  read.Outcome = ReadOutcome::Read;
+  read.Outcome = FileOutcome::Read;
   read.Records = std::move(records);
   read.TornBytes = *size % kRecordSize;
   return read;

@@ -14,10 +14,10 @@
 
 namespace results {
 
-enum class ReadOutcome { Read, Missing, Unreadable, NotResults };
+enum class FileOutcome { Read, Missing, Unreadable, NotResults };
 
 struct ResultsFileRead {
-  ReadOutcome Outcome = ReadOutcome::Missing;
+  FileOutcome Outcome = FileOutcome::Missing;
   std::string Records;          // the whole records
   std::uint64_t TornBytes = 0;  // bytes of a last record cut short, left out
 };

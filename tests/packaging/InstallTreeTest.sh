@@ -13,17 +13,18 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 expected=(
-  bin/palimex bin/palimex-lanceur bin/palimex-resultats
+  bin/palimex bin/palimex-lanceur bin/palimex-resultats bin/palimex-phrases
   libexec/palimex/palimex libexec/palimex/palimex-window.so libexec/palimex/palimex-speaker.so
   share/palimex/PALIMEX.CFG share/palimex/PROVERBE.PLX
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png
   share/man/man1/palimex.1.gz share/man/man1/palimex-lanceur.1.gz share/man/man1/palimex-resultats.1.gz
+  share/man/man1/palimex-phrases.1.gz
   share/doc/palimex/guide-enseignant.md share/doc/palimex/LICENSE share/doc/palimex/copyright
   share/doc/palimex/palimex.conf
 )
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "$file is not installed"; done
-for program in bin/palimex bin/palimex-lanceur bin/palimex-resultats libexec/palimex/palimex; do
+for program in bin/palimex bin/palimex-lanceur bin/palimex-resultats bin/palimex-phrases libexec/palimex/palimex; do
   [ -x "$prefix/$program" ] || fail "$program is not executable"
 done
 # The program finds its modules beside its own file, which the link leads to.

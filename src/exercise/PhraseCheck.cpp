@@ -1,0 +1,160 @@
+#include "exercise/PhraseCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "exercise/Training.h"
+#include "platform/Cp437.h"
+#include "platform/FileIo.h"
+
+namespace exercise {
+
+namespace {
+
+constexpr std::string_view kCommand = "palimex-phrases : ";
+
+// Inside the phrase box a phrase stands between two blanks; a longer one
+// covers the box's frame while it is shown.
+constexpr std::size_t kFitsInTheBox = kBoxRight - kBoxLeft + 1 - 2;
+
+std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+
+std::string Quoted(std::string_view utf8) { return "« " + std::string(utf8) + " »"; }
+
+std::string CodePoint(char32_t ch) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
+  return text;
+}
+
+void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
+  const std::size_t length = line.Text.size();
+  if (length > kPhraseCapacity) {
+    findings.push_back({line.Number, std::to_string(length) + " caractères : au-delà du " +
+                                         std::to_string(kPhraseCapacity) + "e, " +
+                                         Quoted(Utf8(std::string_view(line.Text).substr(kPhraseCapacity))) +
+                                         " sera coupé"});
+  }
+  const std::size_t kept = std::min(length, kPhraseCapacity);
+  if (kept > kFitsInTheBox) {
+    findings.push_back({line.Number, "phrase de " + std::to_string(kept) + " caractères : plus de " +
+                                         std::to_string(kFitsInTheBox) +
+                                         ", elle couvre le cadre de sa boîte quand elle s'affiche"});
+  }
+}
+
+// A symbol that code page 437 draws for a control code (☺, ♪, →...) would
+// act as that code in a text, so the reader takes it as missing too.
+void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
+  for (const platform::MissingCharacter& missing : line.Missing) {
+    std::string shown;
+    platform::AppendUtf8(shown, missing.Char);
+    const std::string_view why = platform::UnicodeToCp437(missing.Char)
+                                     ? "le code page 437 le dessine pour un code de commande"
+                                     : "le code page 437 ne l'a pas";
+    findings.push_back({line.Number, Quoted(shown) + " (" + CodePoint(missing.Char) + "), colonne " +
+                                         std::to_string(missing.Offset + 1) + " : " + std::string(why) +
+                                         ", il s'affichera « ? »"});
+  }
+}
+
+std::string_view EncodingName(platform::TextEncoding encoding) {
+  return encoding == platform::TextEncoding::Utf8 ? "UTF-8" : "code page 437";
+}
+
+void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std::ostream& out) {
+  out << file.string() << "\n"
+      << "  encodage : " << EncodingName(check.Encoding) << "\n"
+      << "  titre : " << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
+      << "  phrases : " << check.Phrases << "\n";
+  if (check.NothingToType) out << "  aucune phrase à taper : un entraînement refusera ce fichier\n";
+  for (const PhraseFinding& finding : check.Findings) {
+    out << "  ligne " << finding.Line << " : " << finding.Text << "\n";
+  }
+  if (!check.NothingToType && check.Findings.empty()) out << "  rien à signaler\n";
+}
+
+std::optional<PhraseFileLines> Read(const std::filesystem::path& file, std::ostream& err) {
+  std::optional<PhraseFileLines> lines = ReadPhraseFileLines(file);
+  if (!lines) err << kCommand << "impossible de lire le fichier " << Quoted(file.string()) << ".\n";
+  return lines;
+}
+
+}  // namespace
+
+PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
+  PhraseFileCheck check;
+  check.Encoding = lines.Encoding;
+  if (lines.TitleLine) {
+    check.Title = Utf8(TitleOf(lines.TitleLine->Text).View());
+    CheckMissing(*lines.TitleLine, check.Findings);
+  }
+  check.Phrases = lines.Phrases.size();
+  const PhraseFileContent kept = KeptPhrases(lines);
+  check.NothingToType = std::all_of(kept.Phrases.begin(), kept.Phrases.end(),
+                                    [](const PhraseText& phrase) { return phrase.Empty(); });
+  std::map<std::string, std::size_t> first_line_of;
+  for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {
+    const PhraseLine& line = lines.Phrases[i];
+    CheckLength(line, check.Findings);
+    CheckMissing(line, check.Findings);
+    const std::string phrase(kept.Phrases[i].View());
+    if (phrase.empty()) {
+      check.Findings.push_back({line.Number, "ligne vide : une phrase vide, à taper en pressant [Entrée]"});
+      continue;
+    }
+    const auto [first, inserted] = first_line_of.emplace(phrase, line.Number);
+    if (!inserted) {
+      check.Findings.push_back({line.Number, "la même phrase qu'à la ligne " + std::to_string(first->second)});
+    }
+  }
+  return check;
+}
+
+std::string Cp437Copy(const PhraseFileLines& lines) {
+  std::string copy;
+  if (lines.TitleLine) copy += lines.TitleLine->Text + "\r\n";
+  for (const PhraseLine& line : lines.Phrases) copy += line.Text + "\r\n";
+  return copy;
+}
+
+int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+  int status = kCheckClean;
+  for (const std::filesystem::path& file : files) {
+    const std::optional<PhraseFileLines> lines = Read(file, err);
+    if (!lines) {
+      status = kCheckFailed;
+      continue;
+    }
+    const PhraseFileCheck check = CheckPhraseFile(*lines);
+    Report(file, check, out);
+    const bool findings = check.NothingToType || !check.Findings.empty();
+    if (findings && status == kCheckClean) status = kCheckFindings;
+  }
+  return status;
+}
+
+int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem::path& copy, std::ostream& out,
+                      std::ostream& err) {
+  const std::optional<PhraseFileLines> lines = Read(source, err);
+  if (!lines) return kCheckFailed;
+  if (!platform::CreateFileWith(copy, Cp437Copy(*lines))) {
+    err << kCommand << "impossible d'écrire " << Quoted(copy.string())
+        << (std::filesystem::exists(copy) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
+                                          : " (dossier protégé en écriture ou disque plein ?).\n");
+    return kCheckFailed;
+  }
+  if (lines->Encoding == platform::TextEncoding::Cp437) {
+    out << Quoted(source.string()) << " était déjà en code page 437 : la copie garde ses lignes telles quelles.\n";
+  }
+  std::vector<PhraseFinding> lost;
+  if (lines->TitleLine) CheckMissing(*lines->TitleLine, lost);
+  for (const PhraseLine& line : lines->Phrases) CheckMissing(line, lost);
+  for (const PhraseFinding& finding : lost) out << "ligne " << finding.Line << " : " << finding.Text << "\n";
+  out << Quoted(copy.string()) << " écrit en code page 437.\n";
+  return lost.empty() ? kCheckClean : kCheckFindings;
+}
+
+}  // namespace exercise

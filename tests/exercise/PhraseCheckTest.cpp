@@ -1,0 +1,184 @@
+#include "exercise/PhraseCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Scenario.h"
+
+namespace exercise {
+
+void PrintTo(const PhraseFinding& finding, std::ostream* os) { *os << "line " << finding.Line << ": " << finding.Text; }
+
+namespace {
+
+namespace fs = std::filesystem;
+using palimex::testing::ReadBytes;
+using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
+
+const std::string k70(70, 'a');
+const std::string k71(71, 'a');
+const std::string kLong = std::string(74, 'a') + "coupé";  // UTF-8: 79 characters
+
+struct CheckCase {
+  const char* What;
+  std::string Bytes;
+  std::vector<PhraseFinding> Findings;
+};
+
+
+class CheckPhraseFileTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckPhraseFileTest, TellsEachFindingOnItsLine) {
+  const CheckCase& c = GetParam();
+  const PhraseFileCheck check = CheckPhraseFile(DecodePhraseFileLines(c.Bytes));
+  EXPECT_EQ(check.Findings, c.Findings) << c.What;
+  EXPECT_FALSE(check.NothingToType) << c.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, CheckPhraseFileTest,
+    ::testing::Values(
+        CheckCase{"a clean file", "@Titre\r\nUn\r\nDeux\r\n", {}},
+        // Today's editors: UTF-8, line feeds alone, typographic characters
+        // that read as the keys typing them.
+        CheckCase{"typographic characters", "\xEF\xBB\xBF@Titre\nL’œil… « oui »\n", {}},
+        CheckCase{"70 characters fit", "@T\r\n" + k70 + "\r\n", {}},
+        CheckCase{"71 characters cover the frame",
+                  "@T\r\n" + k71 + "\r\n",
+                  {{2, "phrase de 71 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"}}},
+        CheckCase{"a line cut at 74",
+                  "@T\n" + kLong + "\n",
+                  {{2, "79 caractères : au-delà du 74e, « coupé » sera coupé"},
+                   {2, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"}}},
+        // Columns count the characters as the program reads them: ’ is one, œ two.
+        CheckCase{"a character that code page 437 lacks",
+                  "@T\nL’œil 5 €\n",
+                  {{2, "« € » (U+20AC), colonne 10 : le code page 437 ne l'a pas, il s'affichera « ? »"}}},
+        CheckCase{"a symbol of a control code, in the title",
+                  "@Mes phrases ☺\nUn\n",
+                  {{1, "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
+                       "il s'affichera « ? »"}}},
+        CheckCase{"empty lines, not the last line end",
+                  "Un\r\n\r\nDeux\r\n\r\n",
+                  {{2, "ligne vide : une phrase vide, à taper en pressant [Entrée]"},
+                   {4, "ligne vide : une phrase vide, à taper en pressant [Entrée]"}}},
+        CheckCase{"duplicates, as the training keeps them",
+                  "Un\nDeux\nUn\n" + std::string(74, 'b') + "x\n" + std::string(74, 'b') + "y\n",
+                  {{3, "la même phrase qu'à la ligne 1"},
+                   {4, "75 caractères : au-delà du 74e, « x » sera coupé"},
+                   {4, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"},
+                   {5, "75 caractères : au-delà du 74e, « y » sera coupé"},
+                   {5, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"},
+                   {5, "la même phrase qu'à la ligne 4"}}}));
+
+TEST(CheckPhraseFile, TellsTheEncodingTheTitleAndTheCount) {
+  const PhraseFileCheck cp437 = CheckPhraseFile(DecodePhraseFileLines("@ Proverbes \r\nUn\r\nDeux\x82\r\n"));
+  EXPECT_EQ(cp437.Encoding, platform::TextEncoding::Cp437);
+  EXPECT_EQ(cp437.Title, "Proverbes");
+  EXPECT_EQ(cp437.Phrases, 2u);
+  const PhraseFileCheck utf8 = CheckPhraseFile(DecodePhraseFileLines("Été\nHiver\nAutomne"));
+  EXPECT_EQ(utf8.Encoding, platform::TextEncoding::Utf8);
+  EXPECT_EQ(utf8.Title, std::nullopt);
+  EXPECT_EQ(utf8.Phrases, 3u);
+}
+
+TEST(CheckPhraseFile, AFileWithoutAPhraseToTypeIsTold) {
+  for (const std::string bytes : {"", "@Titre seul\r\n", "@Titre\r\n\r\n\r\n"}) {
+    EXPECT_TRUE(CheckPhraseFile(DecodePhraseFileLines(bytes)).NothingToType) << bytes;
+  }
+}
+
+// The copy reads back as the same lines, now in code page 437 with CR LF.
+TEST(Cp437Copy, HoldsTheLinesAsTheProgramReadsThem) {
+  const std::string utf8 = "\xEF\xBB\xBF@Été\nL’œil € voit\n\n" + kLong + "\n";
+  const std::string copy = Cp437Copy(DecodePhraseFileLines(utf8));
+  EXPECT_EQ(copy, "@\x90t\x82\r\nL'oeil ? voit\r\n\r\n" + std::string(74, 'a') + "coup\x82\r\n");
+  const PhraseFileContent original = DecodePhraseFile(utf8);
+  const PhraseFileContent again = DecodePhraseFile(copy);
+  EXPECT_EQ(again.Title->View(), original.Title->View());
+  ASSERT_EQ(again.Phrases.size(), original.Phrases.size());
+  for (std::size_t i = 0; i < again.Phrases.size(); ++i) EXPECT_EQ(again.Phrases[i].View(), original.Phrases[i].View());
+  EXPECT_EQ(DecodePhraseFileLines(copy).Encoding, platform::TextEncoding::Cp437);
+}
+
+struct CommandRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+CommandRun Verify(const std::vector<fs::path>& files) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = VerifyPhraseFiles(files, out, err);
+  return {status, out.str(), err.str()};
+}
+
+CommandRun Convert(const fs::path& source, const fs::path& copy) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = ConvertPhraseFile(source, copy, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "BON.PLX", "@Bon\r\nUn\r\n");
+  WriteBytes(dir.Path() / "VIDE.PLX", "@Vide\r\n");
+  const CommandRun clean = Verify({dir.Path() / "BON.PLX"});
+  EXPECT_EQ(clean.Status, kCheckClean);
+  EXPECT_EQ(clean.Out, (dir.Path() / "BON.PLX").string() +
+                           "\n  encodage : code page 437\n  titre : « Bon »\n  phrases : 1\n  rien à signaler\n");
+  const CommandRun empty = Verify({dir.Path() / "VIDE.PLX", dir.Path() / "BON.PLX"});
+  EXPECT_EQ(empty.Status, kCheckFindings);
+  EXPECT_NE(empty.Out.find("aucune phrase à taper : un entraînement refusera ce fichier"), std::string::npos);
+  const CommandRun missing = Verify({dir.Path() / "ABSENT.PLX", dir.Path() / "BON.PLX"});
+  EXPECT_EQ(missing.Status, kCheckFailed);
+  EXPECT_NE(missing.Err.find("impossible de lire le fichier « " + (dir.Path() / "ABSENT.PLX").string() + " »"),
+            std::string::npos);
+  EXPECT_NE(missing.Out.find("BON.PLX"), std::string::npos);
+}
+
+TEST(VerifyPhraseFiles, TheShippedFilesHaveNothingToTell) {
+  std::vector<fs::path> shipped;
+  for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR)) shipped.push_back(entry.path());
+  ASSERT_FALSE(shipped.empty());
+  const CommandRun run = Verify(shipped);
+  EXPECT_EQ(run.Status, kCheckClean) << run.Out;
+}
+
+TEST(ConvertPhraseFile, WritesANewFileAndNeverReplacesOne) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "U.PLX", "@Été\nUn €\n");
+  const CommandRun run = Convert(dir.Path() / "U.PLX", dir.Path() / "C.PLX");
+  EXPECT_EQ(run.Status, kCheckFindings);
+  EXPECT_EQ(ReadBytes(dir.Path() / "C.PLX"), "@\x90t\x82\r\nUn ?\r\n");
+  EXPECT_NE(run.Out.find("ligne 2 : « € » (U+20AC), colonne 4"), std::string::npos) << run.Out;
+
+  WriteBytes(dir.Path() / "MIEN.PLX", "à garder");
+  const CommandRun again = Convert(dir.Path() / "U.PLX", dir.Path() / "MIEN.PLX");
+  EXPECT_EQ(again.Status, kCheckFailed);
+  EXPECT_NE(again.Err.find("ce fichier existe déjà, il n'est jamais remplacé"), std::string::npos) << again.Err;
+  EXPECT_EQ(ReadBytes(dir.Path() / "MIEN.PLX"), "à garder");
+}
+
+// A folder without write bits takes no new file, as the program sees it.
+TEST(ConvertPhraseFile, AReadOnlyFolderTakesNoCopy) {
+  const TempDir dir;
+  const TempDir target;
+  WriteBytes(dir.Path() / "U.PLX", "Un\n");
+  const fs::perms writable = fs::status(target.Path()).permissions();
+  fs::permissions(target.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const CommandRun run = Convert(dir.Path() / "U.PLX", target.Path() / "C.PLX");
+  fs::permissions(target.Path(), writable);
+  EXPECT_EQ(run.Status, kCheckFailed);
+  EXPECT_FALSE(fs::exists(target.Path() / "C.PLX"));
+}
+
+}  // namespace
+}  // namespace exercise
