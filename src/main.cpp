@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/DosNames.h"
 #include "platform/FrontendChoice.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
@@ -22,7 +23,7 @@ namespace {
   platform::terminal::TerminalFrontend frontend(platform::terminal::TerminalSettings::FromEnvironment());
   platform::Machine machine(frontend);
   const platform::ProgramExit exit = platform::RunToExit(
-      [&] { shell::Run(machine, args, std::filesystem::current_path()); });
+      [&] { shell::Run(machine, args, platform::StartingDirectory()); });
   frontend.Close();
   throw exit;
 }
@@ -31,7 +32,7 @@ namespace {
 [[noreturn]] void RunInWindow(std::unique_ptr<platform::Frontend> frontend, const std::vector<std::string>& args) {
   const platform::ProgramExit exit = [&] {
     platform::Machine machine(*frontend);
-    return platform::RunToExit([&] { shell::Run(machine, args, std::filesystem::current_path()); });
+    return platform::RunToExit([&] { shell::Run(machine, args, platform::StartingDirectory()); });
   }();
   frontend.reset();
   throw exit;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/DosNames.h"
 #include "platform/headless/Replay.h"
 #include "shell/Shell.h"
 
@@ -19,7 +20,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path dir = std::filesystem::current_path();
+  std::filesystem::path dir = platform::StartingDirectory();
   std::string script_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

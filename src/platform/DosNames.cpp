@@ -109,6 +109,12 @@ std::string HostName(const fs::path& path) { return Utf8ToCp437(path.filename().
 
 }  // namespace
 
+fs::path StartingDirectory() {
+  std::error_code error;
+  fs::path dir = fs::current_path(error);
+  return error ? fs::path(".") : dir;
+}
+
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(), [](char ch) {

@@ -22,6 +22,11 @@ namespace platform {
 // A short name: at most 8 characters, a dot and at most 3.
 using ShortName = CountedString<12>;
 
+// The directory the program was started in; "." when the system cannot give
+// its full name (it was removed meanwhile, say), whose files then simply
+// cannot be opened.
+std::filesystem::path StartingDirectory();
+
 // True when `name` names a file of the directory itself: not empty, no path
 // separator, no drive, no control code, and neither "." nor "..".
 bool IsPlainFileName(std::string_view name);

@@ -212,4 +212,16 @@ TEST(DosNames, NoServiceTouchesWhatCannotBeUsed) {
   EXPECT_EQ(ReadBytes(locked.File()), "kept");
 }
 
+TEST(DosNames, AStartingDirectoryRemovedMeanwhileIsStillADirectory) {
+  const fs::path before = fs::current_path();
+  const fs::path gone = TempDir().Path();  // removed as the temporary goes
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  EXPECT_EQ(platform::StartingDirectory(), gone);
+  fs::remove(gone);
+  EXPECT_EQ(platform::StartingDirectory(), fs::path("."));
+  EXPECT_FALSE(platform::FindFile(platform::StartingDirectory(), "PALIMEX.CFG"));
+  fs::current_path(before);
+}
+
 }  // namespace
