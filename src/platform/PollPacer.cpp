@@ -8,8 +8,6 @@ constexpr std::uint32_t kNanosecondsPerMs = 1'000'000;
 constexpr std::uint32_t kNanosecondsPerHundredth = 10'000'000;
 constexpr std::uint32_t kNanosecondsPerSecond = 1'000'000'000;
 
-bool IsKeyPoll(PollKind kind) { return kind == PollKind::KeyCheck || kind == PollKind::KeyWait; }
-
 }  // namespace
 
 void PollPacer::Start(std::uint64_t now_ms) {
@@ -19,17 +17,19 @@ void PollPacer::Start(std::uint64_t now_ms) {
 }
 
 void PollPacer::InputArrived(std::uint64_t now_ms) {
-  answering_ = Answering::Input;
+  answering_ = true;
   answer_since_ms_ = now_ms;
+  keyless_checks_ = 0;
 }
 
 void PollPacer::KeyPolled(std::uint64_t now_ms, bool key_waiting) {
   key_polled_ms_ = now_ms;
-  if (!key_waiting && (answering_ == Answering::Input || IsKeyPoll(waited_at_))) answering_ = Answering::Nothing;
+  keyless_checks_ = key_waiting ? 0 : keyless_checks_ + 1;
+  if (keyless_checks_ >= 2) answering_ = false;
 }
 
 bool PollPacer::MayWait(PollKind kind, std::uint64_t now_ms) const {
-  if (answering_ != Answering::Nothing && now_ms < answer_since_ms_ + kAnswerMs) return false;
+  if (answering_ && now_ms < answer_since_ms_ + kAnswerMs) return false;
   if (kind == PollKind::KeyWait) return true;
   const bool pass_over = time_read_ || now_ms >= waited_ms_ + kQuietLoopMs;
   return pass_over && (kind == PollKind::KeyCheck || now_ms >= key_polled_ms_ + kQuietLoopMs);
@@ -42,12 +42,9 @@ int PollPacer::WaitMs(std::uint32_t nanoseconds) const {
   return static_cast<int>((left + kNanosecondsPerMs - 1) / kNanosecondsPerMs);
 }
 
-void PollPacer::Waited(PollKind kind, std::uint64_t now_ms, bool input) {
+void PollPacer::Waited(std::uint64_t now_ms, bool input) {
   Delayed(now_ms);
-  waited_at_ = kind;
-  if (input) return;
-  answering_ = Answering::Time;
-  answer_since_ms_ = now_ms;
+  if (!input) InputArrived(now_ms);  // the time moved on
 }
 
 void PollPacer::Delayed(std::uint64_t now_ms) {

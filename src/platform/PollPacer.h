@@ -26,11 +26,11 @@ class PollPacer {
   // count, so that the start-up's drawing goes out whole with the clock.
   void Start(std::uint64_t now_ms);
   void InputArrived(std::uint64_t now_ms);
-  // A key poll, once what the program drew is presented. When no key is
-  // waiting, an input has been answered; the time that moved on has been
-  // answered when the program has come back to the key poll where it waited
-  // (one that waited elsewhere, in a loop of its own, may have the key
-  // check on its way, before what it does at the new time).
+  // A key poll, once what the program drew is presented. The answer is over
+  // at the second that finds no key: the first presents what the program
+  // drew, the second shows that a whole pass went by with nothing more to
+  // do (the keystroke count after a typed letter, the click of a pause
+  // after the clock's second).
   void KeyPolled(std::uint64_t now_ms, bool key_waiting);
   void TimeRead() { time_read_ = true; }
   void HundredthsRead() { hundredths_read_ = true; }
@@ -48,16 +48,15 @@ class PollPacer {
   // A poll's wait ended, at once for an input or when its time ran out:
   // then the time has moved on, and the program answers that as it answers
   // an input.
-  void Waited(PollKind kind, std::uint64_t now_ms, bool input);
+  void Waited(std::uint64_t now_ms, bool input);
   // A delay that the program asked for ended: the count of a pass starts
   // again, and the program goes on as it chose.
   void Delayed(std::uint64_t now_ms);
 
  private:
-  enum class Answering : std::uint8_t { Nothing, Input, Time };
-  Answering answering_ = Answering::Nothing;
+  bool answering_ = false;
   std::uint64_t answer_since_ms_ = 0;
-  PollKind waited_at_ = PollKind::KeyCheck;
+  int keyless_checks_ = 0;  // key checks that found no key, since the answer began
   bool time_read_ = false;
   bool hundredths_read_ = false;
   std::uint64_t waited_ms_ = 0;

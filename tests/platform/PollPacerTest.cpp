@@ -47,7 +47,7 @@ std::string Waits(const std::string& steps) {
     out += "*";
     now += hundredths ? 10 : 1000;
     hundredths = false;
-    pacer.Waited(kind, now, false);
+    pacer.Waited(now, false);
   }
   return out;
 }
@@ -58,12 +58,14 @@ TEST(PollPacer, OneWaitAPassWhereTheLoopIdles) {
     const char* Expected;
   } kCases[] = {
       // The first poll, before the clock is drawn, never waits: the first
-      // frame goes out whole. Then the key check of each pass waits.
-      {"main menu", "C r d K* M M M M M C r d K* M M M M M C r K*"},
-      // A key's answer: nothing waits until a key check finds no key.
-      {"a typed letter", "C r K* i k C r C r d K* C r C r d K*"},
-      // Two readings a pass, hundredths used: the key check waits, for a hundredth.
-      {"speed training's eraser", "C r K* C r C r h K* C r C r h d K* C r C r h K*"},
+      // frame goes out whole. Then a key check waits, once the pass after
+      // the second (which drew the clock) has gone by.
+      {"main menu", "C r d K* M M M M M C r d K M M M M M C r K* M M M M M C r d K M"},
+      // A key's answer: no wait until a pass after its echo (which draws
+      // the keystroke count) has gone by.
+      {"a typed letter", "C r K* i k C r C r d K C r C r d K*"},
+      // Two readings a pass, hundredths used: a key check waits, for a hundredth.
+      {"speed training's eraser", "C r K* C r C r h K C r C r h d K* C r C r h K C r C r h K*"},
       // The pause spins on the clock after its click (whose reading draws
       // the clock when its second changes): no wait before the next click.
       {"the pause's clicks", "C r K* i k C r C r D C r C* r d K C r C r D C r C* r d K C r C r D"},
@@ -71,7 +73,7 @@ TEST(PollPacer, OneWaitAPassWhereTheLoopIdles) {
       // page is the next page's start, then 2 ms go by before the next wait.
       {"the About box", "C r C r +3 C* r d C r C r C r C r +2 C* r C r"},
       {"a held button, no clock", "M M +1 M +1 M* M M +2 M*"},
-      {"a key read waits for its key", "w* i w* i k"},
+      {"a key read waits for its key", "w* i w w* i k"},
   };
   for (const auto& c : kCases) {
     std::string steps = c.Expected;
@@ -100,7 +102,7 @@ TEST(PollPacer, TheWaitEndsAtTheNextSecondOrHundredth) {
   PollPacer pacer;
   pacer.Start(0);
   pacer.HundredthsRead();
-  pacer.Waited(PollKind::KeyCheck, 1, false);
+  pacer.Waited(1, false);
   EXPECT_EQ(pacer.WaitMs(3'000'000), 997);
 }
 

@@ -102,7 +102,7 @@ void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   if (!pacer_.MayWait(kind, NowMs())) return;
   Present(machine);
   const bool input = TakeInput(machine, kind, pacer_.WaitMs(NanosecondsIntoSecond()));
-  pacer_.Waited(kind, NowMs(), input);
+  pacer_.Waited(NowMs(), input);
 }
 
 void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {

@@ -114,7 +114,7 @@ class WindowFrontend final : public Frontend {
     PresentIfDue(machine);
     const bool input = WaitForEvent(machine, WaitBound(static_cast<Uint64>(pacer_.WaitMs(NanosecondsIntoSecond()))));
     if (input) InputArrived();
-    pacer_.Waited(kind, SDL_GetTicks64(), input);
+    pacer_.Waited(SDL_GetTicks64(), input);
   }
 
   void Delay(Machine& machine, std::uint32_t delay_ms) override {
