@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libwayland-dev
+  libcups2-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

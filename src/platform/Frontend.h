@@ -11,6 +11,7 @@
 namespace platform {
 
 class Machine;
+class Printer;
 
 // What the machine was asked for when it called the frontend.
 enum class PollKind : std::uint8_t {
@@ -65,6 +66,8 @@ class Frontend {
   virtual void SpeakerChanged(std::uint32_t freq_hz) = 0;
   // Bytes for the console (the usage lines, "^C"), in code page 437.
   virtual void ConsoleOutput(std::string_view cp437) = 0;
+  // "LPT1".
+  virtual platform::Printer& Printer() = 0;
 
   virtual VideoAnswers Video() const = 0;
   virtual SystemAnswers System() const = 0;

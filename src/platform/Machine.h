@@ -173,6 +173,8 @@ class Machine {
   // only by its seconds.
   void HundredthsMatter() { frontend_.HundredthsMatter(); }
   void ConsoleWrite(std::string_view cp437);
+  // The first parallel printer, "LPT1".
+  platform::Printer& Printer() { return frontend_.Printer(); }
   Version DosVersionQuery() const { return frontend_.System().Dos; }
   // Empty when the query answers that it is not supported.
   std::optional<Version> WindowsIdentificationQuery() const { return frontend_.System().Windows; }

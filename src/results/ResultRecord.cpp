@@ -49,6 +49,8 @@ ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
   return record;
 }
 
+std::string_view KindText(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe "; }
+
 ResultEntry DecodeEntry(const ResultRecord& record) {
   const bool speed = record.ResultCode >= kCodesPerKind;
   return ResultEntry{record.Name, record.ClassName,

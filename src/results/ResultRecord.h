@@ -48,6 +48,9 @@ struct ResultEntry {
   ExerciseKind Kind = TypingKind;
 };
 
+// "Frappe " or "Vitesse": both 7 characters, so that either covers the other.
+std::string_view KindText(ExerciseKind kind);
+
 // A result code above 20 is a speed training's.
 ResultEntry DecodeEntry(const ResultRecord& record);
 

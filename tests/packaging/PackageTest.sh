@@ -29,6 +29,7 @@ field() { dpkg-deb --field "$package" "$1"; }
 # Every package it depends on is one that this system has.
 depends=$(field Depends)
 [[ $depends == *libsdl2* ]] || fail "Depends names no SDL: $depends"
+[[ $depends == *libcups2* ]] || fail "Depends names no CUPS: $depends"
 for dependency in $(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/|.*//'); do
   dpkg-query -W "$dependency" >/dev/null 2>&1 || fail "depends on $dependency, which this system lacks"
 done

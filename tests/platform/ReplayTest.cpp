@@ -2,6 +2,10 @@
 // how a faulty script is reported.
 #include <gtest/gtest.h>
 
+#include "platform/Cp437.h"
+#include "platform/Machine.h"
+#include "platform/Printer.h"
+#include "platform/ProgramExit.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {
@@ -18,6 +22,8 @@ TEST(Replay, FaultyScriptsNameTheirLineAndEndWith125) {
       {"wait soon\n", "line 1: not a number of seconds: soon"},
       {"mouse 81 1\n", "line 1: expected a number from 1 to 80: 81"},
       {"until \"Cliquez\" 5\nuntil \"nulle part\" 2\n", "line 2: the text did not show in time"},
+      {"printer sometimes\n", "line 1: expected ready, absent or fails-after N: sometimes"},
+      {"wait 1\nprinter fails-after\n", "line 2: wrong number of words for 'printer'"},
   };
   for (const auto& c : kCases) {
     const ScenarioResult result = RunScenario(c.Script);
@@ -45,6 +51,33 @@ TEST(Replay, AfterTheExitTheRemainingOutputLinesShowTheFinalState) {
   EXPECT_EQ(result.Blocks[0].Header, "0");
   EXPECT_EQ(result.Get("cursor").Header, "1 1 shown");
   EXPECT_EQ(result.Get("cursor").Time, result.Get("pointer").Time);
+}
+
+// A line offered to the printer every 100 ms, while the script changes the
+// printer: what each offer met, and the lines that the blocks show.
+TEST(Replay, ThePrinterTakesRefusesOrIsAbsentAsTheScriptSays) {
+  using namespace platform::literals;
+  std::vector<std::string> met;
+  const platform::replay::ProgramEntry entry = [&](platform::Machine& machine, const std::vector<std::string>&,
+                                                   const std::filesystem::path&) {
+    for (int line = 1; line <= 6; ++line) {
+      const auto output = machine.Printer().Open();
+      met.push_back(!output ? "absent"
+                    : output->WriteLine("ligne " + std::to_string(line) + std::string(1, '\0') + std::string("é═"_cp.View()))
+                        ? "taken"
+                        : "refused");
+      machine.Delay(100);
+    }
+    throw platform::ProgramExit{0, {}};
+  };
+  const TempDir dir;
+  const ScenarioResult result = RunScenario(
+      "printer fails-after 2\nwait 0.25\nprinter\nprinter absent\nwait 0.1\nprinter ready\nwait 0.3\nprinter\n",
+      dir.Path(), entry);
+  EXPECT_EQ(met, (std::vector<std::string>{"taken", "taken", "refused", "absent", "taken", "taken"}));
+  EXPECT_EQ(result.Get("printer", 0).Time, "09:00:00.25");
+  EXPECT_EQ(result.Get("printer", 0).Lines, (std::vector<std::string>{"ligne 1 é═", "ligne 2 é═"}));
+  EXPECT_EQ(result.Get("printer", 1).Lines, (std::vector<std::string>{"ligne 5 é═", "ligne 6 é═"}));
 }
 
 TEST(Replay, TheScriptRunningOutStopsTheProgram) {

@@ -57,6 +57,8 @@ std::vector<Block> ParseBlocks(const std::string& output, std::string& console) 
       for (int row = 0; row < 25 && i + 1 < lines.size(); ++row) block.Lines.push_back(lines[++i]);
     } else if (block.What == "sound") {
       while (i + 1 < lines.size() && IsToneLine(lines[i + 1])) block.Lines.push_back(lines[++i]);
+    } else if (block.What == "printer") {
+      while (i + 1 < lines.size() && !lines[i + 1].starts_with("== ")) block.Lines.push_back(lines[++i]);
     }
     blocks.push_back(std::move(block));
   }

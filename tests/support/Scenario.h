@@ -18,7 +18,7 @@ struct Program;
 namespace palimex::testing {
 
 struct Block {
-  std::string What;                // screen, attrs, cursor, pointer, sound, palette, exit, running
+  std::string What;                // screen, attrs, cursor, pointer, sound, palette, printer, exit, running
   std::string Time;                // HH:MM:SS.hh, empty for exit and running
   std::string Header;              // the rest of the header line after the time
   std::vector<std::string> Lines;  // the lines under the header

@@ -1,6 +1,7 @@
 // The frontend of tests and of palimex-replay: a virtual clock that moves by a
 // fixed quantum at every poll and by exactly the asked time on a delay, a
-// speaker that keeps a log of its tones, and a console that goes to a stream.
+// speaker that keeps a log of its tones, a scripted printer that keeps the
+// lines it took, and a console that goes to a stream.
 // At every step of the clock an observer may act on the machine, which is how
 // a script delivers its keys, mouse and shift state on time.
 #pragma once
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/Frontend.h"
+#include "platform/headless/ScriptedPrinter.h"
 
 namespace platform {
 
@@ -26,6 +28,7 @@ struct HeadlessSettings {
   SystemAnswers System{};
   std::uint32_t StartHundredths = 9 * 360000;  // 09:00:00.00
   bool MousePresent = true;
+  PrinterBehaviour Printer{};
 };
 
 class HeadlessFrontend final : public Frontend {
@@ -33,7 +36,7 @@ class HeadlessFrontend final : public Frontend {
   // Virtual time that one poll of input or time costs.
   static constexpr std::uint32_t kPollQuantumMs = 1;
 
-  explicit HeadlessFrontend(HeadlessSettings settings) : settings_(settings) {}
+  explicit HeadlessFrontend(HeadlessSettings settings) : settings_(settings), printer_(settings.Printer) {}
 
   // Called after every step of the virtual clock.
   void SetObserver(std::function<void(Machine&)> observer) { observer_ = std::move(observer); }
@@ -45,6 +48,7 @@ class HeadlessFrontend final : public Frontend {
   void HundredthsMatter() override {}  // the virtual clock never waits
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;
+  ScriptedPrinter& Printer() override { return printer_; }
   VideoAnswers Video() const override { return settings_.Video; }
   SystemAnswers System() const override { return settings_.System; }
   bool MousePresent() const override { return settings_.MousePresent; }
@@ -63,6 +67,7 @@ class HeadlessFrontend final : public Frontend {
   std::uint32_t tone_hz_ = 0;
   std::uint64_t tone_start_ms_ = 0;
   std::vector<Tone> tones_;
+  ScriptedPrinter printer_;
 };
 
 // "HH:MM:SS.hh" of a time of day in hundredths since midnight.

@@ -1,5 +1,6 @@
 #include "platform/headless/Replay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -41,6 +42,14 @@ std::string ScreenText(const Machine& machine) {
     }
   }
   return text;
+}
+
+// Code page 437 as the screen block shows it: every code in its usual
+// glyph, code 0 as a blank.
+std::string ScreenUtf8(std::string_view cp437) {
+  std::string text(cp437);
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return Cp437ToUtf8(text);
 }
 
 class Runner {
@@ -125,6 +134,10 @@ class Runner {
     machine_.RaiseBreak();
     return true;
   }
+  bool Apply(const PrinterStep& step, int) {
+    frontend_.Printer().Behave(step.Behaviour);
+    return true;
+  }
   bool Apply(const OutputStep& step, int) {
     Print(step.What);
     return true;
@@ -156,6 +169,7 @@ class Runner {
       case Output::Pointer: PrintPointer(time); break;
       case Output::Sound: PrintSound(time); break;
       case Output::Palette: PrintPalette(time); break;
+      case Output::Printer: PrintPrinter(time); break;
     }
     out_ << std::flush;
   }
@@ -164,7 +178,7 @@ class Runner {
     out_ << "== screen " << time << '\n';
     const std::string text = ScreenText(machine_);
     for (int row = 0; row < kRows; ++row) {
-      out_ << Cp437ToUtf8(std::string_view(text).substr(row * kColumns, kColumns)) << '\n';
+      out_ << ScreenUtf8(std::string_view(text).substr(row * kColumns, kColumns)) << '\n';
     }
   }
   void PrintAttrs(const std::string& time) {
@@ -191,6 +205,10 @@ class Runner {
     for (const Tone& tone : frontend_.TakeTones()) {
       out_ << tone.FreqHz << ' ' << tone.DurationMs << '\n';
     }
+  }
+  void PrintPrinter(const std::string& time) {
+    out_ << "== printer " << time << '\n';
+    for (const std::string& line : frontend_.Printer().TakePrinted()) out_ << ScreenUtf8(line) << '\n';
   }
   void PrintPalette(const std::string& time) {
     out_ << "== palette " << time;

@@ -183,10 +183,32 @@ std::uint8_t ParseShift(const std::vector<std::string>& words, int line) {
 std::optional<Output> OutputNamed(const std::string& word) {
   static const std::map<std::string, Output> kOutputs = {
       {"screen", Output::Screen}, {"attrs", Output::Attrs},     {"cursor", Output::Cursor},
-      {"pointer", Output::Pointer}, {"sound", Output::Sound}, {"palette", Output::Palette}};
+      {"pointer", Output::Pointer}, {"sound", Output::Sound}, {"palette", Output::Palette},
+      {"printer", Output::Printer}};
   const auto found = kOutputs.find(word);
   if (found == kOutputs.end()) return std::nullopt;
   return found->second;
+}
+
+// `printer ready|absent|fails-after N`, which sets the printer up or, on the
+// timeline, changes it at its time; `printer` alone is an output line.
+bool IsPrinterBehaviourLine(const std::string& line_text) {
+  return line_text.starts_with("printer") && line_text.size() > 7 &&
+         (line_text[7] == ' ' || line_text[7] == '\t') &&
+         line_text.find_first_not_of(" \t", 7) != std::string::npos;
+}
+
+PrinterBehaviour ParsePrinterBehaviour(const std::string& line_text, int line) {
+  const auto words = SplitWordsOrThrow(line_text, line);
+  if (words[1] == "ready" || words[1] == "absent") {
+    ExpectCount(words, 2, 2, line);
+    return {words[1] == "ready" ? PrinterBehaviour::Ready : PrinterBehaviour::Absent, 0};
+  }
+  if (words[1] == "fails-after") {
+    ExpectCount(words, 3, 3, line);
+    return {PrinterBehaviour::FailsAfter, static_cast<std::uint32_t>(ParseInt(words[2], 0, 1'000'000, line))};
+  }
+  throw ScriptError(line, "expected ready, absent or fails-after N: " + words[1]);
 }
 
 // Applies a set-up line; false when the line is not one.
@@ -261,6 +283,7 @@ Step ParseTimelineStep(const std::string& line_text, int line) {
     }
     return UntilStep{text, words.size() == 3 ? ParseSeconds(words[2], line) : 60'000};
   }
+  if (IsPrinterBehaviourLine(line_text)) return PrinterStep{ParsePrinterBehaviour(line_text, line)};
   if (const auto output = OutputNamed(verb)) {
     ExpectCount(words, 1, 1, line);
     return OutputStep{*output};
@@ -315,6 +338,10 @@ Script ParseScript(std::string_view text) {
     const auto first = line_text.find_first_not_of(" \t");
     if (first == std::string::npos || line_text[first] == '#') continue;
     line_text.erase(0, first);
+    if (IsPrinterBehaviourLine(line_text) && !time_has_passed) {
+      script.Settings.Printer = ParsePrinterBehaviour(line_text, line);
+      continue;
+    }
     if (ApplySetup(script, line_text, line)) {
       if (time_has_passed) throw ScriptError(line, "set-up lines come before the first wait or until");
       continue;

@@ -27,11 +27,13 @@ struct MouseStep { int Column; int Row; std::uint8_t Buttons; };
 struct ShiftStep { std::uint8_t Flags; };
 struct BreakStep {};
 struct UntilStep { std::string Text; std::uint64_t LimitMs; };  // Text in code page 437
+struct PrinterStep { PrinterBehaviour Behaviour; };
 
-enum class Output { Screen, Attrs, Cursor, Pointer, Sound, Palette };
+enum class Output { Screen, Attrs, Cursor, Pointer, Sound, Palette, Printer };
 struct OutputStep { Output What; };
 
-using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, UntilStep, OutputStep>;
+using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, UntilStep, PrinterStep,
+                          OutputStep>;
 
 struct TimelineLine {
   int Line;

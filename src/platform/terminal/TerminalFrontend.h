@@ -12,6 +12,7 @@
 
 #include "platform/Frontend.h"
 #include "platform/PollPacer.h"
+#include "platform/printer/SystemPrinter.h"
 #include "platform/terminal/InputDecoder.h"
 #include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"
@@ -47,6 +48,7 @@ class TerminalFrontend final : public Frontend {
   VideoAnswers Video() const override { return {std::uint8_t{4}, true, 3}; }
   SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return mouse_reporting_; }
+  SystemPrinter& Printer() override { return printer_; }
 
  private:
   void Enter();
@@ -69,6 +71,7 @@ class TerminalFrontend final : public Frontend {
   bool linux_console_ = false;
   Painter painter_;
   LazySpeaker speaker_;
+  SystemPrinter printer_ = SystemPrinter::FromEnvironment();
   bool mouse_reporting_ = false;
   bool queried_ = false;
   bool kitty_keyboard_ = false;

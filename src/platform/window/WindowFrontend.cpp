@@ -17,6 +17,7 @@
 #include "platform/PollPacer.h"
 #include "platform/VgaRender.h"
 #include "platform/audio/Speaker.h"
+#include "platform/printer/SystemPrinter.h"
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
@@ -144,6 +145,7 @@ class WindowFrontend final : public Frontend {
   VideoAnswers Video() const override { return {std::uint8_t{8}, true, 3}; }
   SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return true; }
+  SystemPrinter& Printer() override { return printer_; }
 
  private:
   void OpenWindow() {
@@ -366,6 +368,7 @@ class WindowFrontend final : public Frontend {
   }
 
   std::unique_ptr<audio::Speaker> speaker_;
+  SystemPrinter printer_ = SystemPrinter::FromEnvironment();
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
   std::optional<InputWait> display_wait_;  // the display's connection
