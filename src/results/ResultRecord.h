@@ -63,7 +63,9 @@ std::vector<ResultEntry> DecodeResults(std::string_view bytes, std::size_t limit
 struct ResultList {
   std::vector<ResultEntry> Entries;
   std::uint16_t Count = 0;  // at most 65,535 entries are read
-  std::int16_t Top = 1;     // first entry shown by the viewer
+  // The first entry that the viewer shows: as wide as any place in a list
+  // of 65,535 entries, which 16 bits with a sign are not.
+  std::int32_t Top = 1;
 };
 
 }  // namespace results

@@ -7,6 +7,7 @@
 #include "platform/Cp437.h"
 #include "platform/ProgramExit.h"
 #include "platform/ReplaceFile.h"
+#include "results/TeacherModule.h"
 #include "shell/AboutBox.h"
 #include "shell/Adapter.h"
 #include "shell/CaptionForms.h"
@@ -61,13 +62,6 @@ void RedrawMainScreen(Program& p, MainMenu& menu) {
   DrawMainScreen(p, menu);
   ui::ShowPointer(p);
   ui::ShowStatus(p, kMenuPrompt);
-}
-
-// The teacher's modules open only when the password check lets them; after a
-// refusal and its alarm the main menu comes straight back.
-void RunTeacherModule(Program& p) {
-  if (config::CheckAccess(p)) return;
-  // The results viewer opens here.
 }
 
 // The module starts from what the file holds and leaves only what was saved
@@ -136,7 +130,7 @@ void RunMainLoop(Program& p, MainMenu& menu) {
         break;
       case kTeacherModule:
         menu.Group.Free();
-        RunTeacherModule(p);
+        results::RunTeacherModule(p);
         RedrawMainScreen(p, menu);
         break;
       case kConfiguration:

@@ -32,7 +32,8 @@ TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
   const ScenarioResult result = RunWithPassword("", "key \"p\"\nwait 0.3\nscreen\nsound\n");
   const auto& screen = result.Get("screen");
   EXPECT_FALSE(screen.Shows("Protection d'accès"));
-  EXPECT_EQ(screen.Text(1, 25, 61), kMenuPrompt);
+  // The teacher module at once, which finds no results to show.
+  EXPECT_TRUE(screen.Shows("Impossible d'ouvrir le fichier de résultats"));
   EXPECT_TRUE(result.Get("sound").Lines.empty());
 }
 
@@ -66,9 +67,8 @@ TEST_P(PasswordEntries, AreMatchedTrimmedAndInCapitals) {
   const ScenarioResult result = RunWithPassword(
       c.Stored, "key \"p\"\nwait 0.3\nkey " + c.Typed + " Enter\nwait 1\nscreen\n");
   EXPECT_EQ(result.Get("screen").Shows(kReproach), !c.Accepted);
-  if (c.Accepted) {
-    EXPECT_EQ(result.Get("screen").Text(1, 25, 61), kMenuPrompt);
-  }
+  // Let in, the teacher module finds no results to show.
+  EXPECT_EQ(result.Get("screen").Shows("Impossible d'ouvrir le fichier de résultats"), c.Accepted) << result.Output;
 }
 
 INSTANTIATE_TEST_SUITE_P(

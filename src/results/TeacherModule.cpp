@@ -1,0 +1,164 @@
+#include "results/TeacherModule.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/Password.h"
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+#include "program/Program.h"
+#include "results/Printout.h"
+#include "results/ResultsFile.h"
+#include "ui/ButtonGroup.h"
+#include "ui/Clock.h"
+#include "ui/Screen.h"
+
+namespace results {
+
+using namespace platform::literals;
+using namespace ui::colour;
+
+namespace {
+
+constexpr auto kPrompt = " Cliquez sur les boutons et faites défiler les résultats"_cp;
+
+constexpr auto kTopLine =
+    "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗"_cp;
+constexpr auto kTitleLine =
+    "║ Classe │ Nom                                               │ Note │ Exercice ║"_cp;
+constexpr auto kRuleLine =
+    "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢"_cp;
+constexpr auto kBottomLine =
+    "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝"_cp;
+constexpr auto kOuterBar = "║"_cp;
+constexpr auto kInnerBar = "│"_cp;
+constexpr int kInnerBarColumns[] = {10, 62, 69};
+
+constexpr int kFirstTableRow = 5;
+constexpr int kTableRows = 17;
+constexpr int kBottomRow = kFirstTableRow + kTableRows;  // 22
+constexpr int kButtonRow = 23;
+constexpr int kClassColumn = 3;
+constexpr int kNameColumn = 12;
+constexpr int kGradeColumn = 64;
+constexpr int kKindColumn = 71;
+
+// One page is a row fewer than the table shows, so that the last row of a
+// page becomes the first of the next.
+constexpr int kPage = kTableRows - 1;
+
+enum ViewerCommand : std::uint16_t {
+  kPrint = 257,
+  kErase = 258,
+  kLeave = 259,
+  kPageUpButton = 260,
+  kPageDownButton = 261,
+};
+
+void DrawModuleScreen(program::Program& p) {
+  ui::HidePointer(p);
+  p.Machine.TextBackground(kBlue);
+  for (int row = 2; row < ui::kStatusRow; ++row) {
+    p.Machine.GotoXY(1, row);
+    p.Machine.ClrEol();
+  }
+  ui::DrawTitleBar(p, platform::String(" ") + p.Captions.ProductTitle + " - Programme Prof",
+                   p.Captions.HolderLine);
+  ui::ShowStatus(p, kPrompt);
+  ui::ShowPointer(p);
+}
+
+void DrawTable(ui::Toolkit& tk) {
+  ui::SetColours(tk, kYellow, kBlue);
+  ui::HidePointer(tk);
+  ui::WriteAt(tk, 1, 2, kTopLine);
+  ui::WriteAt(tk, 1, 3, kTitleLine);
+  ui::WriteAt(tk, 1, 4, kRuleLine);
+  for (int row = kFirstTableRow; row < kBottomRow; ++row) {
+    ui::WriteAt(tk, 1, row, kOuterBar);
+    for (const int column : kInnerBarColumns) ui::WriteAt(tk, column, row, kInnerBar);
+    ui::WriteAt(tk, platform::kColumns, row, kOuterBar);
+  }
+  ui::WriteAt(tk, 1, kBottomRow, kBottomLine);
+  ui::ShowPointer(tk);
+}
+
+// What a key or a command asks of `Top`, before it is held inside the list.
+int TopMove(std::uint16_t command, std::uint16_t key) {
+  int move = 0;
+  if (command == kPageUpButton) move -= kPage;
+  if (command == kPageDownButton) move += kPage;
+  if (key == ui::ExtendedKeyCode(platform::scan::kUp)) move -= 1;
+  if (key == ui::ExtendedKeyCode(platform::scan::kDown)) move += 1;
+  if (key == ui::ExtendedKeyCode(platform::scan::kPgUp)) move -= kPage;
+  if (key == ui::ExtendedKeyCode(platform::scan::kPgDn)) move += kPage;
+  return move;
+}
+
+}  // namespace
+
+void DrawResultRows(ui::Toolkit& tk, const ResultList& list) {
+  ui::HidePointer(tk);
+  ui::SetColours(tk, kWhite, kBlue);
+  const auto first = static_cast<std::size_t>(list.Top - 1);
+  const std::size_t end = std::min(list.Entries.size(), first + kTableRows);
+  int row = kFirstTableRow;
+  for (std::size_t i = first; i < end; ++i, ++row) {
+    const ResultEntry& entry = list.Entries[i];
+    ui::WriteAt(tk, kClassColumn, row, std::string(3, ' '));
+    ui::WriteAt(tk, kNameColumn, row, std::string(32, ' '));
+    ui::WriteAt(tk, kGradeColumn, row, std::string(2, ' '));
+    ui::WriteAt(tk, kClassColumn, row, entry.ClassName);
+    ui::WriteAt(tk, kNameColumn, row, entry.Name);
+    ui::WriteAt(tk, kGradeColumn, row, std::to_string(entry.Grade));
+    ui::WriteAt(tk, kKindColumn, row, KindText(entry.Kind));
+  }
+  ui::ShowPointer(tk);
+}
+
+void ShowResults(ui::Toolkit& tk, ResultList& list) {
+  if (LoadResults(tk, list)) return;
+  const int last_offset = list.Count > kPage ? kPage : list.Count - 1;
+  // The sort's progress has written over the status line.
+  ui::ShowStatus(tk, kPrompt);
+  list.Top = 1;
+
+  ui::LineButton print, erase, leave, page_up, page_down;
+  print.Init(tk, 28, kButtonRow, "&Imprimer");
+  erase.Init(tk, 48, kButtonRow, "&Effacer");
+  leave.Init(tk, 67, kButtonRow, "&Quitter");
+  page_up.Init(tk, 6, kButtonRow, "\x18");    // an upward arrow
+  page_down.Init(tk, 14, kButtonRow, "\x19");  // a downward arrow
+  ui::ButtonGroup group;
+  group.Init(tk);
+  group.Add(print, 1);
+  group.Add(erase, 2);
+  group.Add(leave, 3);
+  group.Add(page_up, 4);
+  group.Add(page_down, 5);
+
+  DrawTable(tk);
+  DrawResultRows(tk, list);
+  for (;;) {
+    const std::uint16_t command = group.Poll();
+    if (command == kLeave) break;
+    ui::TickClock(tk);
+    const std::int32_t shown = list.Top;
+    if (command == kPrint) PrintResults(tk, list);
+    // At once, with no question: the list and the table stay as they are.
+    if (command == kErase) EraseResults(tk);
+    list.Top = std::clamp(list.Top + TopMove(command, tk.LastKey), 1, list.Count - last_offset);
+    if (list.Top != shown) DrawResultRows(tk, list);
+  }
+  group.Free();
+  FreeResults(list);
+}
+
+void RunTeacherModule(program::Program& p) {
+  if (config::CheckAccess(p)) return;
+  DrawModuleScreen(p);
+  ResultList list;
+  ShowResults(p, list);
+}
+
+}  // namespace results

@@ -1,0 +1,248 @@
+// The teacher module from the main menu: the password, the table of the
+// sorted results, its scrolling by pages, printing, and emptying the file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/ConfigFile.h"
+#include "platform/Cp437.h"
+#include "platform/RecordFile.h"
+#include "results/ResultRecord.h"
+#include "support/Scenario.h"
+
+namespace palimex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kOpen = "key \"p\"\nwait 0.3\n";
+
+std::string RecordBytes(std::string_view name, std::string_view class_name, std::uint8_t code) {
+  results::ResultRecord record;
+  record.Name = platform::Utf8ToCp437(name);
+  record.ClassName = class_name;
+  record.ResultCode = code;
+  const results::RecordBytes bytes = results::EncodeRecord(record);
+  return std::string(bytes.data(), bytes.size());
+}
+
+std::string PupilName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "ELEVE %05d", number);
+  return name;
+}
+
+// "ELEVE 00001" to "ELEVE nnnnn" of one class, recorded last first, so that the
+// table's order is the sort's work.
+std::string NumberedPupils(int count) {
+  std::string bytes;
+  for (int i = count; i >= 1; --i) bytes += RecordBytes(PupilName(i), "3A", static_cast<std::uint8_t>(i % 21));
+  return bytes;
+}
+
+class TeacherModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteDefaultConfig(dir_.Path()); }
+  fs::path Results() const { return dir_.Path() / "PALIMEX.RES"; }
+  // The program on an EGA (plain captions), from its main menu on.
+  ScenarioResult Run(std::string_view script) {
+    return RunScenario("args /EGA\nuntil \"Cliquez sur un bouton\"\n" + std::string(script), dir_.Path());
+  }
+  TempDir dir_;
+};
+
+TEST_F(TeacherModuleTest, AWrongPasswordRaisesTheAlarmAndGoesBackToTheMenu) {
+  config::Settings settings;
+  settings.Password = "SECRET";
+  const config::ConfigBytes cfg = config::EncodeConfigRecord(config::RecordOf(settings));
+  WriteBytes(dir_.Path() / "PALIMEX.CFG", std::string_view(cfg.data(), cfg.size()));
+  WriteBytes(Results(), NumberedPupils(3));
+  const ScenarioResult result = Run(std::string(kOpen) +
+                                    "key \"faux\" Enter\nwait 0.5\nscreen\nshift ctrl alt\nwait 0.5\nshift\nwait 0.3\n"
+                                    "screen\nkey \"p\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.3\nscreen\n");
+  EXPECT_TRUE(result.Get("screen", 0).Shows("La curiosité est un vilain défaut...")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
+  EXPECT_EQ(result.Get("screen", 1).Text(1, 1, 12), "            ");
+  EXPECT_EQ(result.Get("screen", 2).Text(1, 1, 30), " Palimex 2.55 - Programme Prof");
+}
+
+TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
+  WriteBytes(Results(), RecordBytes("DUPONT Marie", "3E ", 36) + RecordBytes("MARTIN Paul", "6A", 5));
+  const ScenarioResult result = Run(std::string(kOpen) + "screen\nattrs\n");
+  const Block& screen = result.Get("screen");
+  const Block& attrs = result.Get("attrs");
+  EXPECT_EQ(screen.Text(1, 1, 31), " Palimex 2.55 - Programme Prof ") << result.Output;
+  EXPECT_EQ(attrs.Attr(2, 1), 0x74);
+  EXPECT_EQ(screen.Text(60, 1, 21), "(c) L'équipe Palimex ");
+  EXPECT_EQ(attrs.Attr(62, 1), 0x70);
+  EXPECT_EQ(screen.Text(1, 2, 80),
+            "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗");
+  EXPECT_EQ(screen.Text(1, 3, 80),
+            "║ Classe │ Nom                                               │ Note │ Exercice ║");
+  EXPECT_EQ(screen.Text(1, 4, 80),
+            "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢");
+  EXPECT_EQ(screen.Text(1, 5, 80),
+            "║ 3E     │ DUPONT Marie                                      │ 15   │ Vitesse  ║");
+  EXPECT_EQ(screen.Text(1, 6, 80),
+            "║ 6A     │ MARTIN Paul                                       │ 5    │ Frappe   ║");
+  EXPECT_EQ(screen.Text(1, 21, 80),
+            "║        │                                                   │      │          ║");
+  EXPECT_EQ(screen.Text(1, 22, 80),
+            "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝");
+  for (const int column : {1, 10, 62, 69, 80}) EXPECT_EQ(attrs.Attr(column, 13), 0x1E) << column;
+  EXPECT_EQ(attrs.Attr(5, 3), 0x1E);
+  for (const int column : {3, 12, 64, 71}) EXPECT_EQ(attrs.Attr(column, 5), 0x1F) << column;
+  EXPECT_EQ(screen.Text(1, 23, 80),
+            "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    ");
+  EXPECT_EQ(attrs.Attr(29, 23), 0x59);  // the hot letter I
+  EXPECT_EQ(attrs.Attr(30, 23), 0x5E);
+  EXPECT_EQ(attrs.Attr(7, 23), 0x5E);   // no hot key on the arrows
+  EXPECT_EQ(attrs.Attr(1, 24) >> 4, 1);
+  EXPECT_EQ(screen.Text(1, 25, 56), " Cliquez sur les boutons et faites défiler les résultats");
+}
+
+TEST_F(TeacherModuleTest, SortsByClassThenName) {
+  WriteBytes(Results(), RecordBytes("ZOE", "B", 1) + RecordBytes("ZOE", "3AB", 2) + RecordBytes("ANNE", "3A", 3) +
+                            RecordBytes("ZOE", "3A", 4) + RecordBytes("ANNE", "6", 5));
+  const ScenarioResult result = Run(std::string(kOpen) + "screen\n");
+  const Block& screen = result.Get("screen");
+  const std::pair<std::string, std::string> rows[] = {
+      {"3A ", "ANNE"}, {"3A ", "ZOE "}, {"3AB", "ZOE "}, {"6  ", "ANNE"}, {"B  ", "ZOE "}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(screen.Text(3, 5 + i, 3), rows[i].first) << result.Output;
+    EXPECT_EQ(screen.Text(12, 5 + i, 4), rows[i].second);
+  }
+}
+
+// Each step is a script line and the entry that the first row then shows.
+struct TopCase {
+  int Count;
+  std::vector<std::pair<std::string, int>> Steps;
+};
+
+constexpr const char* kDownButton = "mouse 15 23 left\nwait 0.05\nmouse 15 23";
+constexpr const char* kUpButton = "mouse 7 23 left\nwait 0.05\nmouse 7 23";
+
+TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
+  std::vector<std::pair<std::string, int>> to_the_end;
+  for (int top = 17; top <= 273; top += 16) to_the_end.emplace_back("key PgDn", top);
+  to_the_end.emplace_back("key PgDn", 284);
+  to_the_end.emplace_back("key PgDn", 284);
+  to_the_end.emplace_back("key Down", 284);
+  to_the_end.emplace_back("key Up", 283);
+  to_the_end.emplace_back(kUpButton, 267);
+  const TopCase cases[] = {
+      {1, {{"key Down", 1}, {"key PgDn", 1}, {kDownButton, 1}, {"key Up", 1}}},
+      {17, {{"key Down", 1}, {"key PgDn", 1}, {kDownButton, 1}}},
+      {18, {{"key Down", 2}, {"key Down", 2}, {"key Up", 1}, {"key Up", 1}, {kDownButton, 2}, {kUpButton, 1},
+            {"key PgDn", 2}, {"key PgUp", 1}}},
+      {300, {{"key Down", 2}, {"key PgUp", 1}, {kDownButton, 17}, {"key Up", 16}, {"key PgUp", 1}}},
+      {300, to_the_end},
+  };
+  for (const TopCase& c : cases) {
+    WriteBytes(Results(), NumberedPupils(c.Count));
+    std::string script(kOpen);
+    for (const auto& [step, top] : c.Steps) script += step + "\nwait 0.1\nscreen\n";
+    const ScenarioResult result = Run(script + "key \"q\"\nwait 0.2\n");
+    for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+      const int top = c.Steps[i].second;
+      EXPECT_EQ(result.Get("screen", i).Text(12, 5, 11), PupilName(top)) << c.Count << " step " << i;
+      EXPECT_EQ(result.Get("screen", i).Text(12, std::min(c.Count - top, 16) + 5, 11), PupilName(std::min(c.Count, top + 16)))
+          << c.Count << " step " << i;
+    }
+  }
+}
+
+// The text cursor stays where the last drawing left it: on row 24 after a
+// button has been drawn let go, on the row of the last entry after the
+// rows have been drawn again.
+TEST_F(TeacherModuleTest, TheRowsAreNotDrawnAgainWhenTopStays) {
+  WriteBytes(Results(), NumberedPupils(18));
+  const ScenarioResult result = Run(std::string(kOpen) + kUpButton + "\nwait 0.1\ncursor\nkey Up PgUp\nwait 0.1\ncursor\n"
+                                    "key Down\nwait 0.1\ncursor\n" + kDownButton + "\nwait 0.1\ncursor\n"
+                                    "key PgDn Down\nwait 0.1\ncursor\n");
+  const std::string rows_of[] = {"24", "24", "21", "24", "24"};
+  for (std::size_t i = 0; i < std::size(rows_of); ++i) {
+    const std::string header = result.Get("cursor", i).Header;
+    EXPECT_EQ(header.substr(header.find(' ') + 1, 2), rows_of[i]) << i << ": " << header;
+  }
+}
+
+TEST_F(TeacherModuleTest, EscDoesNothingAndQuitterGoesBackToTheMenu) {
+  WriteBytes(Results(), NumberedPupils(18));
+  const ScenarioResult result =
+      Run(std::string(kOpen) + "key Down\nwait 0.1\nkey Esc\nwait 0.3\nscreen\nkey \"q\"\nwait 0.3\nscreen\n");
+  EXPECT_EQ(result.Get("screen", 0).Text(1, 1, 30), " Palimex 2.55 - Programme Prof");
+  EXPECT_EQ(result.Get("screen", 0).Text(12, 5, 11), PupilName(2));
+  EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
+}
+
+// Effacer asks nothing: the file is empty at once, its records kept in a
+// dated copy, while the table and the printout keep the loaded list; the
+// next visit finds nothing to show.
+TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
+  const std::string records = NumberedPupils(3);
+  WriteBytes(Results(), records);
+  const ScenarioResult result = Run(std::string(kOpen) +
+                                    "screen\nkey \"e\"\nwait 0.3\nscreen\nkey \"i\"\nwait 0.3\nprinter\nkey \"q\"\nwait 0.3\n"
+                                    "key \"p\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  for (int row = 2; row <= 22; ++row) {
+    EXPECT_EQ(result.Get("screen", 1).Lines[row - 1], result.Get("screen", 0).Lines[row - 1]) << row;
+  }
+  EXPECT_EQ(result.Get("printer").Lines.size(), 7u);
+  EXPECT_EQ(fs::file_size(Results()), 0u);
+  std::vector<std::string> copies;
+  for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+    if (entry.path().filename().string().starts_with("PALIMEX-")) copies.push_back(ReadBytes(entry.path()));
+  }
+  EXPECT_EQ(copies, std::vector<std::string>{records});
+  EXPECT_TRUE(result.Get("screen", 2).Shows("Impossible d'ouvrir le fichier de résultats")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 3).Shows("Cliquez sur un bouton"));
+}
+
+// Another PC is in the middle of appending a record, under the writer's
+// lock: the viewer waits for it and shows the whole record, never half.
+TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
+  WriteBytes(Results(), RecordBytes("PREMIER", "1", 1));
+  const std::string second = RecordBytes("SECOND", "2", 2);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    platform::RecordFile file(second.size() / 2);
+    const bool locked = file.Open(dir_.Path(), "PALIMEX.RES") && file.Lock(platform::FileLock::Exclusive) &&
+                        file.Seek(2) && file.Write(std::string_view(second).substr(0, 19));
+    [[maybe_unused]] const auto told = ::write(ready[1], locked ? "1" : "0", 1);
+    ::usleep(300'000);
+    ::_exit(file.Write(std::string_view(second).substr(19)) && file.Close() ? 0 : 1);
+  }
+  char locked = 0;
+  ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+  ASSERT_EQ(locked, '1');
+  const ScenarioResult result = Run(std::string(kOpen) + "screen\n");
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(result.Get("screen").Text(12, 6, 6), "SECOND") << result.Output;
+}
+
+// Past entry 32,767 as well: 40,000 entries paged through to the end.
+TEST_F(TeacherModuleTest, PagesReachTheEndOfTheLargestLists) {
+  WriteBytes(Results(), NumberedPupils(40'000));
+  std::string pages = "key";
+  for (int i = 0; i < 2'500; ++i) pages += " PgDn";
+  const ScenarioResult result = Run(std::string(kOpen) + pages + "\nwait 20\nscreen\n");
+  EXPECT_EQ(result.Get("screen").Text(12, 5, 11), PupilName(39'984)) << result.Output;
+  EXPECT_EQ(result.Get("screen").Text(12, 21, 11), PupilName(40'000));
+}
+
+}  // namespace
+}  // namespace palimex::testing
