@@ -14,6 +14,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   tmux
+  cups
   libx11-dev xvfb xdotool evilwm weston
   desktop-file-utils appstream groff-base python3
 )
