@@ -27,15 +27,16 @@ void AppendNumber(int value, std::string& out) { out += std::to_string(value); }
 
 Painter::Painter(ColourDepth depth, bool cursor_styles) : depth_(depth), cursor_styles_(cursor_styles) {}
 
+int Painter::PointerCell(const Machine& machine) {
+  if (!machine.PointerVisible()) return -1;
+  const MouseReading pointer = machine.Pointer();
+  return pointer.Y / kMousePointsPerCell * kColumns + pointer.X / kMousePointsPerCell;
+}
+
 Painter::Shown Painter::Wanted(const Machine& machine, int column, int row) const {
   const Cell cell = machine.CellAt(column, row);
   std::uint8_t attr = cell.Attr;
-  if (machine.PointerVisible()) {
-    const MouseReading pointer = machine.Pointer();
-    if (pointer.X / kMousePointsPerCell + 1 == column && pointer.Y / kMousePointsPerCell + 1 == row) {
-      attr = PointerAttr(attr);
-    }
-  }
+  if (PointerCell(machine) == (row - 1) * kColumns + (column - 1)) attr = PointerAttr(attr);
   return Shown{cell.Char, Blinks(attr), colours_[ForegroundOf(attr)], colours_[BackgroundOf(attr)]};
 }
 
@@ -82,9 +83,17 @@ void Painter::SetPen(const Shown& cell, std::string& out) {
 }
 
 void Painter::Paint(const Machine& machine, std::string& out) {
-  for (std::size_t i = 0; i < colours_.size(); ++i) {
-    colours_[i] = TerminalColour(PaletteColour(machine.Palette()[i]), depth_);
+  // The nearest of the terminal's colours is looked for only when the
+  // palette changed, and only the cells that changed since the last frame
+  // (or that the pointer comes onto or leaves) are looked at again: a typed
+  // letter's frame is not held up by the whole screen.
+  bool same_look = valid_;
+  if (machine.Palette() != palette_ || !valid_) {
+    palette_ = machine.Palette();
+    same_look = false;
+    for (std::size_t i = 0; i < colours_.size(); ++i) colours_[i] = TerminalColour(PaletteColour(palette_[i]), depth_);
   }
+  const int pointer_cell = PointerCell(machine);
   if (!valid_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
     pen_ = Pen{};
@@ -94,8 +103,13 @@ void Painter::Paint(const Machine& machine, std::string& out) {
   }
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
+      const int index = (row - 1) * kColumns + (column - 1);
+      Cell& painted = painted_[static_cast<std::size_t>(index)];
+      const Cell cell = machine.CellAt(column, row);
+      if (same_look && cell == painted && index != pointer_cell && index != painted_pointer_cell_) continue;
+      painted = cell;
       const Shown wanted = Wanted(machine, column, row);
-      Shown& shown = shadow_[(row - 1) * kColumns + (column - 1)];
+      Shown& shown = shadow_[static_cast<std::size_t>(index)];
       if (valid_ && shown == wanted) continue;
       MoveTo(column, row, out);
       SetPen(wanted, out);
@@ -106,6 +120,7 @@ void Painter::Paint(const Machine& machine, std::string& out) {
     }
   }
   valid_ = true;
+  painted_pointer_cell_ = pointer_cell;
   PaintCursor(machine, out);
 }
 

@@ -44,6 +44,8 @@ class Painter {
     std::uint32_t Bg = 0;
   };
 
+  // The index of the cell under the shown pointer; -1 while it is hidden.
+  static int PointerCell(const Machine& machine);
   Shown Wanted(const Machine& machine, int column, int row) const;
   void MoveTo(int column, int row, std::string& out);
   void SetPen(const Shown& cell, std::string& out);
@@ -51,8 +53,11 @@ class Painter {
 
   ColourDepth depth_;
   bool cursor_styles_;
+  std::array<std::uint8_t, 16> palette_{};   // the machine's palette registers
   std::array<std::uint32_t, 16> colours_{};  // the palette in the terminal's terms
   std::array<Shown, kColumns * kRows> shadow_{};
+  std::array<Cell, kColumns * kRows> painted_{};  // the machine's cells at the last frame
+  int painted_pointer_cell_ = -1;
   bool valid_ = false;
   Pen pen_;
   int column_ = 0;  // where the terminal's cursor is; 0 when unknown

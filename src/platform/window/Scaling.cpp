@@ -14,6 +14,7 @@ constexpr int kWholeWeight = 256;
 // [j * steps, (j + 1) * steps), where `steps` = `from * whole`.
 PictureScaler::Axis::Axis(int from, int to) {
   const int whole = std::max(1, to / from);
+  if (to == from * whole) whole_ = whole;
   const std::int64_t steps = std::int64_t{from} * whole;
   shares_.reserve(static_cast<std::size_t>(to));
   std::vector<std::int64_t> covered;
@@ -59,8 +60,20 @@ LineSpan PictureScaler::LinesOf(int first, int end) const {
   return span.First < span.End ? span : LineSpan{};
 }
 
+bool PictureScaler::RepeatsLineAbove(int y) const {
+  if (y == 0) return false;
+  const Share& line = vertical_.At(y);
+  const Share& above = vertical_.At(y - 1);
+  return line.Count == 1 && above.Count == 1 && line.First == above.First;
+}
+
 void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out) const {
   const Share& rows = vertical_.At(y);
+  if (rows.Count == 1 && horizontal_.Whole() > 0) {  // each dot a run of whole pixels
+    const int whole = horizontal_.Whole();
+    for (int x = 0; x < picture.Width; ++x) std::fill_n(out + x * whole, whole, picture.At(x, rows.First));
+    return;
+  }
   for (int x = 0; x < Width(); ++x) {
     const Share& dots = horizontal_.At(x);
     if (rows.Count == 1 && dots.Count == 1) {  // inside one dot

@@ -34,6 +34,8 @@ class PictureScaler {
   LineSpan LinesOf(int first, int end) const;
   // Line `y` of the result, `Width()` pixels of 0x00RRGGBB.
   void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const;
+  // True when line `y` is line `y - 1` again (a dot of whole pixels high).
+  bool RepeatsLineAbove(int y) const;
 
  private:
   // What one pixel of the result takes from the picture along one axis:
@@ -48,12 +50,15 @@ class PictureScaler {
     Axis() = default;
     Axis(int from, int to);
     int Size() const { return static_cast<int>(shares_.size()); }
+    // Pixels a dot when the size is a whole multiple, else 0.
+    int Whole() const { return whole_; }
     const Share& At(int i) const { return shares_[static_cast<std::size_t>(i)]; }
     int Weight(const Share& share, int k) const { return weights_[static_cast<std::size_t>(share.WeightsAt + k)]; }
 
    private:
     std::vector<Share> shares_;
     std::vector<int> weights_;
+    int whole_ = 0;
   };
 
   int from_width_ = 0;

@@ -305,8 +305,9 @@ class WindowFrontend final : public Frontend {
     if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return false;
     frame_held_ = !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
     if (frame_held_) return false;
+    // A blink alone changes nothing of the machine's state.
+    VgaState state = machine.Revision() == checked_revision_ && !repaint_all_ ? presented_ : CaptureVga(machine);
     checked_revision_ = machine.Revision();
-    VgaState state = CaptureVga(machine);
     blinks_ = BlinkMatters(state);
     if (state.CharWidth != presented_.CharWidth) repaint_all_ = true;  // the picture's width and place change
     std::vector<int> rows;
@@ -350,7 +351,7 @@ class WindowFrontend final : public Frontend {
     for (const int row : rows) {
       const LineSpan lines = scaler_.LinesOf((row - 1) * kGlyphHeight, row * kGlyphHeight);
       for (int y = lines.First; y < lines.End; ++y) {
-        scaler_.ScaleLine(picture, y, line.data());
+        if (y == lines.First || !scaler_.RepeatsLineAbove(y)) scaler_.ScaleLine(picture, y, line.data());
         SDL_ConvertPixels(layout.Width, 1, SDL_PIXELFORMAT_RGB888, line.data(), layout.Width * 4,
                           surface->format->format,
                           origin + static_cast<std::ptrdiff_t>(layout.Y + y) * surface->pitch, surface->pitch);

@@ -116,6 +116,11 @@ TEST_F(PainterTest, PointerInvertsItsCellWhileShown) {
   // Yellow on blue (1Eh) under the pointer: (1Eh AND 77h) XOR 77h = 61h,
   // blue on brown.
   EXPECT_EQ(Frame(), "\x1b[2;3H\x1b[34;43mP");
+  // Moved one cell on: the cell it left is itself again, the next inverted.
+  machine_.MouseSetPosition(3 * kMousePointsPerCell, 1 * kMousePointsPerCell);
+  EXPECT_EQ(Frame(), "\x1b[2;3H\x1b[93;44mP\x1b[30;47m ");
+  machine_.MouseSetPosition(2 * kMousePointsPerCell, 1 * kMousePointsPerCell);
+  Frame();
   machine_.MouseHide();
   EXPECT_EQ(Frame(), "\x1b[2;3H\x1b[93;44mP");
 }
