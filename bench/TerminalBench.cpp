@@ -1,126 +1,205 @@
-// The terminal frontend's figures, measured as a person's terminal meets the
-// program: palimex runs on an 80 by 25 pseudo-terminal that this program
-// drives and reads. Prints start-up to the first complete frame, idle
-// processor use in the main menu, bytes written for the clock's tick, the
-// latency and the bytes of a letter typed in the typing training, and peak
-// memory.
+// The terminal frontend's figures beside those of its peer, GNU Typist, and
+// of the harness's own floor (cat on a raw terminal), all measured in one
+// run as a person's terminal meets them: each program runs on an 80 by 25
+// pseudo-terminal that this program drives and reads. Printed: start-up to
+// the complete first frame (Palimex's clock included), idle processor use
+// in the menu and in the typing screen (the programs idle side by side over
+// the same seconds, beside the floor of a program that shows a clock), the
+// time from a typed letter to its echo over 138 letters, how late the clock
+// is drawn after its second, and peak memory; each figure also as a ratio
+// to GNU Typist's.
 //
 //   palimex-terminal-bench PATH/TO/palimex [idle seconds, 10 by default]
 //
-// The idle figure is printed beside the floor of the machine, measured over
-// the same seconds by palimex-idle-floor (which sits beside this program).
+// GNU Typist is Debian's gtypist, looked for on PATH; without it its column
+// stays empty.
 #include <poll.h>
-#include <signal.h>
-#include <pty.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "PseudoTerminal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::MsSince;
+using bench::PseudoTerminal;
 
 constexpr const char* kPhrase = "Portez ce vieux whisky au juge blond qui fume.";
+constexpr int kPhrases = 3;  // 138 letters
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-class PseudoTerminal {
- public:
-  PseudoTerminal(const std::string& program, const fs::path& dir) {
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      setenv("COLORTERM", "truecolor", 1);
-      if (chdir(dir.c_str()) != 0) _exit(126);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~PseudoTerminal() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  bool Started() const { return pid_ > 0; }
-  pid_t Pid() const { return pid_; }
-
-  // What the program writes within `timeout_ms`, one read.
-  std::string Read(int timeout_ms) {
-    pollfd fd{master_, POLLIN, 0};
-    if (poll(&fd, 1, timeout_ms) <= 0) return {};
-    char buffer[65536];
-    const ssize_t got = read(master_, buffer, sizeof buffer);
-    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string{};
-  }
-  // Reads until `marker` has come, or the time is out; all that came.
-  std::string ReadUntil(const std::string& marker, int timeout_ms) {
-    std::string all;
-    const auto start = Clock::now();
-    while (all.find(marker) == std::string::npos && MsSince(start) < timeout_ms) all += Read(10);
-    return all;
-  }
-  void Drain(int quiet_ms) {
-    while (!Read(quiet_ms).empty()) {}
-  }
-  void Write(std::string_view bytes) {
-    if (write(master_, bytes.data(), bytes.size()) < 0) std::perror("write");
-  }
-  // Peak resident memory in kilobytes, once the program has ended.
-  long WaitPeakKb() {
-    int status = 0;
-    rusage usage{};
-    const auto start = Clock::now();
-    while (wait4(pid_, &status, WNOHANG, &usage) == 0 && MsSince(start) < 3000) Drain(20);
-    pid_ = -1;
-    return usage.ru_maxrss;
-  }
-
- private:
-  int master_ = -1;
-  pid_t pid_ = -1;
+struct Figures {
+  double StartUpMs = -1;
+  double IdleMenu = -1;  // % of one core
+  double IdleTyping = -1;
+  std::vector<double> EchoMs;
+  std::vector<double> LetterBytes;  // all that a typed letter makes the program write
+  std::vector<double> ClockLateMs;
+  std::vector<double> TickBytes;
+  long PeakKb = -1;
 };
 
-// Processor time of a process in nanoseconds (the scheduler's own count).
-double CpuNs(pid_t pid) {
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-  double ns = 0;
-  schedstat >> ns;
-  return ns;
+struct Subject {
+  std::string Name;
+  std::unique_ptr<PseudoTerminal> Pty;
+  Figures Got;
+  bool HasClock = false;
+};
+
+// The programs' files: Palimex's phrase file and configuration (run once,
+// so that it starts on its main menu), GNU Typist's lesson of the same
+// phrase.
+void PrepareDirectory(const std::string& palimex, const fs::path& dir) {
+  {
+    std::ofstream phrases(dir / "PROVERBE.PLX");
+    phrases << "@Banc d'essai\r\n";
+    for (int i = 0; i < 10; ++i) phrases << kPhrase << "\r\n";
+  }
+  {
+    std::ofstream lesson(dir / "bench.typ");
+    lesson << "G:MENU\n*:MENU\nM: \"Banc d'essai\"\n :DRILL \"Exercice\"\n :END \"Quitter\"\n"
+           << "*:DRILL\nB:Banc d'essai\nD:" << kPhrase << "\n";
+    for (int i = 1; i < kPhrases; ++i) lesson << " :" << kPhrase << "\n";
+    lesson << "G:MENU\n*:END\nX:\n";
+  }
+  PseudoTerminal first({palimex}, dir, false);
+  first.ReadUntil("surbrillance", 2000);
+  first.Drain(200);
+  first.Write("\r");
+  first.Drain(200);
+  first.Write("q");
+  first.EndAndPeakKb();
+}
+
+// Starts the program and reads until its first frame is complete; `poke`
+// is written at once (what cat shows as its first frame).
+std::unique_ptr<PseudoTerminal> Start(const std::vector<std::string>& argv, const fs::path& dir, bool raw,
+                                      const std::function<bool(const std::string&)>& complete,
+                                      std::string_view poke, double& startup_ms) {
+  const auto start = Clock::now();
+  auto pty = std::make_unique<PseudoTerminal>(argv, dir, raw);
+  if (!pty->Started()) return nullptr;
+  if (!poke.empty()) pty->Write(poke);
+  std::string all;
+  while (!complete(all) && MsSince(start) < 5000) all += pty->Read(10);
+  if (!complete(all)) return nullptr;
+  startup_ms = MsSince(start);
+  pty->Drain(300);
+  return pty;
+}
+
+bool ShowsClock(const std::string& output) {
+  static const std::regex kClock("[0-9]:[0-9][0-9]:[0-9][0-9]");
+  return output.find("surbrillance.") != std::string::npos && std::regex_search(output, kClock);
+}
+
+double NsIntoSecondNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<double>(now.tv_nsec);
+}
+
+// All the programs idle over the same `seconds`, the floor measured beside
+// them; what the programs with a clock write then is its ticks, whose
+// lateness after the second is noted.
+double IdleSideBySide(std::vector<Subject*>& subjects, const std::string& floor_program, int seconds,
+                      double Figures::*idle) {
+  FILE* floor = popen((floor_program + " " + std::to_string(seconds)).c_str(), "r");
+  std::vector<double> cpu_before;
+  for (const Subject* s : subjects) cpu_before.push_back(bench::CpuNs(s->Pty->Pid()));
+  const auto start = Clock::now();
+  std::vector<Clock::time_point> last_output(subjects.size(), start);
+  while (MsSince(start) < seconds * 1000.0) {
+    std::vector<pollfd> fds;
+    for (const Subject* s : subjects) fds.push_back({s->Pty->Fd(), POLLIN, 0});
+    if (poll(fds.data(), fds.size(), 50) <= 0) continue;
+    const double ns_into_second = NsIntoSecondNow();
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+      if ((fds[i].revents & POLLIN) == 0) continue;
+      Figures& got = subjects[i]->Got;
+      // A tick starts with the first bytes after a quiet moment.
+      if (subjects[i]->HasClock && MsSince(last_output[i]) > 100) {
+        got.ClockLateMs.push_back(ns_into_second / 1e6);
+        got.TickBytes.push_back(0);
+      }
+      const std::size_t bytes = subjects[i]->Pty->Read(0).size();
+      if (subjects[i]->HasClock && !got.TickBytes.empty()) got.TickBytes.back() += static_cast<double>(bytes);
+      last_output[i] = Clock::now();
+    }
+  }
+  const double wall_ns = MsSince(start) * 1e6;
+  for (std::size_t i = 0; i < subjects.size(); ++i) {
+    subjects[i]->Got.*idle = 100.0 * (bench::CpuNs(subjects[i]->Pty->Pid()) - cpu_before[i]) / wall_ns;
+  }
+  double floor_percent = -1;
+  if (floor != nullptr) {
+    if (std::fscanf(floor, "%lf", &floor_percent) != 1) floor_percent = -1;
+    pclose(floor);
+  }
+  return floor_percent;
+}
+
+// Each letter of the phrase typed into each program in turn: from the key
+// written to the first bytes of its answer.
+void Echoes(std::vector<Subject*>& subjects, Subject* typist) {
+  const std::string_view phrase(kPhrase);
+  for (int line = 0; line < kPhrases; ++line) {
+    for (const char letter : phrase) {
+      for (Subject* s : subjects) {
+        s->Pty->Drain(0);
+        const auto sent = Clock::now();
+        s->Pty->Write(std::string(1, letter));
+        std::string answer = s->Pty->Read(1000);
+        if (answer.empty()) continue;
+        s->Got.EchoMs.push_back(MsSince(sent));
+        for (std::string more; !(more = s->Pty->Read(10)).empty();) answer += more;
+        s->Got.LetterBytes.push_back(static_cast<double>(answer.size()));
+      }
+    }
+    // GNU Typist's drill takes Enter at the end of each line.
+    if (typist != nullptr) {
+      typist->Pty->Write("\r");
+      typist->Pty->Drain(50);
+    }
+  }
 }
 
 double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-// The first run leaves the configuration file that a school's machine has,
-// so that the measured run starts on the main menu.
-void PrepareWorkingDirectory(const std::string& program, const fs::path& dir) {
-  PseudoTerminal pty(program, dir);
-  pty.ReadUntil("surbrillance", 2000);
-  pty.Drain(200);
-  pty.Write("\r");
-  pty.Drain(200);
-  pty.Write("q");
-  pty.WaitPeakKb();
+void PrintRow(const char* what, const char* unit, const std::vector<Subject*>& subjects, Subject* typist,
+              const std::function<double(const Figures&)>& figure) {
+  std::printf("%-42s", what);
+  for (const Subject* s : subjects) {
+    const double value = figure(s->Got);
+    if (value < 0) {
+      std::printf("%14s", "-");
+    } else {
+      std::printf("%11.3f %-2s", value, unit);
+    }
+  }
+  const double peer = typist != nullptr ? figure(typist->Got) : -1;
+  const double own = figure(subjects.front()->Got);
+  if (peer > 0 && own >= 0) {
+    std::printf("%12.2f\n", own / peer);
+  } else {
+    std::printf("%12s\n", "-");
+  }
 }
 
 }  // namespace
@@ -130,96 +209,81 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s PATH/TO/palimex [idle seconds]\n", argv[0]);
     return 2;
   }
-  const std::string program = fs::absolute(argv[1]).string();
+  const std::string palimex = fs::absolute(argv[1]).string();
   const int idle_s = argc > 2 ? std::atoi(argv[2]) : 10;
+  const std::string floor_program = (fs::path(argv[0]).parent_path() / "palimex-idle-floor").string();
   char dir_template[] = "/tmp/palimex-bench-XXXXXX";
   const fs::path dir = mkdtemp(dir_template);
-  // The default phrase file, with a phrase known here, typed without fault.
-  {
-    std::ofstream phrases(dir / "PROVERBE.PLX");
-    phrases << "@Banc d'essai\r\n";
-    for (int i = 0; i < 10; ++i) phrases << kPhrase << "\r\n";
-  }
-  PrepareWorkingDirectory(program, dir);
+  setenv("HOME", dir.c_str(), 1);  // GNU Typist keeps its best times there
+  PrepareDirectory(palimex, dir);
 
-  const auto start = Clock::now();
-  PseudoTerminal pty(program, dir);
-  if (!pty.Started()) return 1;
-  const std::string first = pty.ReadUntil("surbrillance.", 5000);
-  const double startup_ms = MsSince(start);
-  if (first.find("surbrillance.") == std::string::npos) {
-    std::fprintf(stderr, "the main screen never came\n");
+  Subject own{"Palimex", nullptr, {}, true};
+  Subject typist{"GNU Typist", nullptr, {}, false};
+  Subject floor{"floor (cat)", nullptr, {}, false};
+  own.Pty = Start({palimex}, dir, false, ShowsClock, {}, own.Got.StartUpMs);
+  typist.Pty = Start({"gtypist", "bench.typ"}, dir, false,
+                     [](const std::string& out) { return out.find("ESCAPE to go bac") != std::string::npos; }, {},
+                     typist.Got.StartUpMs);
+  floor.Pty = Start({"cat"}, dir, true, [](const std::string& out) { return out.find('x') != std::string::npos; },
+                    "x", floor.Got.StartUpMs);
+  if (!own.Pty || !floor.Pty) {
+    std::fprintf(stderr, "palimex or cat did not start\n");
     return 1;
   }
-  pty.Drain(300);
+  std::vector<Subject*> subjects{&own};
+  if (typist.Pty) {
+    subjects.push_back(&typist);
+  } else {
+    std::printf("gtypist did not start: its column stays empty\n");
+  }
+  subjects.push_back(&floor);
+  Subject* const peer = typist.Pty ? &typist : nullptr;
 
-  // Idle in the main menu: processor time, and what the clock's tick writes.
-  const std::string floor_command =
-      (fs::path(argv[0]).parent_path() / "palimex-idle-floor").string() + " " + std::to_string(idle_s);
-  FILE* floor = popen(floor_command.c_str(), "r");
-  const double cpu_before = CpuNs(pty.Pid());
-  const auto idle_start = Clock::now();
-  std::vector<std::size_t> ticks;
-  while (MsSince(idle_start) < idle_s * 1000.0) {
-    std::string burst = pty.Read(50);
-    if (burst.empty()) continue;
-    for (std::string more; !(more = pty.Read(5)).empty();) burst += more;
-    ticks.push_back(burst.size());
+  const double floor_menu = IdleSideBySide(subjects, floor_program, idle_s, &Figures::IdleMenu);
+  own.Pty->Write("f");
+  own.Pty->ReadUntil("Avant de commencer", 3000);
+  own.Pty->Drain(100);
+  own.Pty->Write("\r");
+  own.Pty->ReadUntil("Recopiez", 3000);
+  if (peer) {
+    peer->Pty->Write("\r");
+    peer->Pty->ReadUntil("Portez", 3000);
   }
-  const double idle_wall_ns = MsSince(idle_start) * 1e6;
-  const double idle_cpu_percent = 100.0 * (CpuNs(pty.Pid()) - cpu_before) / idle_wall_ns;
-  double floor_percent = -1;
-  if (floor != nullptr) {
-    if (std::fscanf(floor, "%lf", &floor_percent) != 1) floor_percent = -1;
-    pclose(floor);
-  }
-
-  // A letter typed in the typing training: from the key written to the
-  // terminal to its echo read back, and all that the letter writes.
-  pty.Write("f");
-  pty.ReadUntil("Avant de commencer", 3000);
-  pty.Drain(100);
-  pty.Write("\r");
-  pty.ReadUntil("Recopiez", 3000);
-  pty.Drain(100);
-  std::vector<double> latencies;
-  std::vector<double> letter_bytes;
-  // Every letter but the last, which ends the phrase and draws the next.
-  const std::string_view letters(kPhrase);
-  for (const char letter : letters.substr(0, letters.size() - 1)) {
-    const auto sent = Clock::now();
-    pty.Write(std::string(1, letter));
-    std::string echo = pty.Read(1000);
-    if (echo.empty()) continue;
-    latencies.push_back(MsSince(sent));
-    for (std::string more; !(more = pty.Read(5)).empty();) echo += more;
-    letter_bytes.push_back(static_cast<double>(echo.size()));
-    pty.Drain(30);
-  }
-  kill(pty.Pid(), SIGTERM);
-  const long peak_kb = pty.WaitPeakKb();
+  for (Subject* s : subjects) s->Pty->Drain(100);
+  const double floor_typing = IdleSideBySide(subjects, floor_program, idle_s, &Figures::IdleTyping);
+  Echoes(subjects, peer);
+  for (Subject* s : subjects) s->Got.PeakKb = s->Pty->EndAndPeakKb();
   fs::remove_all(dir);
 
-  std::size_t tick_max = 0;
-  std::size_t tick_total = 0;
-  for (const std::size_t bytes : ticks) {
-    tick_max = std::max(tick_max, bytes);
-    tick_total += bytes;
-  }
-  std::printf("start-up to first complete frame: %.1f ms\n", startup_ms);
-  std::printf("idle processor use over %d s:      %.3f %% of one core\n", idle_s, idle_cpu_percent);
-  if (floor_percent >= 0) {
-    std::printf("  floor of this machine meanwhile: %.3f %% (a bare wait of 10 ms, again and again)\n", floor_percent);
-  }
-  std::printf("clock ticks written while idle:   %zu, %.1f bytes each on average, %zu at most\n",
-              ticks.size(), ticks.empty() ? 0.0 : static_cast<double>(tick_total) / static_cast<double>(ticks.size()),
-              tick_max);
-  if (!latencies.empty()) {
-    std::printf("typed letter to its echo:         median %.3f ms, 95th percentile %.3f ms (%zu letters)\n",
-                Percentile(latencies, 0.5), Percentile(latencies, 0.95), latencies.size());
-    std::printf("bytes written for a typed letter: median %.0f, at most %.0f\n", Percentile(letter_bytes, 0.5),
-                Percentile(letter_bytes, 1.0));
-  }
-  std::printf("peak memory:                      %.2f MB\n", static_cast<double>(peak_kb) / 1024.0);
+  std::printf("%-42s", "");
+  for (const Subject* s : subjects) std::printf("%14s", s->Name.c_str());
+  std::printf("%12s\n", peer ? "ratio" : "");
+  PrintRow("start-up to the complete first frame", "ms", subjects, peer, [](const Figures& f) { return f.StartUpMs; });
+  PrintRow("idle processor, main menu", "%", subjects, peer, [](const Figures& f) { return f.IdleMenu; });
+  PrintRow("idle processor, typing screen", "%", subjects, peer, [](const Figures& f) { return f.IdleTyping; });
+  PrintRow("typed letter to its echo, median", "ms", subjects, peer,
+           [](const Figures& f) { return Percentile(f.EchoMs, 0.5); });
+  PrintRow("typed letter to its echo, 95th pct", "ms", subjects, peer,
+           [](const Figures& f) { return Percentile(f.EchoMs, 0.95); });
+  PrintRow("typed letter to its echo, max", "ms", subjects, peer,
+           [](const Figures& f) { return Percentile(f.EchoMs, 1.0); });
+  PrintRow("bytes written for a typed letter, median", "", subjects, peer,
+           [](const Figures& f) { return Percentile(f.LetterBytes, 0.5); });
+  PrintRow("bytes written for a typed letter, max", "", subjects, peer,
+           [](const Figures& f) { return Percentile(f.LetterBytes, 1.0); });
+  PrintRow("clock drawn after its second, median", "ms", subjects, peer,
+           [](const Figures& f) { return Percentile(f.ClockLateMs, 0.5); });
+  PrintRow("clock drawn after its second, max", "ms", subjects, peer,
+           [](const Figures& f) { return Percentile(f.ClockLateMs, 1.0); });
+  PrintRow("bytes written for a tick of the clock, max", "", subjects, peer,
+           [](const Figures& f) { return Percentile(f.TickBytes, 1.0); });
+  PrintRow("peak memory", "MB", subjects, peer,
+           [](const Figures& f) { return f.PeakKb < 0 ? -1.0 : static_cast<double>(f.PeakKb) / 1024.0; });
+  std::printf("echoes timed: %zu letters each; clock ticks timed: %zu; idle over %d s in each screen\n",
+              own.Got.EchoMs.size(), own.Got.ClockLateMs.size(), idle_s);
+  std::printf("floor of this machine for a program that shows a clock (a wake at each second): "
+              "%.3f %% in the menu's seconds, %.3f %% in the typing screen's\n",
+              floor_menu, floor_typing);
+  std::fflush(stdout);
   return 0;
 }

@@ -16,6 +16,7 @@ test_packages=(
   tmux
   cups
   libx11-dev xvfb xdotool evilwm weston
+  gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
 )
 
