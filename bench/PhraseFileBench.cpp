@@ -6,13 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "HeadlessRig.h"
 #include "exercise/PhraseFile.h"
 #include "platform/Cp437.h"
-#include "platform/Machine.h"
-#include "platform/headless/HeadlessFrontend.h"
-#include "ui/Toolkit.h"
 
 namespace {
 
@@ -38,22 +35,9 @@ std::string LongPhraseFile() {
   return bytes;
 }
 
-class Rig {
+class Rig : public bench::HeadlessRig {
  public:
-  Rig() : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
-    std::filesystem::create_directories(Dir());
-    std::ofstream(Dir() / "LONG.PLX", std::ios::binary) << LongPhraseFile();
-  }
-  ~Rig() { std::filesystem::remove_all(Dir()); }
-  ui::Toolkit& Tk() { return tk_; }
-
- private:
-  static std::filesystem::path Dir() {
-    return std::filesystem::temp_directory_path() / ("palimex-bench-" + std::to_string(::getpid()));
-  }
-  platform::HeadlessFrontend frontend_;
-  platform::Machine machine_;
-  ui::Toolkit tk_;
+  Rig() { std::ofstream(Dir() / "LONG.PLX", std::ios::binary) << LongPhraseFile(); }
 };
 
 void BM_LoadPhraseFile(benchmark::State& state) {

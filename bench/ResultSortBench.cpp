@@ -1,9 +1,10 @@
 // The teacher's list at its largest: 65,535 records read from the results
 // file and sorted must take at most 300 ms, whatever order the file holds
 // them in; exported by palimex-resultats, read, sorted and written as CSV
-// or JSON, at most 1 s. The exchange sort's cost depends on the order: besides the easy
-// ones, the file holds the keys dealt out like cards into 256 piles (a
-// saw-tooth), the worst of the orders tried for this gap sequence.
+// or JSON, at most 1 s. The exchange sort's cost depends on the order:
+// besides the easy ones, the file holds the keys dealt out like cards into
+// 256 piles (a saw-tooth), the worst of the orders tried for this gap
+// sequence.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,14 +15,11 @@
 #include <sstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/Machine.h"
-#include "platform/headless/HeadlessFrontend.h"
+#include "HeadlessRig.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsFile.h"
-#include "ui/Toolkit.h"
 
 namespace {
 
@@ -62,24 +60,13 @@ std::string Record(std::uint32_t rank) {
   return bytes;
 }
 
-class Rig {
+class Rig : public bench::HeadlessRig {
  public:
-  explicit Rig(int order) : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
-    std::filesystem::create_directories(Dir());
-    std::ofstream file(Dir() / "PALIMEX.RES", std::ios::binary);
+  explicit Rig(int order) {
+    std::ofstream file(File(), std::ios::binary);
     for (const std::uint32_t rank : Ranks(order)) file << Record(rank);
   }
-  ~Rig() { std::filesystem::remove_all(Dir()); }
-  ui::Toolkit& Tk() { return tk_; }
-  std::filesystem::path File() const { return Dir() / "PALIMEX.RES"; }
-
- private:
-  static std::filesystem::path Dir() {
-    return std::filesystem::temp_directory_path() / ("palimex-bench-" + std::to_string(::getpid()));
-  }
-  platform::HeadlessFrontend frontend_;
-  platform::Machine machine_;
-  ui::Toolkit tk_;
+  static std::filesystem::path File() { return Dir() / "PALIMEX.RES"; }
 };
 
 void BM_LoadAndSortResults(benchmark::State& state) {

@@ -12,7 +12,7 @@
 #include "config/ConfigFile.h"
 #include "platform/Cp437.h"
 #include "platform/RecordFile.h"
-#include "results/ResultRecord.h"
+#include "support/ResultRecords.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {
@@ -21,15 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kOpen = "key \"p\"\nwait 0.3\n";
-
-std::string RecordBytes(std::string_view name, std::string_view class_name, std::uint8_t code) {
-  results::ResultRecord record;
-  record.Name = platform::Utf8ToCp437(name);
-  record.ClassName = class_name;
-  record.ResultCode = code;
-  const results::RecordBytes bytes = results::EncodeRecord(record);
-  return std::string(bytes.data(), bytes.size());
-}
 
 std::string PupilName(int number) {
   char name[32];
@@ -80,25 +71,20 @@ TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
   EXPECT_EQ(attrs.Attr(2, 1), 0x74);
   EXPECT_EQ(screen.Text(60, 1, 21), "(c) L'équipe Palimex ");
   EXPECT_EQ(attrs.Attr(62, 1), 0x70);
-  EXPECT_EQ(screen.Text(1, 2, 80),
-            "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗");
-  EXPECT_EQ(screen.Text(1, 3, 80),
-            "║ Classe │ Nom                                               │ Note │ Exercice ║");
-  EXPECT_EQ(screen.Text(1, 4, 80),
-            "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢");
-  EXPECT_EQ(screen.Text(1, 5, 80),
-            "║ 3E     │ DUPONT Marie                                      │ 15   │ Vitesse  ║");
-  EXPECT_EQ(screen.Text(1, 6, 80),
-            "║ 6A     │ MARTIN Paul                                       │ 5    │ Frappe   ║");
-  EXPECT_EQ(screen.Text(1, 21, 80),
-            "║        │                                                   │      │          ║");
-  EXPECT_EQ(screen.Text(1, 22, 80),
-            "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝");
+  const std::pair<int, std::string> rows[] = {
+      {2, "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗"},
+      {3, "║ Classe │ Nom                                               │ Note │ Exercice ║"},
+      {4, "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢"},
+      {5, "║ 3E     │ DUPONT Marie                                      │ 15   │ Vitesse  ║"},
+      {6, "║ 6A     │ MARTIN Paul                                       │ 5    │ Frappe   ║"},
+      {21, "║        │                                                   │      │          ║"},
+      {22, "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝"},
+      {23, "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    "},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(screen.Text(1, row, 80), text) << row;
   for (const int column : {1, 10, 62, 69, 80}) EXPECT_EQ(attrs.Attr(column, 13), 0x1E) << column;
   EXPECT_EQ(attrs.Attr(5, 3), 0x1E);
   for (const int column : {3, 12, 64, 71}) EXPECT_EQ(attrs.Attr(column, 5), 0x1F) << column;
-  EXPECT_EQ(screen.Text(1, 23, 80),
-            "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    ");
   EXPECT_EQ(attrs.Attr(29, 23), 0x59);  // the hot letter I
   EXPECT_EQ(attrs.Attr(30, 23), 0x5E);
   EXPECT_EQ(attrs.Attr(7, 23), 0x5E);   // no hot key on the arrows

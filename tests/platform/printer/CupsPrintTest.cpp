@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/Cp437.h"
-#include "results/ResultRecord.h"
+#include "support/ResultRecords.h"
 #include "support/Scenario.h"
 #include "support/TmuxSession.h"
 
@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using palimex::testing::ReadBytes;
+using palimex::testing::RecordBytes;
 using palimex::testing::TempDir;
 using palimex::testing::TmuxSession;
 using palimex::testing::WriteBytes;
@@ -105,15 +106,6 @@ class PrivateScheduler {
   fs::path root_;
   pid_t pid_ = 0;
 };
-
-std::string RecordBytes(std::string_view name, std::string_view class_name, std::uint8_t code) {
-  results::ResultRecord record;
-  record.Name = platform::Utf8ToCp437(name);
-  record.ClassName = class_name;
-  record.ResultCode = code;
-  const results::RecordBytes bytes = results::EncodeRecord(record);
-  return std::string(bytes.data(), bytes.size());
-}
 
 class CupsPrintTest : public ::testing::Test {
  protected:
