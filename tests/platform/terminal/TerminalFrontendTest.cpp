@@ -157,6 +157,25 @@ TEST_F(TerminalFrontendTest, SynchronizedUpdateWrapsFramesOnceKnown) {
   EXPECT_NE(output.find("\x1b[?2026l", begin), std::string::npos);
 }
 
+// The readings of the clock and the mouse on the way to an answer write
+// nothing: what the program drew goes out whole at the next key check.
+TEST_F(TerminalFrontendTest, AFrameGoesOutAtAKeyCheckNotOnTheWayToIt) {
+  std::this_thread::sleep_for(20ms);  // well after the first frame
+  Send("z");
+  ASSERT_EQ(machine().ReadKeyPair().Char, 'z');
+  machine().SetCell(5, 5, Cell{'Z', 0x1F});
+  machine().HundredthsSinceMidnight();
+  machine().MouseRead();
+  machine().ShiftFlags();
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(Output().find("\x1b[5;5H"), std::string::npos);
+  machine().SetCell(6, 5, Cell{'Y', 0x1F});
+  machine().KeyPressed();
+  std::this_thread::sleep_for(50ms);
+  const std::string output = Output();
+  EXPECT_NE(output.find("ZY", output.find("\x1b[5;5H")), std::string::npos) << output;
+}
+
 TEST_F(TerminalFrontendTest, ConsoleOutputWaitsUntilTheTerminalIsBack) {
   machine().ConsoleWrite("^C\r\n");
   frontend().Close();
