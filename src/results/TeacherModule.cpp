@@ -42,6 +42,10 @@ constexpr int kClassColumn = 3;
 constexpr int kNameColumn = 12;
 constexpr int kGradeColumn = 64;
 constexpr int kKindColumn = 71;
+// The cells that an entry's texts may take, cleared before each is written.
+constexpr std::size_t kClassWidth = 3;
+constexpr std::size_t kNameWidth = 32;
+constexpr std::size_t kGradeWidth = 2;
 
 // One page is a row fewer than the table shows, so that the last row of a
 // page becomes the first of the next.
@@ -105,9 +109,9 @@ void DrawResultRows(ui::Toolkit& tk, const ResultList& list) {
   int row = kFirstTableRow;
   for (std::size_t i = first; i < end; ++i, ++row) {
     const ResultEntry& entry = list.Entries[i];
-    ui::WriteAt(tk, kClassColumn, row, std::string(3, ' '));
-    ui::WriteAt(tk, kNameColumn, row, std::string(32, ' '));
-    ui::WriteAt(tk, kGradeColumn, row, std::string(2, ' '));
+    ui::WriteAt(tk, kClassColumn, row, std::string(kClassWidth, ' '));
+    ui::WriteAt(tk, kNameColumn, row, std::string(kNameWidth, ' '));
+    ui::WriteAt(tk, kGradeColumn, row, std::string(kGradeWidth, ' '));
     ui::WriteAt(tk, kClassColumn, row, entry.ClassName);
     ui::WriteAt(tk, kNameColumn, row, entry.Name);
     ui::WriteAt(tk, kGradeColumn, row, std::to_string(entry.Grade));

@@ -16,7 +16,6 @@ struct PrinterBehaviour {
   enum Kind : std::uint8_t { Ready, Absent, FailsAfter };
   Kind What = Ready;
   std::uint32_t Lines = 0;  // FailsAfter: the lines that it takes still
-  friend bool operator==(const PrinterBehaviour&, const PrinterBehaviour&) = default;
 };
 
 class ScriptedPrinter final : public Printer {
