@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "support/ResultRecords.h"
@@ -97,9 +98,11 @@ class PrivateScheduler {
   fs::path Socket() const { return root_ / "cups.sock"; }
   // What the queue's device received.
   fs::path Printed() const { return root_ / "printed.txt"; }
-  // The queue stopped, as the system's printer settings stop it.
-  bool StopQueue() const {
-    return std::system(("CUPS_SERVER=" + Socket().string() + " cupsdisable " + kQueue).c_str()) == 0;
+  // One of the scheduler's commands on the queue, as the system's printer
+  // settings give it: cupsdisable stops it, cupsenable starts it again,
+  // cupsreject makes it refuse jobs.
+  bool OnQueue(const std::string& command) const {
+    return std::system(("CUPS_SERVER=" + Socket().string() + " " + command + " " + kQueue).c_str()) == 0;
   }
 
  private:
@@ -127,7 +130,7 @@ class CupsPrintTest : public ::testing::Test {
   TempDir scheduler_dir_;
 };
 
-TEST_F(CupsPrintTest, TheDefaultQueueGetsTheTableInUtf8AndAStoppedOneDoesNotAnswer) {
+TEST_F(CupsPrintTest, TheDefaultQueueGetsTheTableInUtf8AndAStoppedOrRefusingOneDoesNotAnswer) {
   const PrivateScheduler scheduler(scheduler_dir_.Path());
   ASSERT_TRUE(scheduler.Ready()) << ReadBytes(scheduler_dir_.Path() / "log/error_log");
   const auto tmux = OpenViewer("CUPS_SERVER=" + scheduler.Socket().string());
@@ -142,12 +145,15 @@ TEST_F(CupsPrintTest, TheDefaultQueueGetsTheTableInUtf8AndAStoppedOneDoesNotAnsw
   EXPECT_TRUE(tmux->WaitFor([&] { return ReadBytes(scheduler.Printed()) == table; }, 10s))
       << ReadBytes(scheduler.Printed()) << tmux->Screen() << ReadBytes(scheduler_dir_.Path() / "log/error_log");
 
-  ASSERT_TRUE(scheduler.StopQueue());
-  tmux->Keys("i");
-  EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << tmux->Screen();
-  tmux->Keys("a");
-  EXPECT_TRUE(tmux->WaitFor([&] { return tmux->Screen().find("L'imprimante") == std::string::npos; }))
-      << tmux->Screen();
+  const std::vector<std::string> queue_changes[] = {{"cupsdisable"}, {"cupsenable", "cupsreject"}};
+  for (const std::vector<std::string>& commands : queue_changes) {
+    for (const std::string& command : commands) ASSERT_TRUE(scheduler.OnQueue(command)) << command;
+    tmux->Keys("i");
+    EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << commands.back() << "\n" << tmux->Screen();
+    tmux->Keys("a");
+    EXPECT_TRUE(tmux->WaitFor([&] { return tmux->Screen().find("L'imprimante") == std::string::npos; }))
+        << tmux->Screen();
+  }
   EXPECT_EQ(ReadBytes(scheduler.Printed()), table);
 }
 
