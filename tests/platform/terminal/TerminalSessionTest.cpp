@@ -61,10 +61,18 @@ TEST_F(TerminalSessionTest, LinuxConsoleGetsSixteenColoursAndNoMouse) {
 TEST_F(TerminalSessionTest, TheClockTicks) {
   TmuxSession tmux(dir_.Path());
   ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
-  const std::string first = tmux.Row(25).substr(tmux.Row(25).size() - 8);
-  EXPECT_TRUE(tmux.WaitFor([&] {
+  // The time at the end of the status line, or nothing while it is blank (a
+  // redraw blanks it until its next second).
+  const auto shown_clock = [&] {
     const std::string row = tmux.Row(25);
-    return row.size() >= 8 && row.substr(row.size() - 8) != first;
+    const bool shown = row.size() >= 8 && row[row.size() - 3] == ':' && row[row.size() - 6] == ':';
+    return shown ? row.substr(row.size() - 8) : std::string();
+  };
+  std::string first;
+  ASSERT_TRUE(tmux.WaitFor([&] { return !(first = shown_clock()).empty(); })) << tmux.Row(25);
+  EXPECT_TRUE(tmux.WaitFor([&] {
+    const std::string now = shown_clock();
+    return !now.empty() && now != first;
   }, 3000ms)) << first;
 }
 
