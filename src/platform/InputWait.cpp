@@ -43,9 +43,11 @@ InputWait::~InputWait() {
   if (epoll_fd_ >= 0) close(epoll_fd_);
 }
 
-bool InputWait::Wait(int timeout_ms) {
+bool InputWait::Wait(std::chrono::microseconds timeout) {
   std::array<epoll_event, 2> ready{};
-  const int count = epoll_wait(epoll_fd_, ready.data(), static_cast<int>(ready.size()), timeout_ms);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+  const timespec length{seconds.count(), std::chrono::nanoseconds(timeout - seconds).count()};
+  const int count = epoll_pwait2(epoll_fd_, ready.data(), static_cast<int>(ready.size()), &length, nullptr);
   bool input = false;
   for (int i = 0; i < count; ++i) {
     if (ready[static_cast<std::size_t>(i)].data.fd != g_wake_read) {

@@ -4,6 +4,8 @@
 // and removes itself from the socket's wait queue on every call).
 #pragma once
 
+#include <chrono>
+
 namespace platform {
 
 class InputWait {
@@ -13,9 +15,10 @@ class InputWait {
   InputWait(const InputWait&) = delete;
   InputWait& operator=(const InputWait&) = delete;
 
-  // True when input is there, at once or within `timeout_ms` (0 only looks).
-  // A signal that the frontend notes ends the wait too, with false.
-  bool Wait(int timeout_ms);
+  // True when input is there, at once or within `timeout` (0 only looks),
+  // to the microsecond. A signal that the frontend notes ends the wait too,
+  // with false.
+  bool Wait(std::chrono::microseconds timeout);
 
  private:
   int epoll_fd_;

@@ -4,7 +4,10 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kNanosecondsPerMs = 1'000'000;
+constexpr std::uint32_t kNanosecondsPerUs = 1'000;
+// Linux lets a timed wait of a task that is not real-time end up to a
+// thousandth of its length late (50 µs at least).
+constexpr std::uint32_t kKernelSlackDivisor = 1'000;
 constexpr std::uint32_t kNanosecondsPerHundredth = 10'000'000;
 constexpr std::uint32_t kNanosecondsPerSecond = 1'000'000'000;
 
@@ -35,11 +38,11 @@ bool PollPacer::MayWait(PollKind kind, std::uint64_t now_ms) const {
   return pass_over && (kind == PollKind::KeyCheck || now_ms >= key_polled_ms_ + kQuietLoopMs);
 }
 
-int PollPacer::WaitMs(std::uint32_t nanoseconds) const {
+std::chrono::microseconds PollPacer::WaitLength(std::uint32_t nanoseconds) const {
   const std::uint32_t unit = hundredths_read_ ? kNanosecondsPerHundredth : kNanosecondsPerSecond;
   const std::uint32_t left = unit - nanoseconds % unit;
-  // Rounded up: a wait that ends early would only find the same time.
-  return static_cast<int>((left + kNanosecondsPerMs - 1) / kNanosecondsPerMs);
+  const std::uint32_t asked = left - left / kKernelSlackDivisor;
+  return std::chrono::microseconds((asked + kNanosecondsPerUs - 1) / kNanosecondsPerUs);
 }
 
 void PollPacer::Waited(std::uint64_t now_ms, bool input) {

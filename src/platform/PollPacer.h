@@ -6,6 +6,7 @@
 // new: an input, or the time that moved on while it waited.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/Frontend.h"
@@ -40,11 +41,13 @@ class PollPacer {
   // checks keys waits at its key checks only. A key read that finds no key
   // is the program waiting: it always may.
   bool MayWait(PollKind kind, std::uint64_t now_ms) const;
-  // From the time of day's `nanoseconds` into its second, the milliseconds
-  // to the next moment that the program can tell from this one: the next
+  // From the time of day's `nanoseconds` into its second, how long to wait
+  // for the next moment that the program can tell from this one: the next
   // second, or the next hundredth when it has read hundredths since the
-  // last wait.
-  int WaitMs(std::uint32_t nanoseconds) const;
+  // last wait. The kernel may end a timed wait later by a thousandth of its
+  // length: the wait is that much shorter, and one that ends before the
+  // moment is followed by a short one, which ends within 50 µs of it.
+  std::chrono::microseconds WaitLength(std::uint32_t nanoseconds) const;
   // A poll's wait ended, at once for an input or when its time ran out:
   // then the time has moved on, and the program answers that as it answers
   // an input.

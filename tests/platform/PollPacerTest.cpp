@@ -83,27 +83,28 @@ TEST(PollPacer, OneWaitAPassWhereTheLoopIdles) {
 }
 
 TEST(PollPacer, TheWaitEndsAtTheNextSecondOrHundredth) {
+  // A thousandth short of the moment, for the kernel's slack on timed waits.
   const struct {
     bool Hundredths;
     std::uint32_t Nanoseconds;
-    int WaitMs;
+    std::int64_t WaitUs;
   } kCases[] = {
-      {false, 0, 1000},           {false, 500'000'000, 500}, {false, 500'000'001, 500},
-      {false, 999'999'999, 1},    {true, 0, 10},             {true, 3'000'000, 7},
-      {true, 999'999'999, 1},     {true, 10'000'001, 10},
+      {false, 0, 999'000},        {false, 500'000'000, 499'500}, {false, 999'000'000, 999},
+      {false, 999'999'999, 1},    {true, 0, 9'990},              {true, 3'000'000, 6'993},
+      {true, 999'999'999, 1},     {true, 10'000'001, 9'990},
   };
   for (const auto& c : kCases) {
     PollPacer pacer;
     pacer.Start(0);
     if (c.Hundredths) pacer.HundredthsRead();
-    EXPECT_EQ(pacer.WaitMs(c.Nanoseconds), c.WaitMs) << c.Nanoseconds << (c.Hundredths ? " hundredths" : "");
+    EXPECT_EQ(pacer.WaitLength(c.Nanoseconds).count(), c.WaitUs) << c.Nanoseconds << (c.Hundredths ? " hundredths" : "");
   }
   // The hundredths count until the next wait only.
   PollPacer pacer;
   pacer.Start(0);
   pacer.HundredthsRead();
   pacer.Waited(1, false);
-  EXPECT_EQ(pacer.WaitMs(3'000'000), 997);
+  EXPECT_EQ(pacer.WaitLength(3'000'000).count(), 996'003);
 }
 
 }  // namespace

@@ -94,14 +94,14 @@ void TerminalFrontend::Enter() {
 // answer never write a half-drawn screen.
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
-  TakeInput(machine, kind, 0);
+  TakeInput(machine, kind, {});
   if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
     if (!machine.HasKey()) Present(machine);
     pacer_.KeyPolled(NowMs(), machine.HasKey());
   }
   if (!pacer_.MayWait(kind, NowMs())) return;
   Present(machine);
-  const bool input = TakeInput(machine, kind, pacer_.WaitMs(NanosecondsIntoSecond()));
+  const bool input = TakeInput(machine, kind, pacer_.WaitLength(NanosecondsIntoSecond()));
   pacer_.Waited(NowMs(), input);
 }
 
@@ -111,7 +111,7 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   const std::uint64_t deadline = NowMs() + delay_ms;
   std::uint64_t now = NowMs();
   do {
-    TakeInput(machine, PollKind::KeyCheck, static_cast<int>(deadline > now ? deadline - now : 0));
+    TakeInput(machine, PollKind::KeyCheck, std::chrono::milliseconds(deadline > now ? deadline - now : 0));
     now = NowMs();
   } while (now < deadline);
   pacer_.Delayed(now);
@@ -120,16 +120,18 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
 // A wait ends early for what falls due: the rest of an escape sequence, a
 // mouse event held back for a later mouse reading (once it may go, the next
 // reading takes it, however far off).
-int TerminalFrontend::NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const {
-  std::uint64_t wait = static_cast<std::uint64_t>(std::max(0, wait_ms));
+std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms, std::chrono::microseconds wait) const {
+  const auto until = [now_ms](std::uint64_t due_ms) {
+    return std::chrono::milliseconds(due_ms > now_ms ? due_ms - now_ms : 0);
+  };
   const std::uint64_t mouse_due = button_change_ms_ + kButtonHoldMs;
-  if (!mouse_events_.empty() && mouse_due > now_ms) wait = std::min(wait, mouse_due - now_ms);
-  if (const auto deadline = decoder_.Deadline()) wait = std::min(wait, *deadline - std::min(*deadline, now_ms));
-  return static_cast<int>(wait);
+  if (!mouse_events_.empty() && mouse_due > now_ms) wait = std::min<std::chrono::microseconds>(wait, until(mouse_due));
+  if (const auto deadline = decoder_.Deadline()) wait = std::min<std::chrono::microseconds>(wait, until(*deadline));
+  return wait;
 }
 
-bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, int wait_ms) {
-  bool input = tty_.Wait(NextDeadlineMs(NowMs(), wait_ms));
+bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::microseconds wait) {
+  bool input = tty_.Wait(NextDeadline(NowMs(), wait));
   const std::uint64_t now = NowMs();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();

@@ -5,6 +5,7 @@
 // it is given back exactly as it was on every way out.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -52,9 +53,9 @@ class TerminalFrontend final : public Frontend {
 
  private:
   void Enter();
-  // Waits up to `wait_ms` for input (0 only looks), takes it in and
-  // delivers it; true when some came.
-  bool TakeInput(Machine& machine, PollKind kind, int wait_ms);
+  // Waits up to `wait` for input (0 only looks), takes it in and delivers
+  // it; true when some came.
+  bool TakeInput(Machine& machine, PollKind kind, std::chrono::microseconds wait);
   void HandleSignals();
   void Deliver(Machine& machine, const InputEvent& event);
   bool DeliverMouse(Machine& machine, PollKind kind);
@@ -63,7 +64,7 @@ class TerminalFrontend final : public Frontend {
   void CheckSize();
   // True when a frame was written.
   bool Present(Machine& machine);
-  int NextDeadlineMs(std::uint64_t now_ms, int wait_ms) const;
+  std::chrono::microseconds NextDeadline(std::uint64_t now_ms, std::chrono::microseconds wait) const;
 
   TerminalSettings settings_;
   Tty tty_;

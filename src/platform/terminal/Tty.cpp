@@ -199,7 +199,7 @@ std::optional<TerminalSize> Tty::Size() const {
 // The input is watched through an epoll set made once: a wait that times
 // out then costs the kernel no look at the terminal, which is most of what
 // an idle program spends. A noted signal ends the wait at once.
-bool Tty::Wait(int timeout_ms) { return input_wait_.Wait(timeout_ms); }
+bool Tty::Wait(std::chrono::microseconds timeout) { return input_wait_.Wait(timeout); }
 
 std::optional<std::string> Tty::Read() {
   std::array<char, 4096> buffer;

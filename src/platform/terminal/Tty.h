@@ -71,8 +71,8 @@ class Tty {
 
   void Write(std::string_view bytes);
   std::optional<TerminalSize> Size() const;
-  // Waits up to `timeout_ms` for input or a signal; true when input is there.
-  bool Wait(int timeout_ms);
+  // Waits up to `timeout` for input or a signal; true when input is there.
+  bool Wait(std::chrono::microseconds timeout);
   // What has arrived, once Wait found input; nothing at all once the
   // terminal is gone.
   std::optional<std::string> Read();

@@ -113,7 +113,7 @@ class WindowFrontend final : public Frontend {
     }
     if (!pacer_.MayWait(kind, SDL_GetTicks64())) return;
     PresentIfDue(machine);
-    const bool input = WaitForEvent(machine, WaitBound(static_cast<Uint64>(pacer_.WaitMs(NanosecondsIntoSecond()))));
+    const bool input = WaitForEvent(machine, WaitBound(pacer_.WaitLength(NanosecondsIntoSecond())));
     if (input) InputArrived();
     pacer_.Waited(SDL_GetTicks64(), input);
   }
@@ -127,7 +127,7 @@ class WindowFrontend final : public Frontend {
       PresentIfDue(machine);
       now_ms = SDL_GetTicks64();
       if (now_ms >= end_ms) break;
-      WaitForEvent(machine, WaitBound(end_ms - now_ms));
+      WaitForEvent(machine, WaitBound(std::chrono::milliseconds(end_ms - now_ms)));
     }
     pacer_.Delayed(now_ms);
   }
@@ -170,7 +170,7 @@ class WindowFrontend final : public Frontend {
       return true;
     }
     const Uint64 now_ms = SDL_GetTicks64();
-    if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs && !display_wait_->Wait(0)) {
+    if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs && !display_wait_->Wait({})) {
       return false;
     }
     pump_due_ = false;
@@ -184,16 +184,17 @@ class WindowFrontend final : public Frontend {
   // Waits for the display to send something, then takes the events. On X11
   // and Wayland the wait is on the connection itself, which costs one system
   // call; SDL's own wait pumps its queues a dozen times on every wake.
-  bool WaitForEvent(Machine& machine, Uint32 timeout_ms) {
-    if (timeout_ms == 0) return false;
+  bool WaitForEvent(Machine& machine, std::chrono::microseconds timeout) {
+    if (timeout.count() <= 0) return false;
     if (display_wait_) {
       if ((pump_due_ || SDL_GetTicks64() - pumped_ms_ >= kPumpIntervalMs) && TakeEvents(machine)) return true;
-      if (!display_wait_->Wait(static_cast<int>(timeout_ms))) return false;
+      if (!display_wait_->Wait(timeout)) return false;
       pump_due_ = true;
       return TakeEvents(machine);
     }
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms))) return false;
+    const auto timeout_ms = std::chrono::ceil<std::chrono::milliseconds>(timeout);
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms.count()))) return false;
     const bool input = Handle(machine, event);
     return TakeEvents(machine) || input;
   }
@@ -277,18 +278,20 @@ class WindowFrontend final : public Frontend {
     answer_due_ = true;
   }
 
-  // A wait of `wait_ms` at most, cut short for a frame held back by the
+  // A wait of `wait` at most, cut short for a frame held back by the
   // display's refresh and for the next change of a blink.
-  Uint32 WaitBound(Uint64 wait_ms) const {
+  std::chrono::microseconds WaitBound(std::chrono::microseconds wait) const {
     const Uint64 now_ms = SDL_GetTicks64();
-    const auto until = [now_ms](Uint64 then_ms) { return then_ms > now_ms ? then_ms - now_ms : 0; };
-    if (frame_held_) wait_ms = std::min(wait_ms, until(presented_ms_ + frame_interval_ms_));
+    const auto until = [now_ms](Uint64 then_ms) {
+      return std::chrono::microseconds(std::chrono::milliseconds(then_ms > now_ms ? then_ms - now_ms : 0));
+    };
+    if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
     if (blinks_) {
       // The cursor's phase changes every 8 VGA frames, the characters' every 16.
       const std::uint64_t next_phase = (VgaFrame(now_ms) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
-      wait_ms = std::min(wait_ms, until(start_ms_ + (next_phase * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond));
+      wait = std::min(wait, until(start_ms_ + (next_phase * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond));
     }
-    return static_cast<Uint32>(wait_ms);
+    return wait;
   }
 
   std::uint64_t VgaFrame(Uint64 now_ms) const { return (now_ms - start_ms_) * kVgaFramesPerSecond / 1000; }
