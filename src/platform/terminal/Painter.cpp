@@ -33,10 +33,8 @@ int Painter::PointerCell(const Machine& machine) {
   return pointer.Y / kMousePointsPerCell * kColumns + pointer.X / kMousePointsPerCell;
 }
 
-Painter::Shown Painter::Wanted(const Machine& machine, int column, int row) const {
-  const Cell cell = machine.CellAt(column, row);
-  std::uint8_t attr = cell.Attr;
-  if (PointerCell(machine) == (row - 1) * kColumns + (column - 1)) attr = PointerAttr(attr);
+Painter::Shown Painter::Wanted(Cell cell, bool under_pointer) const {
+  const std::uint8_t attr = under_pointer ? PointerAttr(cell.Attr) : cell.Attr;
   return Shown{cell.Char, Blinks(attr), colours_[ForegroundOf(attr)], colours_[BackgroundOf(attr)]};
 }
 
@@ -108,7 +106,7 @@ void Painter::Paint(const Machine& machine, std::string& out) {
       const Cell cell = machine.CellAt(column, row);
       if (same_look && cell == painted && index != pointer_cell && index != painted_pointer_cell_) continue;
       painted = cell;
-      const Shown wanted = Wanted(machine, column, row);
+      const Shown wanted = Wanted(cell, index == pointer_cell);
       Shown& shown = shadow_[static_cast<std::size_t>(index)];
       if (valid_ && shown == wanted) continue;
       MoveTo(column, row, out);

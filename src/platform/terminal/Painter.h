@@ -46,7 +46,7 @@ class Painter {
 
   // The index of the cell under the shown pointer; -1 while it is hidden.
   static int PointerCell(const Machine& machine);
-  Shown Wanted(const Machine& machine, int column, int row) const;
+  Shown Wanted(Cell cell, bool under_pointer) const;
   void MoveTo(int column, int row, std::string& out);
   void SetPen(const Shown& cell, std::string& out);
   void PaintCursor(const Machine& machine, std::string& out);
