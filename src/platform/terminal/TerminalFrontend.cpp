@@ -250,17 +250,16 @@ void TerminalFrontend::CheckSize() {
   too_small_ = small;
 }
 
-bool TerminalFrontend::Present(Machine& machine) {
-  if (too_small_ || machine.Revision() == presented_revision_) return false;
+void TerminalFrontend::Present(Machine& machine) {
+  if (too_small_ || machine.Revision() == presented_revision_) return;
   frame_.clear();
   if (sync_update_) frame_ += kSyncBegin;
   const std::size_t start = frame_.size();
   painter_.Paint(machine, frame_);
   presented_revision_ = machine.Revision();
-  if (frame_.size() == start) return false;  // nothing that shows changed
+  if (frame_.size() == start) return;  // nothing that shows changed
   if (sync_update_) frame_ += kSyncEnd;
   tty_.Write(frame_);
-  return true;
 }
 
 std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {

@@ -62,8 +62,7 @@ class TerminalFrontend final : public Frontend {
   void UpdateShiftFlags(Machine& machine);
   void Suspend();
   void CheckSize();
-  // True when a frame was written.
-  bool Present(Machine& machine);
+  void Present(Machine& machine);
   std::chrono::microseconds NextDeadline(std::uint64_t now_ms, std::chrono::microseconds wait) const;
 
   TerminalSettings settings_;

@@ -299,15 +299,14 @@ class WindowFrontend final : public Frontend {
   // Presents when the picture has changed: only the rows of cells that look
   // different are drawn again. Presents keep to one a display refresh, but
   // the answer to an input goes at once, never held behind the frame before.
-  // True when something was presented.
-  bool PresentIfDue(const Machine& machine) {
+  void PresentIfDue(const Machine& machine) {
     const Uint64 now_ms = SDL_GetTicks64();
     const std::uint64_t frame = VgaFrame(now_ms);
     // Nothing was written to the machine, and no blink changed its phase: nothing to look at.
     const bool blink_changed = blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
-    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return false;
+    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return;
     frame_held_ = !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
-    if (frame_held_) return false;
+    if (frame_held_) return;
     // A blink alone changes nothing of the machine's state.
     VgaState state = machine.Revision() == checked_revision_ && !repaint_all_ ? presented_ : CaptureVga(machine);
     checked_revision_ = machine.Revision();
@@ -322,7 +321,7 @@ class WindowFrontend final : public Frontend {
       rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
       if (rows.empty()) {
         presented_frame_ = frame;  // it looks the same at this frame
-        return false;
+        return;
       }
       RenderVgaRows(state, frame, rows, on_screen_);
     }
@@ -331,7 +330,6 @@ class WindowFrontend final : public Frontend {
     presented_frame_ = frame;
     presented_ms_ = now_ms;
     answer_due_ = false;
-    return true;
   }
 
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
