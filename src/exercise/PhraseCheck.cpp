@@ -93,8 +93,7 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
   }
   check.Phrases = lines.Phrases.size();
   const PhraseFileContent kept = KeptPhrases(lines);
-  check.NothingToType = std::all_of(kept.Phrases.begin(), kept.Phrases.end(),
-                                    [](const PhraseText& phrase) { return phrase.Empty(); });
+  check.NothingToType = kept.NothingToType();
   std::map<std::string, std::size_t> first_line_of;
   for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {
     const PhraseLine& line = lines.Phrases[i];

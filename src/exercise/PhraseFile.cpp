@@ -100,6 +100,10 @@ PhraseFileContent KeptPhrases(const PhraseFileLines& lines) {
   return content;
 }
 
+bool PhraseFileContent::NothingToType() const {
+  return std::all_of(Phrases.begin(), Phrases.end(), [](const PhraseText& phrase) { return phrase.Empty(); });
+}
+
 PhraseFileContent DecodePhraseFile(std::string_view bytes) {
   platform::TextFile file;
   file.OpenBytes(bytes);
@@ -127,9 +131,7 @@ bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, Ph
   // would even keep the training from ever reading a key, Esc included.
   const PhraseFileContent content =
       file.Open(tk.WorkingDirectory, name) ? ReadPhrases(file) : PhraseFileContent{};
-  const bool nothing_to_type = std::all_of(content.Phrases.begin(), content.Phrases.end(),
-                                           [](const PhraseText& phrase) { return phrase.Empty(); });
-  if (nothing_to_type) {
+  if (content.NothingToType()) {
     ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
     return true;
   }

@@ -27,6 +27,9 @@ using PhraseText = platform::CountedString<kPhraseCapacity>;
 struct PhraseFileContent {
   std::optional<platform::String> Title;  // present when the first line begins with "@"
   std::vector<PhraseText> Phrases;
+
+  // Not one phrase to type: a training refuses such a file.
+  bool NothingToType() const;
 };
 
 // Decodes the bytes of a whole phrase file, Ctrl-Z and what follows included.
