@@ -19,6 +19,7 @@
 
 #include "HeadlessRig.h"
 #include "results/ResultsExport.h"
+#include "results/ResultRecord.h"
 #include "results/ResultsFile.h"
 
 namespace {
@@ -49,15 +50,12 @@ std::vector<std::uint32_t> Ranks(int order) {
 std::string Record(std::uint32_t rank) {
   char name[33];
   std::snprintf(name, sizeof name, "DUPONT-MARTIN Marie-%05u", rank % 10'000);
-  const std::string class_name = {static_cast<char>('3' + rank / 10'000), 'A'};
-  std::string bytes(results::kRecordSize, '\0');
-  const std::string_view text(name);
-  bytes[0] = static_cast<char>(text.size());
-  bytes.replace(1, text.size(), text);
-  bytes[33] = static_cast<char>(class_name.size());
-  bytes.replace(34, class_name.size(), class_name);
-  bytes[37] = static_cast<char>(rank % 42);
-  return bytes;
+  results::ResultRecord record;
+  record.Name = std::string_view(name);
+  record.ClassName = std::string{static_cast<char>('3' + rank / 10'000), 'A'};
+  record.ResultCode = static_cast<std::uint8_t>(rank % 42);
+  const results::RecordBytes bytes = results::EncodeRecord(record);
+  return std::string(bytes.data(), bytes.size());
 }
 
 class Rig : public bench::HeadlessRig {
