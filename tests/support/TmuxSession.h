@@ -16,19 +16,14 @@
 #include <string>
 #include <thread>
 
+#include "support/Scenario.h"
+
 namespace palimex::testing {
 
 inline std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
-}
-
-inline std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // One tmux server of its own, with one 80 by 25 pane running palimex in a
@@ -130,8 +125,8 @@ class TmuxSession {
   }
   // The exit code once the program has ended.
   std::string ExitCode() const {
-    WaitFor([&] { return std::filesystem::exists(dir_ / "modes") && !ReadAll(dir_ / "modes").empty(); });
-    std::string code = ReadAll(dir_ / "rc");
+    WaitFor([&] { return std::filesystem::exists(dir_ / "modes") && !ReadBytes(dir_ / "modes").empty(); });
+    std::string code = ReadBytes(dir_ / "rc");
     while (!code.empty() && code.back() == '\n') code.pop_back();
     return code;
   }
@@ -139,7 +134,7 @@ class TmuxSession {
   // no mouse reporting, echo and canonical input.
   void ExpectGivenBack() const {
     EXPECT_EQ(Modes(), "0 1 0 0\n");
-    std::istringstream modes(ReadAll(dir_ / "modes"));
+    std::istringstream modes(ReadBytes(dir_ / "modes"));
     std::set<std::string> words;
     for (std::string word; modes >> word;) words.insert(word);
     for (const char* mode : {"icanon", "echo", "isig", "icrnl", "opost"}) {

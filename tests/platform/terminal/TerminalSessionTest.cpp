@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using palimex::testing::Quoted;
-using palimex::testing::ReadAll;
 using palimex::testing::TmuxSession;
 
 class TerminalSessionTest : public ::testing::Test {
