@@ -10,7 +10,6 @@
 
 namespace shell {
 
-
 // The gesture that opens the box: the right button alone, on column 33 of
 // row 12.
 bool IsAboutGesture(const ui::MouseState& mouse);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "program/Program.h"
 #include "ui/Button.h"
@@ -18,7 +17,6 @@ using program::Program;
 struct MainMenu {
   std::array<ui::BoxButton, 5> Buttons;
   ui::ButtonGroup Group;
-  std::uint16_t Command = 0;
 };
 
 // Draws the whole screen, builds the five buttons and fills the menu's group.

@@ -1,5 +1,7 @@
 #include "shell/Shell.h"
 
+#include <cstdint>
+
 #include "config/ConfigDialog.h"
 #include "config/ConfigFile.h"
 #include "config/Password.h"
@@ -114,10 +116,10 @@ void StartUp(Program& p, MainMenu& menu, const std::vector<std::string>& args) {
 void RunMainLoop(Program& p, MainMenu& menu) {
   for (;;) {
     ui::TickClock(p);
-    menu.Command = menu.Group.Poll();
+    const std::uint16_t command = menu.Group.Poll();
     // The About window gives back what it covered: no redraw after it.
     if (IsAboutGesture(p.MouseState)) ShowAboutBox(p);
-    switch (menu.Command) {
+    switch (command) {
       case kTypingTraining:
         menu.Group.Free();
         exercise::RunTraining(p, exercise::kTypingMode);
