@@ -85,14 +85,12 @@ std::optional<PhraseFileLines> Read(const std::filesystem::path& file, std::ostr
 }  // namespace
 
 PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
+  const PhraseFileContent kept = KeptPhrases(lines);
   PhraseFileCheck check;
   check.Encoding = lines.Encoding;
-  if (lines.TitleLine) {
-    check.Title = Utf8(TitleOf(lines.TitleLine->Text).View());
-    CheckMissing(*lines.TitleLine, check.Findings);
-  }
+  if (kept.Title) check.Title = Utf8(kept.Title->View());
+  if (lines.TitleLine) CheckMissing(*lines.TitleLine, check.Findings);
   check.Phrases = lines.Phrases.size();
-  const PhraseFileContent kept = KeptPhrases(lines);
   check.NothingToType = kept.NothingToType();
   std::map<std::string, std::size_t> first_line_of;
   for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {

@@ -19,6 +19,14 @@ constexpr auto kUnreadable =
     "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
     "configuration"_cp;
 
+// The title as the phrase-file list shows it: the title line without its
+// "@", its blanks around removed.
+platform::String TitleOf(std::string_view title_line) {
+  // Of a long line, the first 255 characters are read before the blanks go.
+  const platform::String first(title_line);
+  return ui::Trim(first.View().substr(1));
+}
+
 // One line as the reading walks the file: its number from 1, where it
 // starts in the text, its text until the next line is read.
 struct LineRead {
@@ -85,12 +93,6 @@ std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& 
   platform::TextFile file;
   if (!file.OpenPath(path)) return std::nullopt;
   return ReadLines(file);
-}
-
-platform::String TitleOf(std::string_view title_line) {
-  // Of a long line, the first 255 characters are read before the blanks go.
-  const platform::String first(title_line);
-  return ui::Trim(first.View().substr(1));
 }
 
 PhraseFileContent KeptPhrases(const PhraseFileLines& lines) {

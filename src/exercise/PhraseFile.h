@@ -52,9 +52,6 @@ struct PhraseFileLines {
 PhraseFileLines DecodePhraseFileLines(std::string_view bytes);
 // The file at a host path; empty when it cannot be read.
 std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& path);
-// The title as the phrase-file list shows it: the title line without its
-// "@", its blanks around removed.
-platform::String TitleOf(std::string_view title_line);
 // What a training takes from the lines: each phrase cut to 74 characters.
 PhraseFileContent KeptPhrases(const PhraseFileLines& lines);
 
