@@ -40,8 +40,7 @@ platform::String Button::HotKeyText() const {
 }
 
 bool Button::PointerInside() const {
-  const MouseState& mouse = tk_->MouseState;
-  return mouse.X >= X1 && mouse.X <= X2 && mouse.Y >= Y1 && mouse.Y <= Y2;
+  return tk_->MouseState.Inside(X1, Y1, X2, Y2);
 }
 
 std::uint8_t Button::Poll() {

@@ -111,7 +111,7 @@ std::uint8_t PhraseFileList::Poll() {
   // Nothing to choose: the setting keeps the file it names.
   if (Count == 0) return 0;
   const bool left = mouse.Buttons == platform::kLeftButton;
-  if (left && mouse.X >= X1 && mouse.X <= X2 && mouse.Y >= Y1 && mouse.Y <= Y2) {
+  if (left && mouse.Inside(X1, Y1, X2, Y2)) {
     selected = mouse.Y + Top - Y1;
   }
   if (selected == 0) selected = 1;

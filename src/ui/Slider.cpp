@@ -70,7 +70,7 @@ std::uint8_t Slider::Poll() {
   MouseState& mouse = tk_->MouseState;
   mouse.Update(tk_->Machine);
   const std::int16_t before = Pos;
-  if (mouse.Buttons == platform::kLeftButton && mouse.Y == Y && mouse.X >= X1 && mouse.X <= X2) {
+  if (mouse.Buttons == platform::kLeftButton && mouse.Inside(X1, Y, X2, Y)) {
     Pos = static_cast<std::int16_t>(mouse.X - X1 + 1);
   }
   if (tk_->LastKey == ExtendedKeyCode(platform::scan::kLeft)) {
