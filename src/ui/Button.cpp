@@ -31,7 +31,7 @@ void Button::SetCaption(std::string_view caption_text) {
 void Button::Show(Toolkit& tk) {
   tk_ = &tk;
   Pressed = 0;
-  ShadowColour = static_cast<std::uint8_t>((ReadCell(tk, X1, Y1) >> 12) & 0x07);
+  ShadowColour = BackgroundAt(tk, X1, Y1);
   Draw();
 }
 

@@ -44,6 +44,10 @@ std::uint16_t ReadCell(Toolkit& tk, int column, int row) {
   return static_cast<std::uint16_t>(cell.Attr << 8 | cell.Char);
 }
 
+std::uint8_t BackgroundAt(Toolkit& tk, int column, int row) {
+  return static_cast<std::uint8_t>((ReadCell(tk, column, row) >> 12) & 0x07);
+}
+
 void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell) {
   tk.Machine.GotoXY(column, row);
   tk.Machine.SetCell(column, row,

@@ -49,6 +49,9 @@ void DrawTitleBar(Toolkit& tk, std::string_view title, std::string_view right);
 // byte. Both leave the text cursor on the cell.
 std::uint16_t ReadCell(Toolkit& tk, int column, int row);
 void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell);
+// The background colour (0 to 7, without the blink bit) of a cell, read as
+// ReadCell reads it: what a control drawn over it matches its shadow to.
+std::uint8_t BackgroundAt(Toolkit& tk, int column, int row);
 
 // A frame over columns x1 to x2 - 1 and rows y1 to y2, its title centred on
 // the top line, and a shadow that darkens what lies under it.

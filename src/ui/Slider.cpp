@@ -38,7 +38,7 @@ void Slider::Init(Toolkit& tk, int x1, int y, int x2, double min, double max, do
   X2 = static_cast<std::uint8_t>(x2);
   Min = min;
   Max = max;
-  Colour = static_cast<std::uint8_t>((ReadCell(tk, X1, Y) >> 12) & 0x07);
+  Colour = BackgroundAt(tk, X1, Y);
   Step = (Max - Min) / (X2 - X1);
   step_hundredths_ = RoundHalfAway(Step * 100);
   Pos = PositionOf(value / Step);
