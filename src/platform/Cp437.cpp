@@ -1,5 +1,7 @@
 #include "platform/Cp437.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void AppendUtf8(std::string& out, char32_t ch) {
@@ -33,6 +35,12 @@ std::string Cp437ToUtf8(std::string_view cp437, ControlCodes controls) {
     }
   }
   return out;
+}
+
+std::string Cp437ToUtf8AsShown(std::string_view cp437) {
+  std::string text(cp437);
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return Cp437ToUtf8(text);
 }
 
 std::string Utf8ToCp437(std::string_view utf8, char missing) {

@@ -106,6 +106,10 @@ enum class ControlCodes { AsGlyphs, AsControls };
 // A code page 437 text in UTF-8.
 std::string Cp437ToUtf8(std::string_view cp437, ControlCodes controls = ControlCodes::AsGlyphs);
 
+// A code page 437 text in UTF-8 as the screen shows it: every code in its
+// usual glyph, code 0 (an empty cell) as a blank.
+std::string Cp437ToUtf8AsShown(std::string_view cp437);
+
 // The code page 437 form of a UTF-8 text; characters that code page 437 lacks,
 // and malformed bytes, become `missing`.
 std::string Utf8ToCp437(std::string_view utf8, char missing = '?');

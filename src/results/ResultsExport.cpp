@@ -1,6 +1,5 @@
 #include "results/ResultsExport.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -17,13 +16,6 @@ namespace results {
 namespace {
 
 constexpr std::string_view kCommand = "palimex-resultats : ";
-
-// A text of a record as the screen shows it, in UTF-8; code 0 is a blank there.
-std::string Shown(std::string_view cp437) {
-  std::string text = platform::Cp437ToUtf8(cp437);
-  std::replace(text.begin(), text.end(), '\0', ' ');
-  return text;
-}
 
 std::string_view KindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
 
@@ -43,8 +35,8 @@ std::string CsvField(std::string text) {
 std::string Csv(const std::vector<ResultEntry>& entries) {
   std::string csv = "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n";
   for (const ResultEntry& entry : entries) {
-    csv += CsvField(Shown(entry.ClassName.View())) + ";" + CsvField(Shown(entry.Name.View())) + ";" +
-           std::to_string(entry.Grade) + ";" + std::string(KindName(entry.Kind)) + "\r\n";
+    csv += CsvField(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) + ";" +
+           CsvField(platform::Cp437ToUtf8AsShown(entry.Name.View())) + ";" + std::to_string(entry.Grade) + ";" + std::string(KindName(entry.Kind)) + "\r\n";
   }
   return csv;
 }
@@ -72,8 +64,9 @@ std::string Json(const std::vector<ResultEntry>& entries) {
   std::string json = "[\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ResultEntry& entry = entries[i];
-    json += "  {\"Classe\": " + JsonString(Shown(entry.ClassName.View())) +
-            ", \"Nom\": " + JsonString(Shown(entry.Name.View())) + ", \"Note\": " + std::to_string(entry.Grade) +
+    json += "  {\"Classe\": " + JsonString(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) +
+            ", \"Nom\": " + JsonString(platform::Cp437ToUtf8AsShown(entry.Name.View())) +
+            ", \"Note\": " + std::to_string(entry.Grade) +
             ", \"Exercice\": " + JsonString(KindName(entry.Kind)) + "}" + (i + 1 < entries.size() ? ",\n" : "\n");
   }
   return json + "]\n";

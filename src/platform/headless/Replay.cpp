@@ -1,6 +1,5 @@
 #include "platform/headless/Replay.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -42,14 +41,6 @@ std::string ScreenText(const Machine& machine) {
     }
   }
   return text;
-}
-
-// Code page 437 as the screen block shows it: every code in its usual
-// glyph, code 0 as a blank.
-std::string ScreenUtf8(std::string_view cp437) {
-  std::string text(cp437);
-  std::replace(text.begin(), text.end(), '\0', ' ');
-  return Cp437ToUtf8(text);
 }
 
 class Runner {
@@ -178,7 +169,7 @@ class Runner {
     out_ << "== screen " << time << '\n';
     const std::string text = ScreenText(machine_);
     for (int row = 0; row < kRows; ++row) {
-      out_ << ScreenUtf8(std::string_view(text).substr(row * kColumns, kColumns)) << '\n';
+      out_ << Cp437ToUtf8AsShown(std::string_view(text).substr(row * kColumns, kColumns)) << '\n';
     }
   }
   void PrintAttrs(const std::string& time) {
@@ -208,7 +199,7 @@ class Runner {
   }
   void PrintPrinter(const std::string& time) {
     out_ << "== printer " << time << '\n';
-    for (const std::string& line : frontend_.Printer().TakePrinted()) out_ << ScreenUtf8(line) << '\n';
+    for (const std::string& line : frontend_.Printer().TakePrinted()) out_ << Cp437ToUtf8AsShown(line) << '\n';
   }
   void PrintPalette(const std::string& time) {
     out_ << "== palette " << time;
