@@ -39,7 +39,7 @@ class TmuxSession {
     std::string Text;
   };
   TmuxSession(const std::filesystem::path& dir, const PaneCommand& command)
-      : dir_(dir), socket_("palimex-test-" + std::to_string(getpid()) + "-" + dir.filename().string()) {
+      : dir_(dir), socket_(SocketName()) {
     Tmux("new-session -d -x 80 -y 25 -s t " + Quoted(command.Text));
   }
   // The shell line that starts palimex in `dir` and notes its exit code and
@@ -143,6 +143,13 @@ class TmuxSession {
   }
 
  private:
+  // A server of its own for every session: a session started in the same
+  // directory right after another must not meet the one still shutting down.
+  static std::string SocketName() {
+    static int sessions = 0;
+    return "palimex-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+  }
+
   std::filesystem::path dir_;
   std::string socket_;
 };
