@@ -7,7 +7,7 @@
 #include "platform/TextFile.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
-#include "ui/Strings.h"
+#include "ui/PhraseFileList.h"
 
 namespace exercise {
 
@@ -18,14 +18,6 @@ using namespace platform::literals;
 constexpr auto kUnreadable =
     "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
     "configuration"_cp;
-
-// The title as the phrase-file list shows it: the title line without its
-// "@", its blanks around removed.
-platform::String TitleOf(std::string_view title_line) {
-  // Of a long line, the first 255 characters are read before the blanks go.
-  const platform::String first(title_line);
-  return ui::Trim(first.View().substr(1));
-}
 
 // One line as the reading walks the file: its number from 1, where it
 // starts in the text, its text until the next line is read.
@@ -76,7 +68,7 @@ PhraseFileLines ReadLines(platform::TextFile& file) {
 PhraseFileContent ReadPhrases(platform::TextFile& file) {
   PhraseFileContent content;
   WalkLines(
-      file, [&](const LineRead& read) { content.Title = TitleOf(read.Text); },
+      file, [&](const LineRead& read) { content.Title = ui::PhraseFileTitle(read.Text); },
       [&](const LineRead& read) { content.Phrases.emplace_back(read.Text); });
   return content;
 }
@@ -97,7 +89,7 @@ std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& 
 
 PhraseFileContent KeptPhrases(const PhraseFileLines& lines) {
   PhraseFileContent content;
-  if (lines.TitleLine) content.Title = TitleOf(lines.TitleLine->Text);
+  if (lines.TitleLine) content.Title = ui::PhraseFileTitle(lines.TitleLine->Text);
   for (const PhraseLine& line : lines.Phrases) content.Phrases.emplace_back(line.Text);
   return content;
 }

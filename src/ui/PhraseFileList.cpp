@@ -27,7 +27,7 @@ std::optional<platform::String> TitleLine(Toolkit& tk, std::string_view name) {
   if (!file.Open(tk.WorkingDirectory, name) || !file.ReadLine(line)) return std::nullopt;
   file.Close();
   if (!line.View().starts_with('@')) return std::nullopt;
-  return Trim(line.View().substr(1));
+  return PhraseFileTitle(line.View());
 }
 
 // The last part of the file's full path name without its dot and extension:
@@ -44,6 +44,11 @@ platform::String DisplayName(Toolkit& tk, const platform::ShortName& name, bool 
 }
 
 }  // namespace
+
+platform::String PhraseFileTitle(std::string_view title_line) {
+  const platform::String first(title_line);
+  return Trim(first.View().substr(1));
+}
 
 void PhraseFileList::Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title,
                           const platform::ShortName& current, bool long_names) {
