@@ -32,7 +32,7 @@ constexpr auto kTypingInstructions =
     "qu'à deux utilisations!)\r"
     "  -[Esc], pour quitter le module."_cp;
 constexpr auto kSpeedInstructions =
-    " Ce module fonctionne de la même manière que l'entraînement la frappe. Mais ici, vous avez un "
+    " Ce module fonctionne de la même manière que l'entraînement à la frappe. Mais ici, vous avez un "
     "nouveau but: taper le plus vite possible (toujours sans faute, bien-sûr!).\r"
     " Le logiciel va afficher des phrases que vous devrez recopier. Elles s'effaceront "
     "progressivement. Attention à ne pas vous faire rattraper par la « gomme » !  Si cela arrive, "

@@ -3,6 +3,7 @@
 // after a head start, "Perdu !" when the eraser catches up.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "config/ConfigFile.h"
@@ -52,6 +53,18 @@ class SpeedTrainingTest : public ::testing::Test {
 
   TempDir dir_;
 };
+
+TEST_F(SpeedTrainingTest, TheInstructionsLikenItToTheTypingTraining) {
+  const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"v\"\nwait 0.3\nscreen\n");
+  // The box's words, its lines joined again.
+  std::string text;
+  for (int row = 7; row <= 17; ++row) {
+    std::istringstream words(result.Get("screen").Text(8, row, 60));
+    for (std::string word; words >> word;) text += word + " ";
+  }
+  EXPECT_NE(text.find("de la même manière que l'entraînement à la frappe. Mais ici"), std::string::npos)
+      << result.Output;
+}
 
 TEST_F(SpeedTrainingTest, TheSettingsFormOnAPlainAdapter) {
   const ScenarioResult result = Settings("screen\nattrs\n");
