@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "ui/Toolkit.h"
 

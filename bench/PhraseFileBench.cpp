@@ -9,7 +9,7 @@
 
 #include "HeadlessRig.h"
 #include "exercise/PhraseFile.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 
 namespace {
 

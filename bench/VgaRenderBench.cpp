@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "platform/Machine.h"
-#include "platform/VgaRender.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/VgaRender.h"
 #include "platform/headless/HeadlessFrontend.h"
 
 namespace {

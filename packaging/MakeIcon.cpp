@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Palette.h"
+#include "platform/machine/Palette.h"
 #include "shell/CaptionForms.h"
 #include "shell/CharacterSet.h"
 

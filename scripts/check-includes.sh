@@ -7,9 +7,22 @@
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 
-# The rooms from the bottom up: each may include the rooms before it.
-rooms=(platform ui program config results exercise shell)
-frontends=(platform/terminal platform/window)
+# The rooms from the bottom up: each may include the rooms before it. The
+# emulated PC (platform/machine) stands on nothing; the host's services
+# (platform/host) use the machine's code page and strings; the frontends
+# stand on both, and only their own folder and the mains see them.
+rooms=(platform/machine platform/host platform/headless platform/terminal platform/window
+       ui program config results exercise shell)
+frontends=(platform/headless platform/terminal platform/window)
+
+# The room that a path under src/ lies in, or nothing.
+room_of() {
+  local room
+  for room in "${rooms[@]}"; do
+    [[ $1 == "$room"/* ]] && { echo "$room"; return; }
+  done
+  echo ""
+}
 
 rank_of() {
   local i
@@ -22,8 +35,8 @@ rank_of() {
 status=0
 while IFS= read -r -d '' file; do
   relative=${file#"$src"/}
-  own_room=${relative%%/*}
-  [ "$own_room" = "$relative" ] && continue  # a main: it may include every room
+  [[ $relative == */* ]] || continue  # a main: it may include every room
+  own_room=$(room_of "$relative")
   own_rank=$(rank_of "$own_room")
   if [ -z "$own_rank" ]; then
     echo "$relative: in no known room (${rooms[*]})"
@@ -33,7 +46,7 @@ while IFS= read -r -d '' file; do
   while IFS= read -r line; do
     number=${line%%:*}
     header=$(sed -E 's/^[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$line")
-    room=${header%%/*}
+    room=$(room_of "$header")
     rank=$(rank_of "$room")
     if [ -n "$rank" ] && [ "$rank" -gt "$own_rank" ]; then
       echo "$relative:$number: includes $header, of the room $room above $own_room"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "platform/DosNames.h"
-#include "platform/FrontendChoice.h"
-#include "platform/Machine.h"
-#include "platform/ProgramExit.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/FrontendChoice.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/ProgramExit.h"
 #include "platform/terminal/TerminalFrontend.h"
 #include "platform/window/WindowFrontend.h"
 #include "shell/Shell.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/DosNames.h"
+#include "platform/host/DosNames.h"
 #include "platform/headless/Replay.h"
 #include "shell/Shell.h"
 

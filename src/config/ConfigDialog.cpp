@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"

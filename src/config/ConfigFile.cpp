@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Cp437.h"
-#include "platform/RecordFile.h"
-#include "platform/ReplaceFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/RecordFile.h"
+#include "platform/host/ReplaceFile.h"
 #include "program/Program.h"
 #include "ui/MessageBox.h"
 

@@ -14,7 +14,7 @@
 
 #include "config/Float48.h"
 #include "program/Settings.h"
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 
 namespace program {
 struct Program;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"

@@ -1,6 +1,6 @@
 // The judge of each typed key, and the F1 pause.
 #include "exercise/Judging.h"
-#include "platform/Keys.h"
+#include "platform/machine/Keys.h"
 #include "program/Program.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"

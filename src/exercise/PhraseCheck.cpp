@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "exercise/Training.h"
-#include "platform/Cp437.h"
-#include "platform/FileIo.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/FileIo.h"
 
 namespace exercise {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Cp437.h"
-#include "platform/TextFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/TextFile.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/PhraseFileList.h"

@@ -1,5 +1,5 @@
 // Phrase files: the model phrases of both trainings. A phrase file is text in
-// code page 437 (or UTF-8, as today's editors save it; platform/TextFile
+// code page 437 (or UTF-8, as today's editors save it; platform/host/TextFile
 // reads both), an optional "@" title line first, one phrase a line.
 // Phrases are drawn at random, none twice before every one has come.
 #pragma once
@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CountedString.h"
-#include "platform/TextFile.h"
+#include "platform/machine/CountedString.h"
+#include "platform/host/TextFile.h"
 #include "ui/Toolkit.h"
 
 namespace exercise {

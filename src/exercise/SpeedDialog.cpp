@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "program/Program.h"
 #include "ui/Button.h"
 #include "ui/ButtonGroup.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercise/Statistics.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"

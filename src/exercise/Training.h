@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "exercise/PhraseFile.h"
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "ui/Toolkit.h"
 
 namespace program {

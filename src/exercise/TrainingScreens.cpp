@@ -6,7 +6,7 @@
 
 #include "exercise/Statistics.h"
 #include "exercise/TrainingScreens.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "results/GradeEntry.h"
 #include "program/Program.h"
 #include "ui/MessageBox.h"

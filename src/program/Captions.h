@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "ui/SpeedScale.h"
 
 namespace program {

@@ -9,8 +9,8 @@
 // needs less takes the narrower piece: the toolkit, the settings, the machine.
 #pragma once
 
-#include "platform/CountedString.h"
-#include "platform/OsDetect.h"
+#include "platform/machine/CountedString.h"
+#include "platform/machine/OsDetect.h"
 #include "program/Captions.h"
 #include "program/Settings.h"
 #include "ui/Toolkit.h"

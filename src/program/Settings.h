@@ -1,7 +1,7 @@
 // The settings in force for the run, read by the modules.
 #pragma once
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 
 namespace program {
 

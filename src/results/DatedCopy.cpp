@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/DosNames.h"
-#include "platform/FileIo.h"
-#include "platform/RecordFile.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/FileIo.h"
+#include "platform/host/RecordFile.h"
 #include "results/ResultRecord.h"
 
 namespace results {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "results/ResultsFile.h"
 #include "program/Program.h"
 #include "ui/Clock.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Cp437.h"
-#include "platform/Printer.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Printer.h"
 #include "ui/MessageBox.h"
 
 namespace results {

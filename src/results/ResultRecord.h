@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 
 namespace results {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/Cp437.h"
-#include "platform/DosNames.h"
-#include "platform/RecordFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/RecordFile.h"
 #include "results/ResultSort.h"
 #include "results/ResultsFile.h"
 

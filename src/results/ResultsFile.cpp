@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Cp437.h"
-#include "platform/HostClock.h"
-#include "platform/ProgramExit.h"
-#include "platform/RecordFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/HostClock.h"
+#include "platform/machine/ProgramExit.h"
+#include "platform/host/RecordFile.h"
 #include "results/DatedCopy.h"
 #include "results/ResultSort.h"
 #include "ui/MessageBox.h"

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "results/ResultRecord.h"
 #include "ui/Toolkit.h"
 

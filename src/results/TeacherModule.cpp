@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/Password.h"
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "program/Program.h"
 #include "results/Printout.h"
 #include "results/ResultsFile.h"

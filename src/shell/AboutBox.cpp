@@ -1,6 +1,6 @@
 #include "shell/AboutBox.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "shell/CaptionForms.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"

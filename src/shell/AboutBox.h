@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
 namespace shell {

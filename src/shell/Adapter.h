@@ -2,7 +2,7 @@
 // the video services.
 #pragma once
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "ui/Toolkit.h"
 
 namespace shell {

@@ -3,7 +3,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "shell/CharacterSet.h"
 
 namespace shell {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/glyphs/RomFont.h"
+#include "platform/machine/glyphs/RomFont.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 
 #ifndef PALIMEX_HOLDER_NAME
 #define PALIMEX_HOLDER_NAME "L'équipe Palimex"

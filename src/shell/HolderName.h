@@ -2,7 +2,7 @@
 // only scrambled and puts it together at start-up.
 #pragma once
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/MainScreen.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "shell/Adapter.h"
 #include "ui/Screen.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "ui/Toolkit.h"
 
 namespace shell {

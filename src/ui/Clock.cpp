@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "ui/Screen.h"
 
 namespace ui {

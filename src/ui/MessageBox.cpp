@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "ui/Button.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"

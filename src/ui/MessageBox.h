@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
 namespace ui {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
-#include "platform/TextFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
+#include "platform/host/TextFile.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"

@@ -1,6 +1,6 @@
 #include "ui/ReadLine.h"
 
-#include "platform/Keys.h"
+#include "platform/machine/Keys.h"
 
 namespace ui {
 

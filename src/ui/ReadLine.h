@@ -4,7 +4,7 @@
 // the status line stands still.
 #pragma once
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
 namespace ui {

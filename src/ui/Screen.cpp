@@ -1,6 +1,6 @@
 #include "ui/Screen.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "ui/Strings.h"
 
 namespace ui {

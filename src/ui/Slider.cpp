@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"

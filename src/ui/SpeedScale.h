@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
 namespace ui {

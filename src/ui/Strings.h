@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/CountedString.h"
+#include "platform/machine/CountedString.h"
 
 namespace ui {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 
 namespace ui {
 

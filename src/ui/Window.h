@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "ui/Button.h"
 #include "ui/Toolkit.h"
 

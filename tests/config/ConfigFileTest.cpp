@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 
-#include "platform/Cp437.h"
-#include "platform/DosNames.h"
-#include "platform/TextFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/TextFile.h"
 #include "program/Program.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"

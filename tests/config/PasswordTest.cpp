@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
 namespace {

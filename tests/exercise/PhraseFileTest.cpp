@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
 namespace exercise {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 
 namespace results {
 namespace {

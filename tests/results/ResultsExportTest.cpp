@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Cp437.h"
-#include "platform/RecordFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/RecordFile.h"
 #include "support/Scenario.h"
 
 namespace results {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "results/DatedCopy.h"
 #include "support/FullDisk.h"

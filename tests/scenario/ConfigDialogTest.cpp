@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
-#include "platform/DosNames.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/DosNames.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "shell/CaptionForms.h"
 #include "support/Scenario.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
-#include "platform/RecordFile.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/RecordFile.h"
 #include "support/ResultRecords.h"
 #include "support/Scenario.h"
 

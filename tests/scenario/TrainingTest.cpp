@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
+#include "platform/machine/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "shell/CaptionForms.h"
 #include "shell/CharacterSet.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "platform/Cell.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cell.h"
+#include "platform/machine/Keys.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/terminal/InputDecoder.h"
 

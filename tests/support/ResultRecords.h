@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "results/ResultRecord.h"
 
 namespace palimex::testing {

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "config/ConfigFile.h"
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "platform/headless/Replay.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/ProgramExit.h"
 #include "program/Program.h"
 #include "shell/Shell.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DosNames.h"
+#include "platform/host/DosNames.h"
 
 namespace palimex::testing {
 

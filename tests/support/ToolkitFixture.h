@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "ui/Toolkit.h"
 

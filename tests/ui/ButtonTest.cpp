@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "support/ToolkitFixture.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Cp437.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"

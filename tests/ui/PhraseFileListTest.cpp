@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
-#include "platform/TextFile.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
+#include "platform/host/TextFile.h"
+#include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramExit.h"
+#include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
 
 namespace {

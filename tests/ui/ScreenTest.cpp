@@ -1,6 +1,6 @@
 #include "ui/Screen.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 #include "support/ToolkitFixture.h"
 #include "ui/Clock.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "support/ToolkitFixture.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"

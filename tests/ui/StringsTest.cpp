@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 
 namespace ui {
 namespace {

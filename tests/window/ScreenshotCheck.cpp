@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
-#include "platform/Machine.h"
-#include "platform/VgaRender.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/VgaRender.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/headless/Replay.h"
 #include "platform/window/Layout.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Frontend.h"
+#include "platform/machine/Frontend.h"
 #include "platform/headless/ScriptedPrinter.h"
 
 namespace platform {

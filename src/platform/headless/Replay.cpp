@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/Cp437.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/headless/ReplayScript.h"
 

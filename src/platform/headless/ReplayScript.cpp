@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 
 namespace platform::replay {
 

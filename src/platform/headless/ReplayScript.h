@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
 
 namespace platform::replay {

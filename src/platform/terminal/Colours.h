@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Palette.h"
+#include "platform/machine/Palette.h"
 
 namespace platform::terminal {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 
 namespace platform::terminal {
 

@@ -1,6 +1,6 @@
 #include "platform/terminal/LazySpeaker.h"
 
-#include "platform/Module.h"
+#include "platform/host/Module.h"
 
 namespace platform::terminal {
 

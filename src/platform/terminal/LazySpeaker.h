@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/audio/Speaker.h"
+#include "platform/host/audio/Speaker.h"
 
 namespace platform::terminal {
 

@@ -1,6 +1,6 @@
 #include "platform/terminal/Painter.h"
 
-#include "platform/Cp437.h"
+#include "platform/machine/Cp437.h"
 
 namespace platform::terminal {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "platform/terminal/Colours.h"
 
 namespace platform::terminal {

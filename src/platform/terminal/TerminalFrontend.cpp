@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/Cp437.h"
-#include "platform/HostClock.h"
-#include "platform/Machine.h"
-#include "platform/ProgramExit.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/HostClock.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/ProgramExit.h"
 
 namespace platform::terminal {
 

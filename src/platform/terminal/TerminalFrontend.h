@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Frontend.h"
-#include "platform/PollPacer.h"
-#include "platform/printer/SystemPrinter.h"
+#include "platform/machine/Frontend.h"
+#include "platform/host/PollPacer.h"
+#include "platform/host/printer/SystemPrinter.h"
 #include "platform/terminal/InputDecoder.h"
 #include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"

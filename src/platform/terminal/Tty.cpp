@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 
 namespace platform::terminal {
 

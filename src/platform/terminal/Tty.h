@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/InputWait.h"
+#include "platform/host/InputWait.h"
 
 namespace platform::terminal {
 

@@ -1,7 +1,7 @@
 #include "platform/window/KeyMap.h"
 
-#include "platform/Cp437.h"
-#include "platform/Keys.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 
 namespace platform::window {
 

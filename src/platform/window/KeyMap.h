@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 
 namespace platform::window {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/VgaRender.h"
+#include "platform/machine/VgaRender.h"
 
 namespace platform::window {
 

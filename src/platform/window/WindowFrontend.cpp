@@ -10,14 +10,14 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Cp437.h"
-#include "platform/HostClock.h"
-#include "platform/InputWait.h"
-#include "platform/Machine.h"
-#include "platform/PollPacer.h"
-#include "platform/VgaRender.h"
-#include "platform/audio/Speaker.h"
-#include "platform/printer/SystemPrinter.h"
+#include "platform/machine/Cp437.h"
+#include "platform/host/HostClock.h"
+#include "platform/host/InputWait.h"
+#include "platform/machine/Machine.h"
+#include "platform/host/PollPacer.h"
+#include "platform/machine/VgaRender.h"
+#include "platform/host/audio/Speaker.h"
+#include "platform/host/printer/SystemPrinter.h"
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"

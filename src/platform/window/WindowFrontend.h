@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Frontend.h"
+#include "platform/machine/Frontend.h"
 
 namespace platform::window {
 

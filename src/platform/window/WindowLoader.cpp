@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "platform/Module.h"
+#include "platform/host/Module.h"
 #include "platform/window/WindowFrontend.h"
 
 namespace platform::window {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "platform/Keys.h"
+#include "platform/machine/Keys.h"
 #include "support/Printers.h"
 
 namespace platform::terminal {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Palette.h"
+#include "platform/machine/Palette.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/terminal/Colours.h"
 #include "platform/terminal/Tty.h"

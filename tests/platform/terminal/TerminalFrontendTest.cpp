@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Machine.h"
+#include "platform/machine/Machine.h"
 #include "support/Printers.h"
 
 namespace platform::terminal {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Keys.h"
+#include "platform/machine/Keys.h"
 #include "support/Printers.h"
 
 namespace platform::window {

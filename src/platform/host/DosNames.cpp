@@ -1,0 +1,242 @@
+#include "platform/host/DosNames.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/machine/Cp437.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBaseLength = 8;
+constexpr std::size_t kExtensionLength = 3;
+
+char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+std::string Capitals(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), Capital);
+  return result;
+}
+
+// The characters that a short name may hold besides letters and digits.
+bool FitsShortName(char ch) {
+  const auto code = static_cast<unsigned char>(ch);
+  if (code >= 128) return true;
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) return true;
+  return std::string_view("!#$%&'()-@^_`{}~").find(ch) != std::string_view::npos;
+}
+
+bool FitsEightThree(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  const std::string_view base = name.substr(0, dot);
+  const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (base.empty() || base.size() > kBaseLength || extension.size() > kExtensionLength) return false;
+  if (dot != std::string_view::npos && extension.empty()) return false;
+  return std::all_of(base.begin(), base.end(), FitsShortName) &&
+         std::all_of(extension.begin(), extension.end(), FitsShortName);
+}
+
+std::string ShortCharacters(std::string_view text, std::size_t count) {
+  std::string result;
+  for (const char ch : text) {
+    if (result.size() == count) break;
+    if (FitsShortName(ch)) result += Capital(ch);
+  }
+  return result;
+}
+
+// FNV-1a over the name in capitals, so that the alias does not depend on
+// the case in which the file was copied.
+std::uint32_t NameHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char ch : name) {
+    hash ^= static_cast<unsigned char>(Capital(ch));
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::string Alias(std::string_view name, int number) {
+  const std::size_t dot = name.rfind('.');
+  const std::string_view base = name.substr(0, dot == 0 ? std::string_view::npos : dot);
+  const std::string_view extension =
+      dot == std::string_view::npos || dot == 0 ? "" : name.substr(dot + 1);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04X~%d", NameHash(name) & 0xFFFF, number);
+  std::string alias = ShortCharacters(base, 2) + digits;
+  const std::string short_extension = ShortCharacters(extension, kExtensionLength);
+  if (!short_extension.empty()) alias += "." + short_extension;
+  return alias;
+}
+
+bool MatchesGlob(std::string_view pattern, std::string_view text) {
+  if (pattern.empty()) return text.empty();
+  if (pattern[0] == '*') {
+    for (std::size_t skip = 0; skip <= text.size(); ++skip) {
+      if (MatchesGlob(pattern.substr(1), text.substr(skip))) return true;
+    }
+    return false;
+  }
+  if (text.empty()) return false;
+  if (pattern[0] != '?' && Capital(pattern[0]) != Capital(text[0])) return false;
+  return MatchesGlob(pattern.substr(1), text.substr(1));
+}
+
+// Base and extension are matched apart, as the directory search does: "*.PLX"
+// takes every name with the extension PLX, "*.*" every name.
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+  const auto split = [](std::string_view text) {
+    const std::size_t dot = text.find('.');
+    return std::pair{text.substr(0, dot),
+                     dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1)};
+  };
+  const auto [pattern_base, pattern_extension] = split(pattern);
+  const auto [base, extension] = split(name);
+  return MatchesGlob(pattern_base, base) && MatchesGlob(pattern_extension, extension);
+}
+
+std::string HostName(const fs::path& path) { return Utf8ToCp437(path.filename().string()); }
+
+}  // namespace
+
+fs::path StartingDirectory() {
+  std::error_code error;
+  fs::path dir = fs::current_path(error);
+  return error ? fs::path(".") : dir;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    return ch == '/' || ch == '\\' || ch == ':' || static_cast<unsigned char>(ch) < 32;
+  });
+}
+
+fs::path NewFilePath(const fs::path& dir, std::string_view name) { return dir / Cp437ToUtf8(name); }
+
+bool CanReadFolder(const fs::path& dir) {
+  std::error_code error;
+  const fs::file_status status = fs::status(dir, error);
+  constexpr fs::perms kReadBits = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  if (error || !fs::is_directory(status) || (status.permissions() & kReadBits) == fs::perms::none) {
+    return false;
+  }
+  const fs::directory_iterator listing(dir, error);
+  return !error;
+}
+
+HostFileKind KindOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
+  if (!S_ISREG(info.st_mode)) return HostFileKind::Unusable;
+  // The folder that holds the file itself, wherever the links lead.
+  std::error_code error;
+  const fs::path real = fs::canonical(path, error);
+  return !error && CanReadFolder(real.parent_path()) ? HostFileKind::Regular : HostFileKind::Unusable;
+}
+
+std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
+  if (!CanReadFolder(dir)) return {};
+  std::error_code error;
+  std::vector<fs::path> paths;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    paths.push_back(it->path());
+  }
+  std::sort(paths.begin(), paths.end());
+
+  // Names that fit 8.3 keep them; the aliases are numbered after them.
+  std::vector<DirectoryEntry> entries;
+  std::map<std::string, int> taken;
+  for (const fs::path& path : paths) {
+    const std::string name = HostName(path);
+    if (FitsEightThree(name)) ++taken[Capitals(name)];
+  }
+  for (const fs::path& path : paths) {
+    const std::string name = HostName(path);
+    std::string short_name = Capitals(name);
+    if (!FitsEightThree(name)) {
+      int number = 1;
+      while (taken.contains(Alias(name, number))) ++number;
+      short_name = Alias(name, number);
+      ++taken[short_name];
+    }
+    entries.push_back(DirectoryEntry{ShortName(short_name), path});
+  }
+  return entries;
+}
+
+std::optional<fs::path> FindFile(const fs::path& dir, std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  // The file of that very name, without listing the folder: a directory of
+  // many files is searched once, not once a name.
+  std::error_code error;
+  const fs::path exact = dir / Cp437ToUtf8(name);
+  if (fs::exists(fs::symlink_status(exact, error)) && CanReadFolder(dir)) return exact;
+  const std::vector<DirectoryEntry> entries = ListDirectory(dir);
+  const std::string wanted = Capitals(name);
+  for (const DirectoryEntry& entry : entries) {
+    if (HostName(entry.HostPath) == name) return entry.HostPath;
+  }
+  for (const DirectoryEntry& entry : entries) {
+    if (Capitals(HostName(entry.HostPath)) == wanted) return entry.HostPath;
+  }
+  for (const DirectoryEntry& entry : entries) {
+    if (entry.Name.View() == wanted) return entry.HostPath;
+  }
+  return std::nullopt;
+}
+
+bool IsReadOnly(const fs::path& file) {
+  std::error_code error;
+  const fs::perms perms = fs::status(file, error).permissions();
+  if (error) return false;
+  constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (perms & kWriteBits) == fs::perms::none;
+}
+
+std::optional<String> FullPathName(const fs::path& dir, std::string_view name, bool long_form) {
+  const auto file = FindFile(dir, name);
+  std::error_code error;
+  const fs::path absolute = file ? fs::absolute(*file, error) : fs::path();
+  if (!file || error) return std::nullopt;
+  std::string full;
+  fs::path parent = absolute.root_path();
+  for (const fs::path& part : absolute.relative_path()) {
+    std::string shown = HostName(part);
+    if (!long_form) {
+      for (const DirectoryEntry& entry : ListDirectory(parent)) {
+        if (entry.HostPath.filename() == part) shown = std::string(entry.Name.View());
+      }
+    }
+    full += "\\" + shown;
+    parent /= part;
+  }
+  return String(full);
+}
+
+bool DirectorySearch::FindFirst(const fs::path& dir, std::string_view pattern) {
+  matches_.clear();
+  next_ = 0;
+  for (DirectoryEntry& entry : ListDirectory(dir)) {
+    if (MatchesPattern(pattern, entry.Name.View())) matches_.push_back(std::move(entry));
+  }
+  return FindNext();
+}
+
+bool DirectorySearch::FindNext() {
+  if (next_ >= matches_.size()) return false;
+  ++next_;
+  return true;
+}
+
+}  // namespace platform

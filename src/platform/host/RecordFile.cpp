@@ -1,0 +1,109 @@
+#include "platform/host/RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/host/DosNames.h"
+#include "platform/host/FileIo.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The byte that record files shared by several PCs lock: past the first
+// GiB, as SQLite does, where no file of records of this program reaches.
+constexpr off_t kLockByte = off_t{1} << 30;
+
+}  // namespace
+
+RecordFile::~RecordFile() { Close(); }
+
+bool RecordFile::OpenHost(const fs::path& path, int flags) {
+  Close();
+  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  return fd_ >= 0;
+}
+
+bool RecordFile::Open(const fs::path& dir, std::string_view name) {
+  Close();
+  const auto path = FindFile(dir, name);
+  if (!path || KindOf(*path) != HostFileKind::Regular || IsReadOnly(*path)) return false;
+  return OpenHost(*path, O_RDWR);
+}
+
+bool RecordFile::OpenForReading(const fs::path& path) {
+  Close();
+  return KindOf(path) == HostFileKind::Regular && OpenHost(path, O_RDONLY);
+}
+
+bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
+  Close();
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir)) return false;
+  return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
+}
+
+bool RecordFile::Read(std::span<char> records) {
+  return IsOpen() && WholeRecords(records.size()) && ReadAll(fd_, records);
+}
+
+bool RecordFile::Write(std::span<const char> records) {
+  return IsOpen() && WholeRecords(records.size()) &&
+         WriteAll(fd_, std::string_view(records.data(), records.size()));
+}
+
+std::optional<std::int32_t> RecordFile::RecordCount() const {
+  const std::optional<std::uint64_t> size = ByteSize();
+  if (!size) return std::nullopt;
+  return static_cast<std::int32_t>(*size / record_size_);
+}
+
+std::optional<std::uint64_t> RecordFile::ByteSize() const {
+  struct stat info {};
+  if (!IsOpen() || ::fstat(fd_, &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool RecordFile::Seek(std::int32_t record) {
+  if (!IsOpen() || record < 0) return false;
+  const auto offset = static_cast<off_t>(record) * static_cast<off_t>(record_size_);
+  return ::lseek(fd_, offset, SEEK_SET) == offset;
+}
+
+bool RecordFile::Truncate() {
+  if (!IsOpen()) return false;
+  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+  return here >= 0 && ::ftruncate(fd_, here) == 0;
+}
+
+// An open-file-description lock: a classic POSIX lock would drop as soon as
+// any descriptor of the file closes in the process, and flock is emulated by
+// byte-range locks on network file systems anyway.
+bool RecordFile::Lock(FileLock kind) {
+  if (!IsOpen()) return false;
+  struct flock lock {};
+  lock.l_type = kind == FileLock::Exclusive ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockByte;
+  lock.l_len = 1;
+  int result = 0;
+  do {
+    result = ::fcntl(fd_, F_OFD_SETLKW, &lock);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool RecordFile::Flush() { return IsOpen() && ::fsync(fd_) == 0; }
+
+bool RecordFile::Close() {
+  if (!IsOpen()) return true;
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
+
+}  // namespace platform

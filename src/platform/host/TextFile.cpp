@@ -1,0 +1,152 @@
+#include "platform/host/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/machine/Cp437.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/FileIo.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr std::string_view kLineEnds = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// True when every byte belongs to a well-formed UTF-8 sequence and at least
+// one sequence is longer than a byte: plain ASCII reads the same either way.
+bool IsMultiByteUtf8(std::string_view bytes) {
+  bool multi_byte = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    if (!step) return false;
+    multi_byte = multi_byte || step->Next - pos > 1;
+    pos = step->Next;
+  }
+  return multi_byte;
+}
+
+// Characters that code page 437 lacks but that word processors put into
+// French text in place of what the keyboard typed: each reads as the keys
+// that type it on a French keyboard, so that the pupil can copy it.
+struct TypedForm {
+  char32_t Char;
+  std::string_view Keys;
+};
+constexpr TypedForm kTypedForms[] = {
+    {U'\u2019', "'"},    // ’ the typographic apostrophe, put for the apostrophe key
+    {U'\u00A0', " "},    // no-break space, before : ; ! ? » and after «: the space bar
+    {U'\u202F', " "},    // narrow no-break space, in the same places
+    {U'\u0153', "oe"},   // œ, which the French keyboard has no key for
+    {U'\u0152', "OE"},   // Œ
+    {U'\u2013', "-"},    // – en dash, put for the minus key
+    {U'\u2014', "-"},    // — em dash
+    {U'\u2026', "..."},  // … ellipsis, put for three full stops
+    {U'\u201C', "\""},   // “ and ”, put for the straight double quote
+    {U'\u201D', "\""},
+};
+
+void AppendCp437Of(std::string& text, char32_t ch, std::vector<MissingCharacter>& missing) {
+  for (const TypedForm& form : kTypedForms) {
+    if (form.Char == ch) {
+      text += form.Keys;
+      return;
+    }
+  }
+  const auto code = UnicodeToCp437(ch);
+  // Symbols such as "→" or "♪" share their codes with the control codes
+  // (here Ctrl-Z and the carriage return): they would end the text or a
+  // line, so they count as missing.
+  const bool control_look_alike = ch >= 0x80 && code && (*code < 32 || *code == 127);
+  if (code && !control_look_alike) {
+    text += static_cast<char>(*code);
+  } else {
+    missing.push_back({ch, text.size()});
+    text += '?';
+  }
+}
+
+// A byte-order mark is itself a multi-byte sequence, so it marks the text as
+// UTF-8 on its own; it is not part of the text.
+std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vector<MissingCharacter>& missing) {
+  missing.clear();
+  encoding = IsMultiByteUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
+  if (encoding == TextEncoding::Cp437) return std::string(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const auto step = DecodeUtf8(bytes, pos);
+    AppendCp437Of(text, step->Char, missing);
+    pos = step->Next;
+  }
+  return text;
+}
+
+}  // namespace
+
+bool TextFile::Open(const fs::path& dir, std::string_view name) {
+  open_ = false;
+  const auto path = FindFile(dir, name);
+  return path && OpenPath(*path);
+}
+
+bool TextFile::OpenPath(const fs::path& path) {
+  open_ = false;
+  if (KindOf(path) != HostFileKind::Regular) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string bytes;
+  const bool read = ReadToEnd(fd, bytes);
+  if (::close(fd) != 0 || !read) return false;
+  OpenBytes(bytes);
+  return true;
+}
+
+void TextFile::OpenBytes(std::string_view bytes) {
+  // Ctrl-Z never occurs inside a multi-byte sequence: cut there first, so
+  // that whatever follows it cannot spoil the recognition of UTF-8.
+  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)), encoding_, missing_);
+  pos_ = 0;
+  open_ = true;
+}
+
+bool TextFile::ReadLine(String& line, std::size_t max_length) {
+  if (!open_) return false;
+  line = TakeLine().substr(0, max_length);
+  return true;
+}
+
+bool TextFile::ReadLine(std::string& line) {
+  if (!open_) return false;
+  line.assign(TakeLine());
+  return true;
+}
+
+std::string_view TextFile::TakeLine() {
+  const std::size_t end = std::min(text_.find_first_of(kLineEnds, pos_), text_.size());
+  const std::string_view line = std::string_view(text_).substr(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ == text_.size()) return line;
+  const bool carriage_return = text_[pos_++] == kCarriageReturn;
+  if (carriage_return && pos_ < text_.size() && text_[pos_] == kLineFeed) ++pos_;
+  return line;
+}
+
+bool TextFile::Close() {
+  const bool was_open = open_;
+  open_ = false;
+  text_.clear();
+  missing_.clear();
+  return was_open;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/host/printer/SystemPrinter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/host/DosNames.h"
+#include "platform/host/FileIo.h"
+#include "platform/host/Module.h"
+
+namespace platform {
+
+namespace {
+
+// Devices are never created: a printer that is unplugged must not leave a
+// plain file in its place.
+constexpr std::string_view kDeviceDirectory = "/dev/";
+
+class DeviceOutput final : public PrintOutput {
+ public:
+  explicit DeviceOutput(int fd) : fd_(fd) {}
+  ~DeviceOutput() override { Close(); }
+  DeviceOutput(const DeviceOutput&) = delete;
+  DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+  // One write a line, so that a printer that fails is noticed at its line.
+  bool WriteLine(std::string_view cp437) override {
+    return fd_ >= 0 && WriteAll(fd_, std::string(cp437) + std::string(kPrinterLineEnd));
+  }
+  bool Close() override {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The module's entry: an output on the queue (the default one when `queue`
+// is empty), or null when it does not answer.
+using OpenCupsOutput = PrintOutput* (*)(const char* queue);
+
+// The module stays loaded once loaded: a later load only finds it again.
+std::unique_ptr<PrintOutput> OpenCupsQueue(const std::string& queue) {
+  const auto open = reinterpret_cast<OpenCupsOutput>(LoadModuleSymbol(kPrinterModuleName, "PalimexOpenCupsOutput"));
+  if (open == nullptr) return nullptr;
+  return std::unique_ptr<PrintOutput>(open(queue.c_str()));
+}
+
+}  // namespace
+
+SystemPrinter SystemPrinter::FromEnvironment() { return SystemPrinter(std::getenv(kPrinterVariable)); }
+
+std::unique_ptr<PrintOutput> SystemPrinter::Open() {
+  if (setting_.starts_with('/')) return OpenPrinterDevice(setting_);
+  return OpenCupsQueue(setting_);
+}
+
+std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error) && IsReadOnly(path)) return nullptr;
+  const int create = path.starts_with(kDeviceDirectory) ? 0 : O_CREAT;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | create, 0666);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DeviceOutput>(fd);
+}
+
+}  // namespace platform

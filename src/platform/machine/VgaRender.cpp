@@ -1,0 +1,148 @@
+#include "platform/machine/VgaRender.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Bit 5 of the cursor's start line turns the cursor off.
+constexpr std::uint8_t kCursorOffBit = 0x20;
+
+// With 9-dot cells a pel panning of 8 is no shift and 0 to 7 shift by one
+// more dot; with 8-dot cells the value is the shift.
+int PanningShift(int char_width, std::uint8_t panning) {
+  if (char_width == 9) return panning >= 8 ? 0 : panning + 1;
+  return panning & 7;
+}
+
+bool TextShownAt(std::uint64_t frame) { return (frame / kTextBlinkFrames) % 2 == 0; }
+bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 2 == 0; }
+
+bool HasBlinkingCell(const VgaState& state, int row) {
+  const auto first = state.Cells.begin() + (row - 1) * kColumns;
+  return std::any_of(first, first + kColumns, [](Cell cell) { return Blinks(cell.Attr); });
+}
+
+}  // namespace
+
+CursorLines EmulatedCursorLines(CursorShape shape) {
+  int start = shape.Start;
+  int end = shape.End;
+  if (start & kCursorOffBit) return {};
+  // The BIOS scales a shape given for 8 lines (end line below 8) to the cell.
+  if (end < 8 && start < 0x20) {
+    start = end == start + 1 ? (end + 1) * kGlyphHeight / 8 - 2 : (start + 1) * kGlyphHeight / 8 - 1;
+    end = (end + 1) * kGlyphHeight / 8 - 1;
+  }
+  if (start > end || start >= kGlyphHeight) return {};
+  return {start, std::min(end, kGlyphHeight - 1)};
+}
+
+VgaState CaptureVga(const Machine& machine) {
+  VgaState state;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] = machine.CellAt(column, row);
+    }
+  }
+  state.Glyphs = machine.Glyphs();
+  state.Palette = machine.Palette();
+  state.CharWidth = machine.CharWidth();
+  state.PelPanning = machine.PelPanning();
+  state.Cursor = EmulatedCursorLines(machine.Cursor());
+  if (state.Cursor.Shown()) {
+    state.CursorColumn = machine.WhereX();
+    state.CursorRow = machine.WhereY();
+  } else {
+    state.Cursor = {};
+  }
+  if (machine.PointerVisible()) {
+    state.PointerColumn = machine.Pointer().X / kMousePointsPerCell + 1;
+    state.PointerRow = machine.Pointer().Y / kMousePointsPerCell + 1;
+  }
+  return state;
+}
+
+bool BlinkMatters(const VgaState& state) {
+  if (state.Cursor.Shown()) return true;
+  return std::any_of(state.Cells.begin(), state.Cells.end(), [](Cell cell) { return Blinks(cell.Attr); });
+}
+
+Picture RenderVga(const VgaState& state, std::uint64_t frame) {
+  const int width = kColumns * state.CharWidth;
+  Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
+  std::array<int, kRows> rows{};
+  for (int row = 1; row <= kRows; ++row) rows[static_cast<std::size_t>(row - 1)] = row;
+  RenderVgaRows(state, frame, rows, picture);
+  return picture;
+}
+
+void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const int> rows, Picture& picture) {
+  const int char_width = state.CharWidth;
+  const int shift = PanningShift(char_width, state.PelPanning);
+  const int width = kColumns * char_width;
+
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(state.Palette[i]);
+  const bool text_shown = TextShownAt(frame);
+  const bool cursor_shown = CursorShownAt(frame);
+
+  // One scan line is drawn a cell wider than the screen so that a panned
+  // line takes its last dots from the overscan (black).
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(width + char_width), 0);
+  for (const int row : rows) {
+    for (int scan = 0; scan < kGlyphHeight; ++scan) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+        std::uint8_t attr = cell.Attr;
+        if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
+        const std::uint32_t background = colours[BackgroundOf(attr)];
+        const bool cursor_here = cursor_shown && column == state.CursorColumn && row == state.CursorRow &&
+                                 scan >= state.Cursor.First && scan <= state.Cursor.Last;
+        // A blinking character in its dark half shows only its background;
+        // the cursor shows in the foreground colour all the same.
+        const bool blinking_off = Blinks(attr) && !text_shown && !cursor_here;
+        const std::uint32_t foreground = blinking_off ? background : colours[ForegroundOf(attr)];
+        const std::uint8_t dots = cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
+        const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
+        for (int dot = 0; dot < kGlyphWidth; ++dot) {
+          line[x0 + static_cast<std::size_t>(dot)] = (dots & (0x80 >> dot)) ? foreground : background;
+        }
+        if (char_width == 9) {
+          const bool ninth = cursor_here || (NinthDotRepeatsEighth(cell.Char) && (dots & 0x01));
+          line[x0 + 8] = ninth ? foreground : background;
+        }
+      }
+      const auto out = picture.Pixels.begin() + static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width);
+      std::copy_n(line.begin() + shift, width, out);
+    }
+  }
+}
+
+std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
+                                std::uint64_t next_frame) {
+  const bool everything = shown.Glyphs != next.Glyphs || shown.Palette != next.Palette ||
+                          shown.CharWidth != next.CharWidth || shown.PelPanning != next.PelPanning;
+  const bool pointer_moved = shown.PointerColumn != next.PointerColumn || shown.PointerRow != next.PointerRow;
+  const bool cursor_changed = shown.Cursor != next.Cursor || shown.CursorColumn != next.CursorColumn ||
+                              shown.CursorRow != next.CursorRow;
+  const bool cursor_blinked = CursorShownAt(shown_frame) != CursorShownAt(next_frame);
+  const bool text_blinked = TextShownAt(shown_frame) != TextShownAt(next_frame);
+  std::vector<int> rows;
+  for (int row = 1; row <= kRows; ++row) {
+    const auto first = static_cast<std::ptrdiff_t>((row - 1) * kColumns);
+    const bool cells_changed =
+        !std::equal(shown.Cells.begin() + first, shown.Cells.begin() + first + kColumns, next.Cells.begin() + first);
+    const bool pointer_here = row == shown.PointerRow || row == next.PointerRow;
+    const bool cursor_here = (shown.Cursor.Shown() && row == shown.CursorRow) ||
+                             (next.Cursor.Shown() && row == next.CursorRow);
+    if (everything || cells_changed || (pointer_moved && pointer_here) ||
+        ((cursor_changed || cursor_blinked) && cursor_here) || (text_blinked && HasBlinkingCell(next, row))) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+}  // namespace platform
