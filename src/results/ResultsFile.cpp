@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/machine/Cp437.h"
-#include "platform/host/HostClock.h"
 #include "platform/machine/ProgramExit.h"
 #include "platform/host/RecordFile.h"
 #include "results/DatedCopy.h"
@@ -164,7 +163,7 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
 
 void EraseResults(ui::Toolkit& tk) {
   for (;;) {
-    const EmptyOutcome outcome = EmptyResultsFile(tk.WorkingDirectory, platform::LocalDateAndTime());
+    const EmptyOutcome outcome = EmptyResultsFile(tk.WorkingDirectory, tk.Machine.DateAndTime());
     if (outcome == EmptyOutcome::Emptied) return;
     const std::string_view text = outcome == EmptyOutcome::CopyFailed ? kCopyFailed.View() : kCannotErase.View();
     if (ui::MessageBox(tk, kErrorTitle, text, ui::kMessageRetry) != 1) return;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,8 @@ TEST_F(TeacherModuleTest, EscDoesNothingAndQuitterGoesBackToTheMenu) {
 }
 
 // Effacer asks nothing: the file is empty at once, its records kept in a
-// dated copy, while the table and the printout keep the loaded list; the
+// dated copy (dated 1 September 2026 at 09:00:00, as the headless clock
+// starts), while the table and the printout keep the loaded list; the
 // next visit finds nothing to show.
 TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
   const std::string records = NumberedPupils(3);
@@ -182,11 +184,13 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
   }
   EXPECT_EQ(result.Get("printer").Lines.size(), 7u);
   EXPECT_EQ(fs::file_size(Results()), 0u);
-  std::vector<std::string> copies;
+  // The copy is named by the program's own clock, which the replay's script decides.
+  std::map<std::string, std::string> copies;
   for (const auto& entry : fs::directory_iterator(dir_.Path())) {
-    if (entry.path().filename().string().starts_with("PALIMEX-")) copies.push_back(ReadBytes(entry.path()));
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("PALIMEX-")) copies[name] = ReadBytes(entry.path());
   }
-  EXPECT_EQ(copies, std::vector<std::string>{records});
+  EXPECT_EQ(copies, (std::map<std::string, std::string>{{"PALIMEX-20260901-090000.RES", records}}));
   EXPECT_TRUE(result.Get("screen", 2).Shows("Impossible d'ouvrir le fichier de résultats")) << result.Output;
   EXPECT_TRUE(result.Get("screen", 3).Shows("Cliquez sur un bouton"));
 }

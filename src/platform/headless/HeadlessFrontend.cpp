@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessFrontend.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "platform/machine/Cp437.h"
 
@@ -25,6 +26,18 @@ void HeadlessFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
 std::uint32_t HeadlessFrontend::HundredthsSinceMidnight() {
   return static_cast<std::uint32_t>((settings_.StartHundredths + elapsed_ms_ / 10) %
                                     kHundredthsPerDay);
+}
+
+std::tm HeadlessFrontend::DateAndTime() {
+  std::tm day{};
+  day.tm_year = settings_.StartDate.Year - 1900;
+  day.tm_mon = settings_.StartDate.Month - 1;
+  day.tm_mday = settings_.StartDate.Day;
+  // Counted in UTC, where every day has its 86,400 seconds, as the virtual clock's have.
+  const std::time_t now = timegm(&day) + static_cast<std::time_t>((settings_.StartHundredths + elapsed_ms_ / 10) / 100);
+  std::tm when{};
+  gmtime_r(&now, &when);
+  return when;
 }
 
 void HeadlessFrontend::SpeakerChanged(std::uint32_t freq_hz) {

@@ -23,10 +23,17 @@ struct Tone {
   friend bool operator==(const Tone&, const Tone&) = default;
 };
 
+struct CalendarDate {
+  int Year = 0;
+  int Month = 0;  // 1 to 12
+  int Day = 0;    // 1 to 31
+};
+
 struct HeadlessSettings {
   VideoAnswers Video{std::uint8_t{8}, true, 3};  // a VGA with a colour display
   SystemAnswers System{};
   std::uint32_t StartHundredths = 9 * 360000;  // 09:00:00.00
+  CalendarDate StartDate{2026, 9, 1};          // the virtual clock's day, the next ones past midnight
   bool MousePresent = true;
   PrinterBehaviour Printer{};
 };
@@ -45,6 +52,7 @@ class HeadlessFrontend final : public Frontend {
   void Poll(Machine& machine, PollKind kind) override;
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
+  std::tm DateAndTime() override;
   void HundredthsMatter() override {}  // the virtual clock never waits
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;

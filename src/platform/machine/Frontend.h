@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -58,6 +59,8 @@ class Frontend {
   virtual void Delay(Machine& machine, std::uint32_t delay_ms) = 0;
   // Time of day, in hundredths of a second since midnight.
   virtual std::uint32_t HundredthsSinceMidnight() = 0;
+  // The date and the time of day to the second, by the same clock.
+  virtual std::tm DateAndTime() = 0;
   // The program goes by the hundredths of the time it read last: until the
   // next wait, what it shows may change at the next hundredth, not only at
   // the next second.

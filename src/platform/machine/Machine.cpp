@@ -280,6 +280,11 @@ std::uint32_t Machine::HundredthsSinceMidnight() {
   return frontend_.HundredthsSinceMidnight();
 }
 
+std::tm Machine::DateAndTime() {
+  Pump(PollKind::Clock);
+  return frontend_.DateAndTime();
+}
+
 void Machine::ConsoleWrite(std::string_view cp437) { frontend_.ConsoleOutput(cp437); }
 
 }  // namespace platform

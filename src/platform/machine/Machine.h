@@ -169,6 +169,7 @@ class Machine {
   std::uint32_t SpeakerFrequency() const { return speaker_hz_; }
   void Delay(std::uint32_t delay_ms);
   std::uint32_t HundredthsSinceMidnight();
+  std::tm DateAndTime();
   // The program goes by the hundredths of the time it has just read, not
   // only by its seconds.
   void HundredthsMatter() { frontend_.HundredthsMatter(); }

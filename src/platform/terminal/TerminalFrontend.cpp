@@ -267,6 +267,11 @@ std::uint32_t TerminalFrontend::HundredthsSinceMidnight() {
   return LocalHundredthsSinceMidnight();
 }
 
+std::tm TerminalFrontend::DateAndTime() {
+  pacer_.TimeRead();
+  return LocalDateAndTime();
+}
+
 void TerminalFrontend::HundredthsMatter() { pacer_.HundredthsRead(); }
 
 void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) { speaker_.SetFrequency(freq_hz); }

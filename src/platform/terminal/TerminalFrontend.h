@@ -42,6 +42,7 @@ class TerminalFrontend final : public Frontend {
   void Poll(Machine& machine, PollKind kind) override;
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
+  std::tm DateAndTime() override;
   void HundredthsMatter() override;
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;

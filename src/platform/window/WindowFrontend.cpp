@@ -136,6 +136,10 @@ class WindowFrontend final : public Frontend {
     pacer_.TimeRead();
     return LocalHundredthsSinceMidnight();
   }
+  std::tm DateAndTime() override {
+    pacer_.TimeRead();
+    return LocalDateAndTime();
+  }
   void HundredthsMatter() override { pacer_.HundredthsRead(); }
   void SpeakerChanged(std::uint32_t freq_hz) override { speaker_->SetFrequency(freq_hz); }
   void ConsoleOutput(std::string_view cp437) override {
