@@ -1,5 +1,6 @@
 #include "results/ResultsExport.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -158,11 +159,19 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
   const std::filesystem::path target = ResultsFilePath(dir);
   std::string records;
   bool torn = false;
+  std::vector<std::filesystem::path> taken;
   for (const std::filesystem::path& source : sources) {
     if (SameFile(source, target)) {
       err << kCommand << Quoted(source) << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
       return kCommandFailed;
     }
+    const auto earlier = std::find_if(taken.begin(), taken.end(), [&](const auto& path) { return SameFile(source, path); });
+    if (earlier != taken.end()) {
+      err << kCommand << Quoted(source) << " est le même fichier que " << Quoted(*earlier)
+          << " : il n'est ajouté qu'une fois.\n";
+      continue;
+    }
+    taken.push_back(source);
     const ResultsFileRead read = ReadResultsFileAt(source);
     if (!Report(source, read, err)) {
       err << kCommand << "rien n'a été ajouté.\n";

@@ -198,6 +198,26 @@ TEST(MergeResults, AppendsEverySourceInOrderToTheFileThatTheProgramUses) {
   EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
 }
 
+// By a second path, a link or a hard link, a file given again is the same
+// file: its records go in once.
+TEST(MergeResults, AFileGivenTwiceByAnyPathIsMergedOnce) {
+  const TempDir room;
+  const TempDir key;
+  const fs::path salle = key.Path() / "SALLE12.RES";
+  WriteBytes(salle, Record("ÉMERY Chloé"_cp, "3A", 36));
+  WriteBytes(key.Path() / "SALLE14.RES", Record("NUñEZ José"_cp, "B", 41));
+  fs::create_symlink(salle, key.Path() / "lien.res");
+  fs::create_hard_link(salle, key.Path() / "copie.res");
+  const CommandRun run = Merge(room.Path(), {salle, key.Path() / "." / "SALLE12.RES", key.Path() / "SALLE14.RES",
+                                             key.Path() / "lien.res", key.Path() / "copie.res", salle});
+  EXPECT_EQ(run.Status, kCommandDone) << run.Err;
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), ReadBytes(salle) + ReadBytes(key.Path() / "SALLE14.RES"));
+  EXPECT_NE(run.Out.find("2 résultats ajoutés à"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Err.find("lien.res » est le même fichier que « " + salle.string() + " » : il n'est ajouté qu'une fois."),
+            std::string::npos)
+      << run.Err;
+}
+
 TEST(MergeResults, MakesTheFileWhenThereIsNoneAndTakesATornSourcesWholeRecords) {
   const TempDir room;
   const TempDir key;
