@@ -88,6 +88,16 @@ long PseudoTerminal::EndAndPeakKb() {
   return usage.ru_maxrss;
 }
 
+void RunOnceToMenu(const std::string& palimex, const std::filesystem::path& dir) {
+  PseudoTerminal first({palimex}, dir, false);
+  first.ReadUntil("surbrillance", 2000);
+  first.Drain(200);
+  first.Write("\r");
+  first.Drain(200);
+  first.Write("q");
+  first.EndAndPeakKb();
+}
+
 double CpuNs(pid_t pid) {
   std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
   double ns = 0;

@@ -45,6 +45,10 @@ class PseudoTerminal {
   pid_t pid_ = -1;
 };
 
+// Runs Palimex once in `dir` through its first message box, so that it
+// has written its configuration and starts on its main menu from then on.
+void RunOnceToMenu(const std::string& palimex, const std::filesystem::path& dir);
+
 // Processor time of a process in nanoseconds (the scheduler's own count).
 double CpuNs(pid_t pid);
 

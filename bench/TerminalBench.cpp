@@ -74,13 +74,7 @@ void PrepareDirectory(const std::string& palimex, const fs::path& dir) {
     for (int i = 1; i < kPhrases; ++i) lesson << " :" << kPhrase << "\n";
     lesson << "G:MENU\n*:END\nX:\n";
   }
-  PseudoTerminal first({palimex}, dir, false);
-  first.ReadUntil("surbrillance", 2000);
-  first.Drain(200);
-  first.Write("\r");
-  first.Drain(200);
-  first.Write("q");
-  first.EndAndPeakKb();
+  bench::RunOnceToMenu(palimex, dir);
 }
 
 // Starts the program and reads until its first frame is complete; `poke`

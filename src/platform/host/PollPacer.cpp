@@ -17,6 +17,12 @@ void PollPacer::Start(std::uint64_t now_ms) {
   *this = PollPacer{};
   waited_ms_ = now_ms;
   key_polled_ms_ = now_ms;
+  polled_ms_ = now_ms;
+}
+
+void PollPacer::Polled(std::uint64_t now_ms) {
+  if (answering_ && now_ms >= polled_ms_ + kAnswerMs) answer_since_ms_ = now_ms;
+  polled_ms_ = now_ms;
 }
 
 void PollPacer::InputArrived(std::uint64_t now_ms) {
@@ -54,6 +60,7 @@ void PollPacer::Delayed(std::uint64_t now_ms) {
   time_read_ = false;
   hundredths_read_ = false;
   waited_ms_ = now_ms;
+  polled_ms_ = now_ms;
 }
 
 }  // namespace platform

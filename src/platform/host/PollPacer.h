@@ -16,7 +16,10 @@ namespace platform {
 class PollPacer {
  public:
   // An answer that comes back to no key check (a loop that checks none) is
-  // taken to be over after this long.
+  // taken to be over once the program has polled this long without a key
+  // check. Polls this far apart are no loop's: the program worked between
+  // them (a long phrase file read, say), and the count starts again, so
+  // that work however long never ends its answer before it is drawn.
   static constexpr std::uint64_t kAnswerMs = 2;
   // A loop that never reads the time of day may wait after this long
   // without a wait; one that checks no key may wait at its other polls
@@ -26,6 +29,8 @@ class PollPacer {
   // Times are milliseconds of a monotonic clock. The first poll starts the
   // count, so that the start-up's drawing goes out whole with the clock.
   void Start(std::uint64_t now_ms);
+  // Every poll, first.
+  void Polled(std::uint64_t now_ms);
   void InputArrived(std::uint64_t now_ms);
   // A key poll, once what the program drew is presented. The answer is over
   // at the second that finds no key: the first presents what the program
@@ -64,6 +69,7 @@ class PollPacer {
   bool hundredths_read_ = false;
   std::uint64_t waited_ms_ = 0;
   std::uint64_t key_polled_ms_ = 0;
+  std::uint64_t polled_ms_ = 0;
 };
 
 }  // namespace platform

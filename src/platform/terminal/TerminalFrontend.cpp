@@ -94,6 +94,7 @@ void TerminalFrontend::Enter() {
 // answer never write a half-drawn screen.
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
+  pacer_.Polled(NowMs());
   TakeInput(machine, kind, {});
   if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
     if (!machine.HasKey()) Present(machine);

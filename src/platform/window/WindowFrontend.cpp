@@ -105,6 +105,7 @@ class WindowFrontend final : public Frontend {
   // every key, and before any wait.
   void Poll(Machine& machine, PollKind kind) override {
     OpenWindow();
+    pacer_.Polled(SDL_GetTicks64());
     speaker_->Service();
     if (TakeEvents(machine)) InputArrived();
     if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {

@@ -27,6 +27,7 @@ std::string Waits(const std::string& steps) {
   for (std::string step; in >> step;) {
     out += (out.empty() ? "" : " ") + step;
     PollKind kind = PollKind::Mouse;
+    if (std::string_view("KwkCM").find(step[0]) != std::string_view::npos) pacer.Polled(now);
     switch (step[0]) {
       case 'K': case 'w':
         kind = step[0] == 'K' ? PollKind::KeyCheck : PollKind::KeyWait;
@@ -71,9 +72,32 @@ TEST(PollPacer, OneWaitAPassWhereTheLoopIdles) {
       {"the pause's clicks", "C r K* i k C r C r D C r C* r d K C r C r D C r C* r d K C r C r D"},
       // The About box checks no key: the reading after the wait that turns a
       // page is the next page's start, then 2 ms go by before the next wait.
-      {"the About box", "C r C r +3 C* r d C r C r C r C r +2 C* r C r"},
-      {"a held button, no clock", "M M +1 M +1 M* M M +2 M*"},
+      {"the About box", "C r C r +3 C* r d C r C r +1 C r +1 C* r C r"},
+      {"a held button, no clock", "M M +1 M +1 M* M M +1 M +1 M*"},
       {"a key read waits for its key", "w* i w w* i k"},
+  };
+  for (const auto& c : kCases) {
+    std::string steps = c.Expected;
+    std::erase(steps, '*');
+    EXPECT_EQ(Waits(steps), c.Expected) << c.What;
+  }
+}
+
+// An answer that takes longer than a loop's pass is presented before the
+// next wait however long it took: the polls that its work makes on the way
+// (the seed read from the clock after a long phrase file) are no idle loop.
+TEST(PollPacer, ASlowAnswerIsNeverHeldBehindAWait) {
+  const struct {
+    const char* What;
+    const char* Expected;
+  } kCases[] = {
+      {"a training's first box, after a long read", "C r K* i k +7 C r d K C r K*"},
+      {"the same with a second's read", "C r K* i k +1000 C r d M d K C r K*"},
+      {"work with polls between its pieces", "C r K* i k +3 M +3 C r +5 M d K C r K*"},
+      // A loop that checks no key waits once it has polled the answer's
+      // window long after its work.
+      {"slow work, then a loop without key checks", "i M +9 M M +1 M +1 M* M"},
+      {"a delay inside a slow answer", "C r K* i k +4 D +4 C r d K C r K*"},
   };
   for (const auto& c : kCases) {
     std::string steps = c.Expected;
