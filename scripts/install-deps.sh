@@ -9,6 +9,7 @@ run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libwayland-dev
   libcups2-dev
+  nlohmann-json3-dev libsimdjson-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,107 @@
+// The journal PALIMEX.JNL: one line for every training in which a key was
+// judged, beside the results file, so that a teacher sees more than a grade:
+// the figures of the panel, and which characters were missed and what was
+// typed instead. UTF-8 text, one JSON object a line ending in "\n", members
+// in the order of JournalEntry. A line cut short by a PC that stopped while
+// writing, or that does not parse, is skipped by every reader; a line with
+// members it does not know is read for those it knows.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/ResultRecord.h"
+
+namespace results {
+
+inline constexpr std::string_view kJournalFileName = "PALIMEX.JNL";
+
+// A grade recorded in the results file, class and name as the record holds
+// them, in UTF-8.
+struct JournalGrade {
+  std::int64_t Value = 0;
+  std::string ClassName;
+  std::string Name;
+  bool operator==(const JournalGrade&) const = default;
+};
+
+// A character typed in place of an awaited one, and how often.
+struct Confusion {
+  std::string Typed;  // UTF-8
+  std::int64_t Count = 0;
+  bool operator==(const Confusion&) const = default;
+};
+
+// How an awaited character fared.
+struct CharacterCounts {
+  std::string Awaited;  // UTF-8
+  std::int64_t Right = 0;
+  std::int64_t Wrong = 0;
+  std::vector<Confusion> Typed;  // what the wrong keys were
+  bool operator==(const CharacterCounts&) const = default;
+};
+
+struct JournalEntry {
+  std::string Start;  // local time of the start with its offset: "2026-12-25T10:15:03+01:00"
+  std::string Host;
+  std::string Login;
+  ExerciseKind Kind = TypingKind;
+  std::string PhraseFileName;
+  std::string PhraseFileTitle;  // "" for a file without a title
+  std::int64_t Seconds = 0;     // counted time
+  std::int64_t Keystrokes = 0;
+  std::int64_t Errors = 0;
+  std::int64_t Words = 0;
+  std::int64_t Letters = 0;  // keystrokes that were right
+  double SuccessRate = 0;    // as the panel shows it, to 2 decimals
+  double SpeedWpm = 0;
+  std::optional<double> SpeedSetting;  // letters a second; a speed training's alone
+  std::optional<std::int64_t> Lost;    // times "Perdu !" came; a speed training's alone
+  std::optional<JournalGrade> Grade;
+  std::vector<CharacterCounts> Characters;
+  bool operator==(const JournalEntry&) const = default;
+};
+
+// The entry as one line of the journal, "\n" included.
+std::string JournalLine(const JournalEntry& entry);
+
+class LineParser;
+
+// The journal's lines one after another, from a stream read in blocks, so
+// that a year's journal is never held whole. Lines cut short at the end of
+// the stream and lines that are no entry are skipped and counted.
+class JournalReader {
+ public:
+  explicit JournalReader(std::istream& in);
+  ~JournalReader();
+  JournalReader(const JournalReader&) = delete;
+  JournalReader& operator=(const JournalReader&) = delete;
+
+  // The next entry, into `entry` (whose storage is reused); false at the end
+  // of the stream.
+  bool Next(JournalEntry& entry);
+  std::uint64_t SkippedLines() const { return skipped_; }
+
+ private:
+  // The next whole line, its "\n" left out; false at the end.
+  bool NextLine(std::string_view& line);
+  // Reads more of the stream after the unread bytes; false at its end.
+  bool Fill();
+
+  std::istream& in_;
+  std::unique_ptr<LineParser> parser_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // the unread bytes of the buffer
+  std::size_t end_ = 0;
+  std::uint64_t skipped_ = 0;
+};
+
+// One line, its "\n" left out; nothing when it is not a journal entry.
+std::optional<JournalEntry> ParseJournalLine(std::string_view line);
+
+}  // namespace results

@@ -1,0 +1,234 @@
+// The journal read with simdjson's on-demand parser, five times as fast as
+// a tree of each line: a line is parsed in place in the reader's block.
+#include "results/Journal.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+#include <istream>
+
+namespace results {
+
+namespace od = simdjson::ondemand;
+
+namespace {
+
+// Calls `each` with the key and value of every member of the object
+// `source`; false when it is no object or `each` refuses a member.
+template <typename Source, typename Each>
+bool ForEachMember(Source&& source, Each each) {
+  od::object object;
+  if (source.get_object().get(object)) return false;
+  for (auto member : object) {
+    od::field field;
+    std::string_view key;
+    if (std::move(member).get(field) || field.unescaped_key().get(key) || !each(key, field.value())) return false;
+  }
+  return true;
+}
+
+// Notes that the member `bit` of an object was met.
+bool Met(unsigned& seen, unsigned bit) {
+  seen |= 1u << bit;
+  return true;
+}
+constexpr unsigned AllOf(unsigned members) { return (1u << members) - 1; }
+
+bool Text(od::value value, std::string& out) {
+  std::string_view text;
+  if (value.get_string().get(text)) return false;
+  out.assign(text);
+  return true;
+}
+bool Whole(od::value value, std::int64_t& out) { return !value.get_int64().get(out); }
+bool Real(od::value value, double& out) { return !value.get_double().get(out); }
+
+// A null is read as such; true when `value` was one.
+bool ReadNull(od::value value) {
+  od::json_type type;
+  return !value.type().get(type) && type == od::json_type::null && !value.is_null().error();
+}
+
+template <typename T, typename Read>
+bool Nullable(od::value value, std::optional<T>& out, Read read) {
+  if (ReadNull(value)) {
+    out.reset();
+    return true;
+  }
+  return read(value, out.emplace());
+}
+
+bool Kind(od::value value, ExerciseKind& out) {
+  std::string_view text;
+  if (value.get_string().get(text) || (text != "frappe" && text != "vitesse")) return false;
+  out = text == "vitesse" ? SpeedKind : TypingKind;
+  return true;
+}
+
+bool PhraseFile(od::value value, JournalEntry& entry) {
+  unsigned seen = 0;
+  return ForEachMember(value, [&](std::string_view key, od::value member) {
+           if (key == "name") return Met(seen, 0) && Text(member, entry.PhraseFileName);
+           if (key == "title") return Met(seen, 1) && Text(member, entry.PhraseFileTitle);
+           return true;
+         }) &&
+         seen == AllOf(2);
+}
+
+bool Grade(od::value value, JournalGrade& grade) {
+  unsigned seen = 0;
+  return ForEachMember(value, [&](std::string_view key, od::value member) {
+           if (key == "value") return Met(seen, 0) && Whole(member, grade.Value);
+           if (key == "class") return Met(seen, 1) && Text(member, grade.ClassName);
+           if (key == "name") return Met(seen, 2) && Text(member, grade.Name);
+           return true;
+         }) &&
+         seen == AllOf(3);
+}
+
+// The next element of `items`, which keeps the storage of an entry read
+// before: reading a year's journal allocates next to nothing per line.
+template <typename T>
+T& NextItem(std::vector<T>& items, std::size_t& used) {
+  if (used == items.size()) items.emplace_back();
+  return items[used++];
+}
+
+bool Confusions(od::value value, std::vector<Confusion>& typed) {
+  std::size_t used = 0;
+  const bool read = ForEachMember(value, [&](std::string_view key, od::value member) {
+    Confusion& confusion = NextItem(typed, used);
+    confusion.Typed.assign(key);
+    return Whole(member, confusion.Count);
+  });
+  typed.resize(used);
+  return read;
+}
+
+bool Counts(od::value value, CharacterCounts& counts) {
+  unsigned seen = 0;
+  return ForEachMember(value, [&](std::string_view key, od::value member) {
+           if (key == "right") return Met(seen, 0) && Whole(member, counts.Right);
+           if (key == "wrong") return Met(seen, 1) && Whole(member, counts.Wrong);
+           if (key == "typed") return Met(seen, 2) && Confusions(member, counts.Typed);
+           return true;
+         }) &&
+         seen == AllOf(3);
+}
+
+bool Characters(od::value value, std::vector<CharacterCounts>& characters) {
+  std::size_t used = 0;
+  const bool read = ForEachMember(value, [&](std::string_view key, od::value member) {
+    CharacterCounts& counts = NextItem(characters, used);
+    counts.Awaited.assign(key);
+    return Counts(member, counts);
+  });
+  characters.resize(used);
+  return read;
+}
+
+}  // namespace
+
+// The reading of one line. Every member of an entry is required, in any
+// order; one of another type, or a line with more after its object, is no
+// entry.
+class LineParser {
+ public:
+  // `capacity` bytes from `line.data()` must be readable, at least
+  // simdjson::SIMDJSON_PADDING past the line.
+  bool Parse(std::string_view line, std::size_t capacity, JournalEntry& entry) {
+    od::document document;
+    if (parser_.iterate(simdjson::padded_string_view(line.data(), line.size(), capacity)).get(document)) {
+      return false;
+    }
+    unsigned seen = 0;
+    const bool read = ForEachMember(document, [&](std::string_view key, od::value value) {
+      if (key == "start") return Met(seen, 0) && Text(value, entry.Start);
+      if (key == "host") return Met(seen, 1) && Text(value, entry.Host);
+      if (key == "login") return Met(seen, 2) && Text(value, entry.Login);
+      if (key == "kind") return Met(seen, 3) && Kind(value, entry.Kind);
+      if (key == "phrase_file") return Met(seen, 4) && PhraseFile(value, entry);
+      if (key == "seconds") return Met(seen, 5) && Whole(value, entry.Seconds);
+      if (key == "keystrokes") return Met(seen, 6) && Whole(value, entry.Keystrokes);
+      if (key == "errors") return Met(seen, 7) && Whole(value, entry.Errors);
+      if (key == "words") return Met(seen, 8) && Whole(value, entry.Words);
+      if (key == "letters") return Met(seen, 9) && Whole(value, entry.Letters);
+      if (key == "success_rate") return Met(seen, 10) && Real(value, entry.SuccessRate);
+      if (key == "speed_wpm") return Met(seen, 11) && Real(value, entry.SpeedWpm);
+      if (key == "speed_setting") return Met(seen, 12) && Nullable(value, entry.SpeedSetting, Real);
+      if (key == "lost") return Met(seen, 13) && Nullable(value, entry.Lost, Whole);
+      if (key == "grade") return Met(seen, 14) && Nullable(value, entry.Grade, Grade);
+      if (key == "characters") return Met(seen, 15) && Characters(value, entry.Characters);
+      return true;
+    });
+    // Nothing may follow the object.
+    return read && seen == AllOf(16) && document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+  }
+
+ private:
+  od::parser parser_;
+};
+
+std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
+  std::string padded(line);
+  padded.resize(line.size() + simdjson::SIMDJSON_PADDING, ' ');
+  JournalEntry entry;
+  LineParser parser;
+  if (!parser.Parse(line, padded.size(), entry)) return std::nullopt;
+  return entry;
+}
+
+namespace {
+
+// The reader's block: lines longer than this grow it.
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+}  // namespace
+
+JournalReader::JournalReader(std::istream& in)
+    : in_(in), parser_(std::make_unique<LineParser>()), buffer_(kBlockBytes + simdjson::SIMDJSON_PADDING) {}
+
+JournalReader::~JournalReader() = default;
+
+bool JournalReader::Fill() {
+  if (!in_) return false;
+  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  if (buffer_.size() - end_ < kBlockBytes / 2 + simdjson::SIMDJSON_PADDING) buffer_.resize(buffer_.size() * 2);
+  const std::size_t room = buffer_.size() - simdjson::SIMDJSON_PADDING - end_;
+  in_.read(buffer_.data() + end_, static_cast<std::streamsize>(room));
+  const auto got = static_cast<std::size_t>(in_.gcount());
+  end_ += got;
+  return got > 0;
+}
+
+bool JournalReader::NextLine(std::string_view& line) {
+  for (;;) {
+    const char* first = buffer_.data() + begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(first, '\n', end_ - begin_));
+    if (newline != nullptr) {
+      line = std::string_view(first, static_cast<std::size_t>(newline - first));
+      begin_ += line.size() + 1;
+      return true;
+    }
+    if (!Fill()) {
+      // What is left has no line end: a line cut short by its writer.
+      if (end_ > begin_) ++skipped_;
+      begin_ = end_;
+      return false;
+    }
+  }
+}
+
+bool JournalReader::Next(JournalEntry& entry) {
+  std::string_view line;
+  while (NextLine(line)) {
+    const std::size_t capacity = buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
+    if (parser_->Parse(line, capacity, entry)) return true;
+    ++skipped_;
+  }
+  return false;
+}
+
+}  // namespace results
