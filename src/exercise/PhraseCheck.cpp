@@ -7,6 +7,7 @@
 
 #include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 #include "platform/host/FileIo.h"
 
 namespace exercise {
@@ -45,10 +46,27 @@ void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
   }
 }
 
+// One note for a line, each character once, in the order of the line.
+void CheckEquivalents(const PhraseLine& line, std::vector<PhraseFinding>& notes) {
+  if (line.Equivalents.empty()) return;
+  std::string text = "lu par la table d'équivalences : ";
+  std::vector<char32_t> told;
+  for (const platform::LackedCharacter& equivalent : line.Equivalents) {
+    if (std::find(told.begin(), told.end(), equivalent.Char) != told.end()) continue;
+    if (!told.empty()) text += ", ";
+    told.push_back(equivalent.Char);
+    std::string shown;
+    platform::AppendUtf8(shown, equivalent.Char);
+    text += Quoted(shown) + " (" + CodePoint(equivalent.Char) + ") comme " +
+            Quoted(Utf8(platform::Cp437FormOf(equivalent.Char).Codes));
+  }
+  notes.push_back({line.Number, text});
+}
+
 // A symbol that code page 437 draws for a control code (☺, ♪, →...) would
 // act as that code in a text, so the reader takes it as missing too.
 void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
-  for (const platform::MissingCharacter& missing : line.Missing) {
+  for (const platform::LackedCharacter& missing : line.Missing) {
     std::string shown;
     platform::AppendUtf8(shown, missing.Char);
     const std::string_view why = platform::UnicodeToCp437(missing.Char)
@@ -70,7 +88,11 @@ void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std
       << "  titre : " << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
       << "  phrases : " << check.Phrases << "\n";
   if (check.NothingToType) out << "  aucune phrase à taper : un entraînement refusera ce fichier\n";
-  for (const PhraseFinding& finding : check.Findings) {
+  std::vector<PhraseFinding> by_line = check.Equivalences;
+  by_line.insert(by_line.end(), check.Findings.begin(), check.Findings.end());
+  std::stable_sort(by_line.begin(), by_line.end(),
+                   [](const PhraseFinding& a, const PhraseFinding& b) { return a.Line < b.Line; });
+  for (const PhraseFinding& finding : by_line) {
     out << "  ligne " << finding.Line << " : " << finding.Text << "\n";
   }
   if (!check.NothingToType && check.Findings.empty()) out << "  rien à signaler\n";
@@ -89,12 +111,16 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
   PhraseFileCheck check;
   check.Encoding = lines.Encoding;
   if (kept.Title) check.Title = Utf8(kept.Title->View());
-  if (lines.TitleLine) CheckMissing(*lines.TitleLine, check.Findings);
+  if (lines.TitleLine) {
+    CheckEquivalents(*lines.TitleLine, check.Equivalences);
+    CheckMissing(*lines.TitleLine, check.Findings);
+  }
   check.Phrases = lines.Phrases.size();
   check.NothingToType = kept.NothingToType();
   std::map<std::string, std::size_t> first_line_of;
   for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {
     const PhraseLine& line = lines.Phrases[i];
+    CheckEquivalents(line, check.Equivalences);
     CheckLength(line, check.Findings);
     CheckMissing(line, check.Findings);
     const std::string phrase(kept.Phrases[i].View());

@@ -32,6 +32,9 @@ struct PhraseFileCheck {
   // phrase box holds, characters that code page 437 lacks, empty lines,
   // duplicates.
   std::vector<PhraseFinding> Findings;
+  // By line, the characters read through the table of equivalences and what
+  // they read as: nothing wrong, but what the pupil will see and type.
+  std::vector<PhraseFinding> Equivalences;
 };
 
 PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines);

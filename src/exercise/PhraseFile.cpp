@@ -45,18 +45,25 @@ void WalkLines(platform::TextFile& file, OnTitle title, OnPhrase phrase) {
   }
 }
 
+// The characters of `all` that lie on the line read, from `next` on, by
+// their offsets from the line's start; `next` moves past them.
+std::vector<platform::LackedCharacter> OnTheLine(const std::vector<platform::LackedCharacter>& all, std::size_t& next,
+                                                 const LineRead& read) {
+  std::vector<platform::LackedCharacter> on_line;
+  for (; next < all.size() && all[next].Offset < read.Start + read.Text.size(); ++next) {
+    on_line.push_back({all[next].Char, all[next].Offset - read.Start});
+  }
+  return on_line;
+}
+
 PhraseFileLines ReadLines(platform::TextFile& file) {
   PhraseFileLines lines;
   lines.Encoding = file.Encoding();
-  const auto& missing = file.Missing();
+  std::size_t next_equivalent = 0;
   std::size_t next_missing = 0;
   const auto keep = [&](const LineRead& read) {
-    PhraseLine line{read.Number, std::string(read.Text), {}};
-    for (; next_missing < missing.size() && missing[next_missing].Offset < read.Start + read.Text.size();
-         ++next_missing) {
-      line.Missing.push_back({missing[next_missing].Char, missing[next_missing].Offset - read.Start});
-    }
-    return line;
+    return PhraseLine{read.Number, std::string(read.Text), OnTheLine(file.Equivalents(), next_equivalent, read),
+                      OnTheLine(file.Missing(), next_missing, read)};
   };
   WalkLines(
       file, [&](const LineRead& read) { lines.TitleLine = keep(read); },

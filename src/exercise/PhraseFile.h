@@ -40,7 +40,10 @@ PhraseFileContent DecodePhraseFile(std::string_view bytes);
 struct PhraseLine {
   std::size_t Number = 0;  // from 1, the title line counted
   std::string Text;        // code page 437, the whole line
-  std::vector<platform::MissingCharacter> Missing;  // offsets from the line's start
+  // Characters that code page 437 lacks, by their offsets from the line's
+  // start: read through the table of equivalences, and read as "?".
+  std::vector<platform::LackedCharacter> Equivalents;
+  std::vector<platform::LackedCharacter> Missing;
 };
 
 struct PhraseFileLines {

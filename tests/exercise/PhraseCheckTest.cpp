@@ -144,6 +144,31 @@ TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {
   EXPECT_NE(missing.Out.find("BON.PLX"), std::string::npos);
 }
 
+// The report names, line by line among the findings, each character read
+// through the table of equivalences once, and what the pupil types for it;
+// that alone is nothing to tell.
+TEST(VerifyPhraseFiles, NamesLineByLineTheCharactersReadThroughTheTable) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "U.PLX", "@Œuvres\nL’œil et l’oreille\n" + kLong + "\nÀ demain\u00A0!\n");
+  const CommandRun run = Verify({dir.Path() / "U.PLX"});
+  EXPECT_EQ(run.Status, kCheckFindings);
+  EXPECT_EQ(run.Out, (dir.Path() / "U.PLX").string() +
+                         "\n  encodage : UTF-8\n  titre : « OEuvres »\n  phrases : 3\n"
+                         "  ligne 1 : lu par la table d'équivalences : « Œ » (U+0152) comme « OE »\n"
+                         "  ligne 2 : lu par la table d'équivalences : « ’ » (U+2019) comme « ' », "
+                         "« œ » (U+0153) comme « oe »\n"
+                         "  ligne 3 : 79 caractères : au-delà du 74e, « coupé » sera coupé\n"
+                         "  ligne 3 : phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte "
+                         "quand elle s'affiche\n"
+                         "  ligne 4 : lu par la table d'équivalences : « À » (U+00C0) comme « A », "
+                         "« \u00A0 » (U+00A0) comme «   »\n");
+  WriteBytes(dir.Path() / "V.PLX", "L’œil\n");
+  const CommandRun table_only = Verify({dir.Path() / "V.PLX"});
+  EXPECT_EQ(table_only.Status, kCheckClean);
+  EXPECT_NE(table_only.Out.find("  ligne 1 : lu par la table"), std::string::npos) << table_only.Out;
+  EXPECT_NE(table_only.Out.find("  rien à signaler\n"), std::string::npos) << table_only.Out;
+}
+
 TEST(VerifyPhraseFiles, TheShippedFilesHaveNothingToTell) {
   std::vector<fs::path> shipped;
   for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR)) shipped.push_back(entry.path());

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
 
 namespace platform::replay {
@@ -112,6 +113,19 @@ void ExpectCount(const std::vector<std::string>& words, std::size_t low, std::si
   }
 }
 
+// The codes that typing `utf8` gives, as on the real keyboards: through the
+// table of equivalences for what code page 437 lacks.
+std::string TypedText(std::string_view utf8, int line) {
+  std::string codes;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto step = DecodeUtf8(utf8, pos);
+    if (!step) throw ScriptError(line, "the typed text is not UTF-8");
+    codes += Cp437FormOf(step->Char).Codes;
+    pos = step->Next;
+  }
+  return codes;
+}
+
 // Keys of a `key` line. Quoted strings were kept as words starting with a
 // double quote by the line reader below.
 std::vector<Key> ParseKeys(const std::vector<std::string>& raw_words, int line) {
@@ -119,9 +133,8 @@ std::vector<Key> ParseKeys(const std::vector<std::string>& raw_words, int line) 
   for (std::size_t i = 1; i < raw_words.size(); ++i) {
     const std::string& word = raw_words[i];
     if (word.starts_with('"')) {
-      for (const char byte : Utf8ToCp437(word.substr(1), '\0')) {
+      for (const char byte : TypedText(word.substr(1), line)) {
         const auto code = static_cast<std::uint8_t>(byte);
-        if (code == 0) throw ScriptError(line, "a character of " + word + "\" is not in code page 437");
         keys.push_back(Key{code, ScanCodeOfChar(code)});
       }
     } else if (const auto key = NamedKey(word)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
 
@@ -34,49 +35,11 @@ bool IsMultiByteUtf8(std::string_view bytes) {
   return multi_byte;
 }
 
-// Characters that code page 437 lacks but that word processors put into
-// French text in place of what the keyboard typed: each reads as the keys
-// that type it on a French keyboard, so that the pupil can copy it.
-struct TypedForm {
-  char32_t Char;
-  std::string_view Keys;
-};
-constexpr TypedForm kTypedForms[] = {
-    {U'\u2019', "'"},    // ’ the typographic apostrophe, put for the apostrophe key
-    {U'\u00A0', " "},    // no-break space, before : ; ! ? » and after «: the space bar
-    {U'\u202F', " "},    // narrow no-break space, in the same places
-    {U'\u0153', "oe"},   // œ, which the French keyboard has no key for
-    {U'\u0152', "OE"},   // Œ
-    {U'\u2013', "-"},    // – en dash, put for the minus key
-    {U'\u2014', "-"},    // — em dash
-    {U'\u2026', "..."},  // … ellipsis, put for three full stops
-    {U'\u201C', "\""},   // “ and ”, put for the straight double quote
-    {U'\u201D', "\""},
-};
-
-void AppendCp437Of(std::string& text, char32_t ch, std::vector<MissingCharacter>& missing) {
-  for (const TypedForm& form : kTypedForms) {
-    if (form.Char == ch) {
-      text += form.Keys;
-      return;
-    }
-  }
-  const auto code = UnicodeToCp437(ch);
-  // Symbols such as "→" or "♪" share their codes with the control codes
-  // (here Ctrl-Z and the carriage return): they would end the text or a
-  // line, so they count as missing.
-  const bool control_look_alike = ch >= 0x80 && code && (*code < 32 || *code == 127);
-  if (code && !control_look_alike) {
-    text += static_cast<char>(*code);
-  } else {
-    missing.push_back({ch, text.size()});
-    text += '?';
-  }
-}
-
 // A byte-order mark is itself a multi-byte sequence, so it marks the text as
 // UTF-8 on its own; it is not part of the text.
-std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vector<MissingCharacter>& missing) {
+std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vector<LackedCharacter>& equivalents,
+                        std::vector<LackedCharacter>& missing) {
+  equivalents.clear();
   missing.clear();
   encoding = IsMultiByteUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp437;
   if (encoding == TextEncoding::Cp437) return std::string(bytes);
@@ -85,7 +48,10 @@ std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vec
   text.reserve(bytes.size());
   for (std::size_t pos = 0; pos < bytes.size();) {
     const auto step = DecodeUtf8(bytes, pos);
-    AppendCp437Of(text, step->Char, missing);
+    const Cp437Form form = Cp437FormOf(step->Char);
+    if (form.Reading == Cp437Reading::Equivalent) equivalents.push_back({step->Char, text.size()});
+    if (form.Reading == Cp437Reading::Missing) missing.push_back({step->Char, text.size()});
+    text += form.Codes;
     pos = step->Next;
   }
   return text;
@@ -114,7 +80,7 @@ bool TextFile::OpenPath(const fs::path& path) {
 void TextFile::OpenBytes(std::string_view bytes) {
   // Ctrl-Z never occurs inside a multi-byte sequence: cut there first, so
   // that whatever follows it cannot spoil the recognition of UTF-8.
-  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)), encoding_, missing_);
+  text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)), encoding_, equivalents_, missing_);
   pos_ = 0;
   open_ = true;
 }
@@ -145,6 +111,7 @@ bool TextFile::Close() {
   const bool was_open = open_;
   open_ = false;
   text_.clear();
+  equivalents_.clear();
   missing_.clear();
   return was_open;
 }

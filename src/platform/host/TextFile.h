@@ -14,8 +14,9 @@ namespace platform {
 enum class TextEncoding { Cp437, Utf8 };
 
 // A character of a UTF-8 file that code page 437 lacks (or draws only for a
-// control code), read as the "?" at `Offset` of the text.
-struct MissingCharacter {
+// control code), read through the table of equivalences or as "?", from
+// `Offset` of the text on.
+struct LackedCharacter {
   char32_t Char;
   std::size_t Offset;
 };
@@ -24,10 +25,9 @@ struct MissingCharacter {
 // that files saved on DOS, Windows and Linux read alike. The text ends at the
 // file's end or at its first Ctrl-Z (26). A file that is valid UTF-8 and
 // holds a multi-byte sequence (a byte-order mark counts), as today's editors
-// save text, reads as the code page 437 text of the same characters; the
-// typographic apostrophe, no-break spaces, œ, dashes, the ellipsis and curly
-// quotes read as the keys that type them, and "?" stands for what code page
-// 437 still lacks. Any other file reads as it is.
+// save text, reads as the code page 437 text of the same characters, through
+// the table of equivalences (machine/Cp437Equivalents.h) for what code page 437
+// lacks. Any other file reads as it is.
 class TextFile {
  public:
   bool Open(const std::filesystem::path& dir, std::string_view name);
@@ -45,10 +45,12 @@ class TextFile {
   // The same reading over bytes already in memory, for tests and fuzzing.
   void OpenBytes(std::string_view bytes);
 
-  // What the reading found: the encoding, the characters read as "?", and
-  // the offset in the text (code page 437) where the next line starts.
+  // What the reading found: the encoding, the characters read through the
+  // table and those read as "?", and the offset in the text (code page 437)
+  // where the next line starts.
   TextEncoding Encoding() const { return encoding_; }
-  const std::vector<MissingCharacter>& Missing() const { return missing_; }
+  const std::vector<LackedCharacter>& Equivalents() const { return equivalents_; }
+  const std::vector<LackedCharacter>& Missing() const { return missing_; }
   std::size_t Position() const { return pos_; }
 
  private:
@@ -59,7 +61,8 @@ class TextFile {
   std::size_t pos_ = 0;
   bool open_ = false;
   TextEncoding encoding_ = TextEncoding::Cp437;
-  std::vector<MissingCharacter> missing_;
+  std::vector<LackedCharacter> equivalents_;
+  std::vector<LackedCharacter> missing_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
 
 namespace platform::terminal {
@@ -147,11 +148,10 @@ void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEve
   EmitCtrlLetter(byte - 1, modifiers, out);
 }
 
+// A typed character, through the table of equivalences for what code page
+// 437 lacks: œ gives two keys, as if typed one after the other.
 void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  if (const auto code = UnicodeToCp437(ch); code && ch >= 0x20 && ch != 0x7F) {
-    EmitChar(*code, modifiers, out);
-  }
-  // Characters that code page 437 lacks are dropped.
+  for (const char code : TypedCodes(ch)) EmitChar(static_cast<std::uint8_t>(code), modifiers, out);
 }
 
 // The extended keys that terminals send as CSI or SS3 sequences.

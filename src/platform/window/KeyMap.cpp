@@ -1,6 +1,7 @@
 #include "platform/window/KeyMap.h"
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
 
 namespace platform::window {
@@ -89,8 +90,10 @@ std::vector<Key> TypedKeys(std::string_view utf8, Uint16 mod) {
     const std::optional<Utf8Step> step = DecodeUtf8(utf8, pos);
     if (!step) break;
     pos = step->Next;
-    const std::optional<std::uint8_t> code = UnicodeToCp437(step->Char);
-    if (code && *code >= 32) keys.push_back(Key{*code, ScanCodeOfChar(*code)});
+    for (const char byte : TypedCodes(step->Char)) {
+      const auto code = static_cast<std::uint8_t>(byte);
+      keys.push_back(Key{code, ScanCodeOfChar(code)});
+    }
   }
   return keys;
 }

@@ -23,8 +23,9 @@ std::uint8_t ShiftFlagsOf(Uint16 mod);
 // types no digits), by the rule of Keys.h.
 std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod);
 
-// The keys that typed text gives, in code page 437 (characters that it lacks
-// are dropped). Ctrl and the left Alt type no text; AltGr does.
+// The keys that typed text gives, in code page 437, through the table of
+// equivalences for what code page 437 lacks (œ gives o then e). Ctrl and the
+// left Alt type no text; AltGr does.
 std::vector<Key> TypedKeys(std::string_view utf8, Uint16 mod);
 
 // Ctrl+Pause, which is Ctrl+Break.

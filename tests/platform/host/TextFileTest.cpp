@@ -53,9 +53,13 @@ TEST(TextFile, TypographicCharactersOfUtf8ReadAsTheKeysThatTypeThem) {
       {"œuf, Œdipe", "oeuf, OEdipe"},
       {"1914–1918 — fin", "1914-1918 - fin"},
       {"Et puis…", "Et puis..."},
-      {"“oui”", "\"oui\""},
-      // Still nothing to type for these: "?" as before.
-      {"‘a‘ € •", "?a? ? ?"},
+      {"“oui” „ja“", "\"oui\" \"ja\""},
+      {"‘a’", "'a'"},
+      {"À Â È Ê Ë Î Ï Ô Ù Û Ÿ", "A A E E E I I O U U Y"},
+      {"Ç É Ä Ö Ü Æ", "\x80 \x90 \x8E \x99 \x9A \x92"},
+      {"1\u2007000\u202F€", "1 000 ?"},
+      // Nothing stands for these: "?".
+      {"€ • ★", "? ? ?"},
   };
   for (const auto& c : kCases) {
     platform::TextFile text;
@@ -64,6 +68,19 @@ TEST(TextFile, TypographicCharactersOfUtf8ReadAsTheKeysThatTypeThem) {
     ASSERT_TRUE(text.ReadLine(line));
     EXPECT_EQ(line.View(), c.Cp437) << c.Utf8;
   }
+}
+
+TEST(TextFile, TellsWhereItReadACharacterThroughTheTableOrAsTheMark) {
+  platform::TextFile text;
+  text.OpenBytes("Œil €\r\nl’été");
+  const auto places = [](const std::vector<platform::LackedCharacter>& read) {
+    std::vector<std::pair<char32_t, std::size_t>> pairs;
+    for (const platform::LackedCharacter& c : read) pairs.emplace_back(c.Char, c.Offset);
+    return pairs;
+  };
+  // Offsets in the text as read: "OEil ?\r\nl'été", Œ two letters long.
+  EXPECT_EQ(places(text.Equivalents()), (std::vector<std::pair<char32_t, std::size_t>>{{U'Œ', 0}, {U'’', 9}}));
+  EXPECT_EQ(places(text.Missing()), (std::vector<std::pair<char32_t, std::size_t>>{{U'€', 5}}));
 }
 
 }  // namespace

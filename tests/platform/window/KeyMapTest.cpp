@@ -16,7 +16,11 @@ TEST(KeyMap, FrenchTextArrivesAsCodePage437) {
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(TypedKeys("a", KMOD_LSHIFT), (std::vector<Key>{{'a', 0x1E}}));
   EXPECT_EQ(TypedKeys("@", KMOD_RALT), (std::vector<Key>{{'@', ScanCodeOfChar('@')}}));  // AltGr types
-  EXPECT_TRUE(TypedKeys("€", KMOD_NONE).empty());                      // not in code page 437
+  // What code page 437 lacks goes through the table of equivalences; "?"
+  // when the table has nothing for it, so that it is judged all the same.
+  EXPECT_EQ(TypedKeys("’\u00A0œÀ", KMOD_RALT),
+            (std::vector<Key>{{'\'', 0x28}, {' ', 0x39}, {'o', 0x18}, {'e', 0x12}, {'A', 0x1E}}));
+  EXPECT_EQ(TypedKeys("€", KMOD_NONE), (std::vector<Key>{{'?', 0x35}}));
   EXPECT_TRUE(TypedKeys("a", KMOD_LCTRL).empty());
   EXPECT_TRUE(TypedKeys("a", KMOD_LALT).empty());
 }
