@@ -1,4 +1,5 @@
 // palimex: the typing tutor, on the display that this machine offers.
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   if (command_line::PrintHelpOrVersion([&](std::string_view option) { return shell::ParamPresent(args, option); })) {
     return 0;
   }
+  // A printer whose other end goes away (a FIFO's reader, the printing
+  // service's connection) fails its write as a printer failing mid-way: the
+  // signal of a lost reader must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   const platform::ProgramExit exit = platform::RunToExit([&] { Run(args); });
   if (!exit.Report.empty()) std::cerr << exit.Report << '\n';
   return exit.Code;
