@@ -1,13 +1,15 @@
 #include "platform/host/printer/SystemPrinter.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/host/DosNames.h"
-#include "platform/host/FileIo.h"
 #include "platform/host/Module.h"
 
 namespace platform {
@@ -18,6 +20,32 @@ namespace {
 // plain file in its place.
 constexpr std::string_view kDeviceDirectory = "/dev/";
 
+// How long a printer may leave a line waiting before it counts as not
+// answering, as a parallel port gives up on a printer that stays busy.
+constexpr auto kLineTimeout = std::chrono::seconds(5);
+
+// All of `bytes` on the descriptor opened without blocking, within
+// `kLineTimeout`; false when the printer takes them not all in that time or
+// fails (a FIFO whose reader has gone says so at once).
+bool WriteInTime(int fd, std::string_view bytes) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + kLineTimeout;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd room{fd, POLLOUT, 0};
+    if (::poll(&room, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+  }
+  return true;
+}
+
 class DeviceOutput final : public PrintOutput {
  public:
   explicit DeviceOutput(int fd) : fd_(fd) {}
@@ -27,7 +55,7 @@ class DeviceOutput final : public PrintOutput {
 
   // One write a line, so that a printer that fails is noticed at its line.
   bool WriteLine(std::string_view cp437) override {
-    return fd_ >= 0 && WriteAll(fd_, std::string(cp437) + std::string(kPrinterLineEnd));
+    return fd_ >= 0 && WriteInTime(fd_, std::string(cp437) + std::string(kPrinterLineEnd));
   }
   bool Close() override {
     if (fd_ < 0) return true;
@@ -64,7 +92,9 @@ std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error) && IsReadOnly(path)) return nullptr;
   const int create = path.starts_with(kDeviceDirectory) ? 0 : O_CREAT;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | create, 0666);
+  // Without blocking: a printer that is off, or a FIFO that nobody reads,
+  // answers at once that it is not there instead of holding the program.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | create, 0666);
   if (fd < 0) return nullptr;
   return std::make_unique<DeviceOutput>(fd);
 }

@@ -5,7 +5,9 @@
 //   - a path that starts with "/": a device (a printer on a parallel or USB
 //     port, such as /dev/usb/lp0) or a file, which receives the code page
 //     437 bytes that a text-mode printer expects; a missing file is created
-//     (never one under /dev/) and every printout is added at its end;
+//     (never one under /dev/) and every printout is added at its end. It is
+//     opened without waiting (a FIFO that nobody reads does not answer), and
+//     a line that it does not take within a few seconds fails;
 //   - any other value: the CUPS queue of that name ("queue/instance" for an
 //     instance).
 // A CUPS queue receives the lines as UTF-8 plain text, which any printer

@@ -72,11 +72,22 @@ class PrinterFifoTest : public ::testing::Test {
   TempDir fifo_dir_;
 };
 
+TEST_F(PrinterFifoTest, AFifoThatNobodyReadsIsAPrinterThatDoesNotAnswer) {
+  const auto tmux = OpenViewer();
+  tmux->Keys("i");
+  EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << tmux->Screen();
+  tmux->Keys("a");
+  EXPECT_TRUE(tmux->WaitFor([&] { return tmux->Screen().find("L'imprimante") == std::string::npos; }))
+      << tmux->Screen();
+  tmux->Keys("q");
+  QuitFromTheMainMenu(*tmux);
+}
+
 // The reader takes the first bytes, then stops reading or leaves: the
 // printout stops there, silently, and the viewer goes on (its Quitter,
 // typed at once, is taken once the printer has been given up).
 TEST_F(PrinterFifoTest, APrinterThatHangsOrGoesAwayMidwayEndsThePrintoutAndTheViewerGoesOn) {
-  for (const bool reader_leaves : {true}) {
+  for (const bool reader_leaves : {false, true}) {
     SCOPED_TRACE(reader_leaves ? "the reader leaves" : "the reader stops reading");
     const int reader = ::open(Fifo().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
