@@ -44,12 +44,15 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 # apt's own account is kept out of the way, and shown if something fails.
+# Another apt at work (an automatic upgrade, a second install) holds its
+# lock for a while: it is waited for rather than taken for a failure.
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
 echo "Installing ${missing[*]}..."
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >"$log" 2>&1 || true
-if ! apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+"${apt_get[@]}" update -qq >"$log" 2>&1 || true
+if ! "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
