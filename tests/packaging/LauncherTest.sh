@@ -22,8 +22,16 @@ fresh_home() {
   rm -rf "$work/home" "$work/class"
   mkdir "$work/home"
 }
-# The launcher run as the desktop runs it, from / with a bare environment.
-launch() { (cd / && env -i HOME="$work/home" PATH=/usr/bin:/bin "$launcher" "$@"); }
+# The launcher run as the desktop runs it, from / with a bare environment;
+# launch_from DIR VAR=VALUE... -- ARGS runs it from DIR with those variables too.
+launch() { launch_from / -- "$@"; }
+launch_from() {
+  local dir=$1 vars=()
+  shift
+  while [ "$1" != -- ]; do vars+=("$1"); shift; done
+  shift
+  (cd "$dir" && env -i HOME="$work/home" PATH=/usr/bin:/bin "${vars[@]}" "$launcher" "$@")
+}
 same_files() { cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from the shipped one"; }
 
 # A first start in an empty home: ~/Palimex made, seeded, the program started there.
@@ -67,6 +75,42 @@ out=$(launch 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "missing classroom: exit status $status"
 [[ $out == *"dossier de la classe « $work/class »"*introuvable* ]] || fail "missing classroom: said: $out"
 [ ! -e "$work/class" ] && [ ! -e "$work/home/Palimex" ] || fail "missing classroom: a folder was made"
+
+# Folders whose names look like options or cd's "-", and a relative folder
+# while CDPATH names another place that has one of that name: the folder
+# started in is the one checked and seeded, beside the launcher's own.
+for name in -P - salle; do
+  fresh_home
+  mkdir -p "$work/home/.config/palimex" "$work/home/$name" "$work/elsewhere/$name"
+  echo "dossier-classe = $name" >"$work/home/.config/palimex/palimex.conf"
+  out=$(launch_from "$work/home" CDPATH="$work/elsewhere" -- 2>&1) || fail "folder \"$name\": exit status $?: $out"
+  [ "$out" = "$work/home/$name" ] || fail "folder \"$name\": started as: $out"
+  same_files "$work/home/$name/PALIMEX.CFG" "$shipped/PALIMEX.CFG" "folder \"$name\""
+  [ -z "$(ls -A "$work/elsewhere/$name")" ] || fail "folder \"$name\": the one along CDPATH was seeded"
+  rm -rf "$work/elsewhere"
+done
+
+# Settings that are there but cannot be read may name the classroom: no
+# start in ~/Palimex, but a message. Root reads any file, so the settings
+# are a folder (and, for another user, a file without read permission).
+unreadable_settings() {
+  status=0
+  out=$(launch 2>&1) || status=$?
+  [ "$status" -eq 1 ] || fail "$1: exit status $status: $out"
+  [[ $out == *"impossible de lire les réglages « $work/home/.config/palimex/palimex.conf »"* ]] ||
+    fail "$1: said: $out"
+  [ ! -e "$work/home/Palimex" ] || fail "$1: ~/Palimex was made"
+}
+fresh_home
+mkdir -p "$work/home/.config/palimex/palimex.conf"
+unreadable_settings "settings that are a folder"
+if [ "$(id -u)" -ne 0 ]; then
+  fresh_home
+  mkdir -p "$work/home/.config/palimex"
+  echo "dossier-classe = $work/class" >"$work/home/.config/palimex/palimex.conf"
+  chmod 000 "$work/home/.config/palimex/palimex.conf"
+  unreadable_settings "settings without read permission"
+fi
 
 # A home where ~/Palimex cannot be made.
 fresh_home
