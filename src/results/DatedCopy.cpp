@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/host/DosNames.h"
-#include "platform/host/FileIo.h"
-#include "platform/host/RecordFile.h"
-#include "results/ResultRecord.h"
+#include "platform/host/ReplaceFile.h"
 
 namespace results {
 
@@ -27,20 +24,13 @@ std::string DatedCopyName(const std::tm& when, int number) {
 
 std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir, std::string_view records,
                                           const std::tm& when) {
-  platform::RecordFile copy(kRecordSize);
   for (int number = 1; number <= kMaxCopiesPerSecond; ++number) {
     const std::string name = DatedCopyName(when, number);
-    if (!copy.CreateNew(dir, name)) {
-      if (platform::FindFile(dir, name)) continue;  // taken: the next number
-      return std::nullopt;
+    switch (platform::WriteNewFile(dir, name, records)) {
+      case platform::NewFileOutcome::Written: return name;
+      case platform::NewFileOutcome::NameTaken: continue;  // the next number
+      case platform::NewFileOutcome::Failed: return std::nullopt;
     }
-    const bool written = copy.Write(records) && copy.Flush();
-    if (copy.Close() && written && platform::FlushDirectory(dir)) return name;
-    if (const auto path = platform::FindFile(dir, name)) {
-      std::error_code ignored;
-      std::filesystem::remove(*path, ignored);
-    }
-    return std::nullopt;
   }
   return std::nullopt;
 }

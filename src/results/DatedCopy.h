@@ -19,7 +19,9 @@ std::string DatedCopyName(const std::tm& when, int number = 1);
 
 // Writes `records` (one or more whole 38-byte records) into a new copy named after
 // `when` in `dir`, never over an existing file (the next number is taken),
-// and puts it on the disk with its directory entry. Gives the copy's name,
+// and puts it on the disk with its directory entry. The copy takes its name
+// only once whole: a kill meanwhile leaves a temporary file, which the
+// start-up's clean-up removes, and never a copy that looks real. Gives the copy's name,
 // or nothing when it could not be written whole (full disk, read-only
 // directory), in which case no copy is left.
 std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir, std::string_view records,

@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "results/DatedCopy.h"
@@ -273,6 +277,43 @@ TEST(EmptyResultsFile, OnAFullDiskNothingIsEmptiedAndNoCopyLeft) {
   }
   EXPECT_EQ(ReadBytes(file), kept);
   EXPECT_TRUE(DatedCopies(dir.Path()).empty());
+}
+
+// Emptying a large file killed while its copy is being written, at moments
+// from the copy's first byte on: a dated copy, when there is one, holds every
+// record, and whatever else is left is a temporary file that the start-up's
+// clean-up removes once it is a minute old.
+TEST(EmptyResultsFile, AKilledEmptyingLeavesNoPartialCopy) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  std::string records;
+  for (int i = 0; i < 300'000; ++i) records += Record("ELEVE", "3A", i % 21);
+  for (const int delay_us : {0, 200, 1'000, 3'000, 10'000}) {
+    SCOPED_TRACE("killed " + std::to_string(delay_us) + " µs after the copy appeared");
+    WriteBytes(file, records);
+    const pid_t eraser = ::fork();
+    ASSERT_GE(eraser, 0);
+    if (eraser == 0) {
+      const EmptyOutcome outcome = EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0));
+      ::_exit(outcome == EmptyOutcome::Emptied ? 0 : 1);
+    }
+    while (std::distance(std::filesystem::directory_iterator(dir.Path()), {}) < 2) {}
+    ::usleep(delay_us);
+    ::kill(eraser, SIGKILL);
+    ::waitpid(eraser, nullptr, 0);
+    for (const auto& [name, bytes] : DatedCopies(dir.Path())) {
+      EXPECT_EQ(bytes.size(), records.size()) << name;
+      std::filesystem::remove(dir.Path() / name);
+    }
+    const std::string kept = ReadBytes(file);
+    EXPECT_TRUE(kept.empty() || kept == records);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      std::filesystem::last_write_time(entry.path(),
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    platform::RemoveStaleTemporaryFiles(dir.Path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  }
 }
 
 // Another PC appends after the viewer has read the file: the teacher never

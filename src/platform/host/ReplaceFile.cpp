@@ -155,6 +155,26 @@ bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view by
   return outcome == Outcome::Done && FlushDirectory(dir);
 }
 
+NewFileOutcome WriteNewFile(const fs::path& dir, std::string_view name, std::string_view bytes) {
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || IsReadOnly(dir)) return NewFileOutcome::Failed;
+  if (FindFile(dir, name)) return NewFileOutcome::NameTaken;
+  fs::path temporary;
+  const int fd = CreateTemporary(dir, name, temporary);
+  if (fd < 0) return NewFileOutcome::Failed;
+  const fs::path target = NewFilePath(dir, name);
+  const bool written = WriteContent(fd, Target{target, std::nullopt}, bytes);
+  NewFileOutcome outcome = ::close(fd) == 0 && written ? NewFileOutcome::Written : NewFileOutcome::Failed;
+  if (outcome == NewFileOutcome::Written &&
+      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+    // Where the file system cannot rename without replacing, the name,
+    // free a moment ago, is taken by a plain rename.
+    if (errno == EEXIST) outcome = NewFileOutcome::NameTaken;
+    else if (errno != EINVAL || ::rename(temporary.c_str(), target.c_str()) != 0) outcome = NewFileOutcome::Failed;
+  }
+  if (outcome != NewFileOutcome::Written) ::unlink(temporary.c_str());
+  return outcome == NewFileOutcome::Written && !FlushDirectory(dir) ? NewFileOutcome::Failed : outcome;
+}
+
 void RemoveStaleTemporaryFiles(const fs::path& dir) {
   const auto stale_before = fs::file_time_type::clock::now() - kStaleAfter;
   std::error_code error;

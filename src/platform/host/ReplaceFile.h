@@ -25,7 +25,17 @@ enum class TemporaryFile { Unnamed, Named };
 bool ReplaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
                  TemporaryFile way = TemporaryFile::Unnamed);
 
-// Removes what a replacing cut short by a kill or a power cut left in `dir`:
+enum class NewFileOutcome { Written, NameTaken, Failed };
+
+// Writes `bytes` as a new file `name`, never over an existing one (a name
+// matched as the working directory matches it is taken): under a named
+// temporary file of the pattern above, flushed, and given `name` only once
+// whole, so that a kill never leaves a part of the content under `name`.
+// Fails, leaving no file, in a read-only or unreadable directory and on any
+// failure of the disk.
+NewFileOutcome WriteNewFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
+
+// Removes what a replacing or a new file cut short by a kill or a power cut left in `dir`:
 // files of the pattern of the named temporary files older than a minute, so
 // that a save still going on at another PC of a shared folder keeps its own.
 // Run at start-up.
