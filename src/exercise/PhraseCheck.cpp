@@ -1,6 +1,7 @@
 #include "exercise/PhraseCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -8,6 +9,7 @@
 #include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
+#include "platform/machine/Keys.h"
 #include "platform/host/FileIo.h"
 
 namespace exercise {
@@ -78,6 +80,23 @@ void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) 
   }
 }
 
+// A training judges no key whose code is below the space's, and Esc leaves
+// it: a phrase holding such a code can never be typed to its end.
+void CheckControlCodes(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
+  const std::string_view kept = std::string_view(line.Text).substr(0, kPhraseCapacity);
+  for (std::size_t offset = 0; offset < kept.size(); ++offset) {
+    const auto code = static_cast<std::uint8_t>(kept[offset]);
+    if (code >= platform::code::kSpace) continue;
+    const std::string column = ", colonne " + std::to_string(offset + 1) + " : ";
+    findings.push_back({line.Number, code == platform::code::kEsc
+                                         ? "« Échap » (code 27)" + column + "la touche [Esc] quitte l'entraînement, "
+                                                                            "la phrase ne pourra pas être tapée"
+                                         : "code de commande " + std::to_string(code) + column +
+                                               "aucune touche ne le tape pendant un entraînement, "
+                                               "la phrase ne pourra pas être tapée"});
+  }
+}
+
 std::string_view EncodingName(platform::TextEncoding encoding) {
   return encoding == platform::TextEncoding::Utf8 ? "UTF-8" : "code page 437";
 }
@@ -123,6 +142,7 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
     CheckEquivalents(line, check.Equivalences);
     CheckLength(line, check.Findings);
     CheckMissing(line, check.Findings);
+    CheckControlCodes(line, check.Findings);
     const std::string phrase(kept.Phrases[i].View());
     if (phrase.empty()) {
       check.Findings.push_back({line.Number, "ligne vide : une phrase vide, à taper en pressant [Entrée]"});

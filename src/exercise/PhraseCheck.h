@@ -29,7 +29,8 @@ struct PhraseFileCheck {
   // Not one phrase to type: a training refuses the file.
   bool NothingToType = false;
   // By line: lines longer than 74 characters, phrases longer than the
-  // phrase box holds, characters that code page 437 lacks, empty lines,
+  // phrase box holds, characters that code page 437 lacks, control codes
+  // (no key types them in a training, and Esc ends it), empty lines,
   // duplicates.
   std::vector<PhraseFinding> Findings;
   // By line, the characters read through the table of equivalences and what

@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "@Mes phrases ☺\nUn\n",
                   {{1, "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
                        "il s'affichera « ? »"}}},
+        // A training judges no key below the space, and Esc leaves it.
+        CheckCase{"Escape and other control codes in phrases",
+                  "@T\r\nFin\x1B ici\r\nA\tB\x01\r\n" + std::string(1, '\0') + "\r\n",
+                  {{2, "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
+                       "la phrase ne pourra pas être tapée"},
+                   {3, "code de commande 9, colonne 2 : aucune touche ne le tape pendant un entraînement, "
+                       "la phrase ne pourra pas être tapée"},
+                   {3, "code de commande 1, colonne 4 : aucune touche ne le tape pendant un entraînement, "
+                       "la phrase ne pourra pas être tapée"},
+                   {4, "code de commande 0, colonne 1 : aucune touche ne le tape pendant un entraînement, "
+                       "la phrase ne pourra pas être tapée"}}},
+        CheckCase{"Escape in a UTF-8 phrase, counted in characters",
+                  "@T\nÉté\x1B\n",
+                  {{2, "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
+                       "la phrase ne pourra pas être tapée"}}},
         CheckCase{"empty lines, not the last line end",
                   "Un\r\n\r\nDeux\r\n\r\n",
                   {{2, "ligne vide : une phrase vide, à taper en pressant [Entrée]"},
