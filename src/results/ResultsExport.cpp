@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view kCommand = "palimex-resultats : ";
 
+constexpr std::string_view kNoLock =
+    "le partage refuse les verrous, sans lesquels deux postes pourraient mêler leurs résultats "
+    "(voyez « palimex-resultats partage ») : impossible de verrouiller ";
+
 std::string_view KindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
 
 // A field quoted where it must be. A text that a spreadsheet would take for
@@ -88,6 +92,9 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
     case FileOutcome::NotResults:
       err << kCommand << Quoted(path) << " n'est pas un fichier de résultats de Palimex.\n";
       return false;
+    case FileOutcome::NotLocked:
+      err << kCommand << kNoLock << Quoted(path) << ".\n";
+      return false;
     case FileOutcome::Read: break;
   }
   if (read.TornBytes > 0) {
@@ -105,12 +112,22 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
-ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path) {
+ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostream& err) {
+  return ConsoleLockWait(err, std::string(kCommand) + "le fichier " + Quoted(path) +
+                                  " est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère "
+                                  "(Ctrl+C pour abandonner).");
+}
+
+ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait) {
   ResultsFileRead read;
   if (platform::KindOf(path) == platform::HostFileKind::Missing) return read;
   read.Outcome = FileOutcome::Unreadable;
   platform::RecordFile file(kRecordSize);
-  if (!file.OpenForReading(path) || !file.Lock(platform::FileLock::Shared)) return read;
+  if (!file.OpenForReading(path)) return read;
+  if (TakeLock(file, platform::FileLock::Shared, wait) != platform::LockAttempt::Locked) {
+    read.Outcome = FileOutcome::NotLocked;
+    return read;
+  }
   const std::optional<std::uint64_t> size = file.ByteSize();
   if (!size || *size / kRecordSize > std::numeric_limits<std::int32_t>::max()) return read;
   std::string records(*size / kRecordSize * kRecordSize, '\0');
@@ -144,7 +161,8 @@ std::string FormatResults(const std::vector<ResultEntry>& entries, ExportFormat 
 
 int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
                   std::ostream& err) {
-  const ResultsFileRead read = ReadResultsFileAt(file);
+  ConsoleLockWait wait = CompanionLockWait(file, err);
+  const ResultsFileRead read = ReadResultsFileAt(file, wait);
   if (!Report(file, read, err)) return kCommandFailed;
   out << FormatResults(SortedEntries(read.Records), format);
   if (!out.flush()) {
@@ -172,7 +190,8 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
       continue;
     }
     taken.push_back(source);
-    const ResultsFileRead read = ReadResultsFileAt(source);
+    ConsoleLockWait wait = CompanionLockWait(source, err);
+    const ResultsFileRead read = ReadResultsFileAt(source, wait);
     if (!Report(source, read, err)) {
       err << kCommand << "rien n'a été ajouté.\n";
       return kCommandFailed;
@@ -181,15 +200,20 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
     torn = torn || read.TornBytes > 0;
   }
   if (!records.empty()) {
-    switch (AppendRecordsToFile(dir, records)) {
+    ConsoleLockWait wait = CompanionLockWait(target, err);
+    switch (AppendRecordsToFile(dir, records, wait)) {
       case AppendOutcome::Written: break;
+      case AppendOutcome::GaveUp:
+      case AppendOutcome::NoLock:
+        err << kCommand << kNoLock << Quoted(target) << " : rien n'a été ajouté.\n";
+        return kCommandFailed;
       case AppendOutcome::CannotOpen:
         err << kCommand << "impossible d'ouvrir ou de créer " << Quoted(target)
             << " (dossier ou fichier protégé en écriture ?) : rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::WriteFailed:
         err << kCommand << "l'écriture dans " << Quoted(target)
-            << " a échoué (disque plein ?) : une partie des résultats a pu y être ajoutée.\n";
+            << " a échoué (disque plein ?) : rien n'a été ajouté.\n";
         return kCommandFailed;
     }
   }

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "results/ResultRecord.h"
+#include "results/SharedLock.h"
 
 namespace results {
 
-enum class FileOutcome { Read, Missing, Unreadable, NotResults };
+enum class FileOutcome { Read, Missing, Unreadable, NotResults, NotLocked };
 
 struct ResultsFileRead {
   FileOutcome Outcome = FileOutcome::Missing;
@@ -22,11 +23,15 @@ struct ResultsFileRead {
   std::uint64_t TornBytes = 0;  // bytes of a last record cut short, left out
 };
 
-// The file at `path`, read-only ones included, under the reader's lock, so
-// that a record that a PC is appending is read whole or not at all. A file
-// in which a whole record is not one that the program writes is not a
-// results file.
-ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path);
+// The file at `path`, read-only ones included, under the reader's lock
+// (waited for through `wait`), so that a record that a PC is appending is
+// read whole or not at all. A file in which a whole record is not one that
+// the program writes is not a results file.
+ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait);
+
+// The companions' wait for the lock of the file at `path`: `err` is told
+// after two seconds that another computer holds it.
+ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostream& err);
 
 // The results file that the program uses in `dir`, its name matched as the
 // program matches it; `dir`/PALIMEX.RES when there is none.
@@ -55,9 +60,9 @@ int ExportResults(const std::filesystem::path& file, ExportFormat format, std::o
                   std::ostream& err);
 
 // Appends the records of `sources`, in their order, to the results file of
-// `dir` in one locked append; nothing is added when one of them cannot be
-// read, is no results file, or is that very file. Tells `out` how many were
-// added.
+// `dir` in one locked append, all of them or none; nothing is added when
+// one of them cannot be read, is no results file, or is that very file.
+// Tells `out` how many were added.
 int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,
                  std::ostream& out, std::ostream& err);
 

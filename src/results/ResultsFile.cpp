@@ -39,6 +39,19 @@ constexpr auto kCopyFailed =
     "effacés, n'a pu être écrite à côté de lui. Le disque est sans doute plein ou protégé en "
     "écriture. Rien n'a été effacé. Libérez de la place ou déprotégez le disque et cliquez sur "
     "<Réessayer>. Sinon cliquez sur <Annuler>."_cp;
+constexpr auto kBusyRecording =
+    "Le fichier de résultats est occupé sur un autre ordinateur. Palimex réessaie jusqu'à ce "
+    "qu'il se libère. Sinon, cliquez sur <Annuler>: la note ne sera pas enregistrée."_cp;
+constexpr auto kBusyLoading =
+    "Le fichier de résultats est occupé sur un autre ordinateur. Palimex réessaie jusqu'à ce "
+    "qu'il se libère. Sinon, cliquez sur <Annuler>: les résultats ne seront pas affichés."_cp;
+constexpr auto kBusyErasing =
+    "Le fichier de résultats est occupé sur un autre ordinateur. Palimex réessaie jusqu'à ce "
+    "qu'il se libère. Sinon, cliquez sur <Annuler>: rien ne sera effacé."_cp;
+constexpr auto kNoLock =
+    "Impossible de verrouiller le fichier de résultats: le dossier partagé refuse les verrous, "
+    "sans lesquels deux postes pourraient mêler leurs résultats. Faites vérifier le partage et "
+    "cliquez sur <Réessayer>. Sinon, cliquez sur <Annuler>."_cp;
 constexpr auto kTooManyBefore = "Le fichier de résultats contient "_cp;
 constexpr auto kTooManyAfter =
     " résultats, plus que les 65535 que ce module peut montrer: seuls les 65535 premiers "
@@ -55,15 +68,6 @@ void ShowSortProgress(ui::Toolkit& tk, int percent) {
   ui::ShowPointer(tk);
 }
 
-// Created only when no file of that name exists; when another PC has just
-// created it, the second turn opens that one.
-bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir) {
-  for (int turn = 0; turn < 2; ++turn) {
-    if (file.Open(dir, kResultsFileName) || file.CreateNew(dir, kResultsFileName)) return true;
-  }
-  return false;
-}
-
 // Finding the number of records or the place after them has no answer but a
 // run-time error once the file is open.
 std::int32_t WholeRecords(const platform::RecordFile& file) {
@@ -76,13 +80,16 @@ std::int32_t WholeRecords(const platform::RecordFile& file) {
 // records of it; empty when it cannot be opened or holds no whole record.
 // `records` is told how many the file holds. No message is shown while the
 // lock is held, so that no PC waits on a dialog.
-enum class ReadOutcome { Read, Nothing, ReadFailed };
+enum class ReadOutcome { Read, Nothing, ReadFailed, GaveUp, NoLock };
 
-ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes,
-                            std::int32_t& records) {
+ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes, std::int32_t& records,
+                            LockWait& wait) {
   platform::RecordFile file(kRecordSize);
-  if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Shared)) {
-    return ReadOutcome::Nothing;
+  if (!file.Open(dir, kResultsFileName)) return ReadOutcome::Nothing;
+  switch (TakeLock(file, platform::FileLock::Shared, wait)) {
+    case platform::LockAttempt::Locked: break;
+    case platform::LockAttempt::Busy: return ReadOutcome::GaveUp;
+    case platform::LockAttempt::Refused: return ReadOutcome::NoLock;
   }
   records = WholeRecords(file);
   const std::int32_t count = std::min(records, kMaxEntries);
@@ -93,62 +100,68 @@ ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes
 
 }  // namespace
 
-EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now) {
+EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now, LockWait& wait) {
   platform::RecordFile file(kRecordSize);
-  if (!file.Open(dir, kResultsFileName) || !file.Lock(platform::FileLock::Exclusive)) {
-    return EmptyOutcome::CannotEmpty;
+  if (!file.Open(dir, kResultsFileName)) return EmptyOutcome::CannotEmpty;
+  switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
+    case platform::LockAttempt::Locked: break;
+    case platform::LockAttempt::Busy: return EmptyOutcome::GaveUp;
+    case platform::LockAttempt::Refused: return EmptyOutcome::NoLock;
   }
   const std::int32_t count = WholeRecords(file);
   if (count > 0) {
     std::string records(static_cast<std::size_t>(count) * kRecordSize, '\0');
-    if (!file.Read(records) || !WriteDatedCopy(dir, records, now)) return EmptyOutcome::CopyFailed;
-    if (!file.Seek(0)) return EmptyOutcome::CannotEmpty;
+    if (!file.Seek(0) || !file.Read(records) || !WriteDatedCopy(dir, records, now)) return EmptyOutcome::CopyFailed;
   }
-  return file.Truncate() && file.Flush() && file.Close() ? EmptyOutcome::Emptied
-                                                         : EmptyOutcome::CannotEmpty;
+  return file.Resize(0) && file.Flush() && file.Close() ? EmptyOutcome::Emptied : EmptyOutcome::CannotEmpty;
 }
 
-AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records) {
-  platform::RecordFile file(kRecordSize);
-  if (!OpenOrCreate(file, dir)) return AppendOutcome::CannotOpen;
-  if (!file.Lock(platform::FileLock::Exclusive)) return AppendOutcome::WriteFailed;
-  if (!file.Seek(WholeRecords(file))) platform::RunTimeError(platform::kDiskReadError);
-  if (!file.Write(records) || !file.Flush()) return AppendOutcome::WriteFailed;
-  return file.Close() ? AppendOutcome::Written : AppendOutcome::WriteFailed;
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records, LockWait& wait) {
+  return AppendLocked(dir, kResultsFileName, kRecordSize, records, wait);
 }
 
-AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record) {
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record, LockWait& wait) {
   const RecordBytes bytes = EncodeRecord(record);
-  return AppendRecordsToFile(dir, std::string_view(bytes.data(), bytes.size()));
+  return AppendRecordsToFile(dir, std::string_view(bytes.data(), bytes.size()), wait);
 }
 
 void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
                   std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
   const ResultRecord record = MakeRecord(name, first_name, class_name, grade, kind);
   for (;;) {
-    switch (AppendRecordToFile(tk.WorkingDirectory, record)) {
-      case AppendOutcome::Written: return;
+    BoxedLockWait wait(tk, kBusyRecording);
+    std::string_view retry_text;
+    switch (AppendRecordToFile(tk.WorkingDirectory, record, wait)) {
+      case AppendOutcome::Written:
+      case AppendOutcome::GaveUp: return;
       case AppendOutcome::WriteFailed:
         ui::MessageBox(tk, kErrorTitle, kWriteFailed, ui::kMessageOk);
         return;
-      case AppendOutcome::CannotOpen:
-        if (ui::MessageBox(tk, kErrorTitle, kCannotCreate, ui::kMessageRetry) != 1) return;
-        break;
+      case AppendOutcome::CannotOpen: retry_text = kCannotCreate; break;
+      case AppendOutcome::NoLock: retry_text = kNoLock; break;
     }
+    if (ui::MessageBox(tk, kErrorTitle, retry_text, ui::kMessageRetry) != 1) return;
   }
 }
 
 bool LoadResults(ui::Toolkit& tk, ResultList& list) {
   std::string bytes;
   std::int32_t records = 0;
-  switch (ReadResultsFile(tk.WorkingDirectory, bytes, records)) {
-    case ReadOutcome::Nothing:
-      ui::MessageBox(tk, kErrorTitle, kNothingToLoad, ui::kMessageOk);
-      return true;
-    case ReadOutcome::ReadFailed:
-      ui::MessageBox(tk, kErrorTitle, kReadFailed, ui::kMessageOk);
-      return true;
-    case ReadOutcome::Read: break;
+  for (bool read = false; !read;) {
+    BoxedLockWait wait(tk, kBusyLoading);
+    switch (ReadResultsFile(tk.WorkingDirectory, bytes, records, wait)) {
+      case ReadOutcome::Nothing:
+        ui::MessageBox(tk, kErrorTitle, kNothingToLoad, ui::kMessageOk);
+        return true;
+      case ReadOutcome::ReadFailed:
+        ui::MessageBox(tk, kErrorTitle, kReadFailed, ui::kMessageOk);
+        return true;
+      case ReadOutcome::GaveUp: return true;
+      case ReadOutcome::NoLock:
+        if (ui::MessageBox(tk, kErrorTitle, kNoLock, ui::kMessageRetry) != 1) return true;
+        break;
+      case ReadOutcome::Read: read = true; break;
+    }
   }
   if (records > kMaxEntries) {
     const std::string text =
@@ -163,9 +176,15 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
 
 void EraseResults(ui::Toolkit& tk) {
   for (;;) {
-    const EmptyOutcome outcome = EmptyResultsFile(tk.WorkingDirectory, tk.Machine.DateAndTime());
-    if (outcome == EmptyOutcome::Emptied) return;
-    const std::string_view text = outcome == EmptyOutcome::CopyFailed ? kCopyFailed.View() : kCannotErase.View();
+    BoxedLockWait wait(tk, kBusyErasing);
+    std::string_view text;
+    switch (EmptyResultsFile(tk.WorkingDirectory, tk.Machine.DateAndTime(), wait)) {
+      case EmptyOutcome::Emptied:
+      case EmptyOutcome::GaveUp: return;
+      case EmptyOutcome::CopyFailed: text = kCopyFailed; break;
+      case EmptyOutcome::CannotEmpty: text = kCannotErase; break;
+      case EmptyOutcome::NoLock: text = kNoLock; break;
+    }
     if (ui::MessageBox(tk, kErrorTitle, text, ui::kMessageRetry) != 1) return;
   }
 }

@@ -9,9 +9,12 @@
 // open-file-description lock. Locking a byte outside the data keeps SMB's
 // mandatory byte-range locks off the records, and an open-file-description
 // lock, unlike a classic POSIX lock, does not vanish when some other
-// descriptor of the same file is closed in the process. Appending mode is
-// not used: it is not atomic on NFS. The teacher's reading takes the same
-// lock for reading.
+// descriptor of the same file is closed in the process (where a file system
+// refuses it, a classic lock is held instead: RecordFile::TryLock).
+// Appending mode is not used: it is not atomic on NFS. The teacher's
+// reading takes the same lock for reading. A lock held elsewhere for more
+// than two seconds, and a share that takes no lock, are told in a box
+// (SharedLock.h).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,7 @@
 
 #include "platform/machine/CountedString.h"
 #include "results/ResultRecord.h"
+#include "results/SharedLock.h"
 #include "ui/Toolkit.h"
 
 namespace results {
@@ -29,25 +33,20 @@ inline constexpr std::string_view kResultsFileName = "PALIMEX.RES";
 
 // --- The file alone, without the user ------------------------------------
 
-enum class AppendOutcome { Written, CannotOpen, WriteFailed };
-
-// Opens the results file of `dir`, creating it only when no file of that
-// name exists (an existing file is never replaced, so no recorded grade can
-// be wiped), then under the lock writes the record after the last whole
-// record, flushes it to the disk and closes the file, which drops the lock.
-AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record);
+// The results file's record appended through AppendLocked (SharedLock.h).
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record, LockWait& wait);
 // The same for whole records as they stand in a file, all of them under one
 // lock, so that no other PC's record comes between them.
-AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records);
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records, LockWait& wait);
 
-enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty };
+enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty, GaveUp, NoLock };
 
 // Under the writer's lock, so that no PC appends in between: the whole
 // records that the file holds at that moment are first written to a dated
 // copy beside it (DatedCopy.h), and only then is the file cut to a size of
 // 0, staying on the disk. Nothing is emptied when the copy cannot be
 // written. A file without any whole record needs no copy.
-EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now);
+EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now, LockWait& wait);
 
 // --- The operations of the program ---------------------------------------
 

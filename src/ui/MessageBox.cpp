@@ -65,6 +65,49 @@ std::uint8_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
   return static_cast<std::uint8_t>(code - 256);
 }
 
+// Every tenth of a second, the wait box asks whether the wait is over.
+constexpr std::int32_t kWaitBoxStepHundredths = 10;
+constexpr std::int32_t kHundredthsPerDay = 8'640'000;
+
+bool WaitForTheEndOrCancel(Toolkit& tk, int button_row, const std::function<bool()>& finished) {
+  LineButton cancel;
+  cancel.Init(tk, 35, button_row, " &Annuler "_cp);
+  ButtonGroup group;
+  group.Init(tk);
+  group.Add(cancel, 0);
+  ShowStatus(tk, " Patientez, ou cliquez sur <Annuler> pour abandonner."_cp);
+  std::int32_t asked_at = HundredthsSinceMidnight(tk);
+  bool done = false;
+  for (;;) {
+    TickClock(tk);
+    const std::uint16_t code = group.Poll();
+    if (code == 256 || tk.LastKey == platform::code::kEsc) break;
+    const std::int32_t now = HundredthsSinceMidnight(tk);
+    if ((now - asked_at + kHundredthsPerDay) % kHundredthsPerDay >= kWaitBoxStepHundredths) {
+      asked_at = now;
+      done = finished();
+      if (done) break;
+    }
+  }
+  group.Free();
+  return done;
+}
+
+// Opens the box's window with the text in it; answers the buttons' row.
+int OpenMessageWindow(Toolkit& tk, Window& window, std::string_view title, std::string_view text) {
+  const std::vector<platform::String> lines = WrapMessage(text);
+  const int n = static_cast<int>(lines.size());
+  int w = 0;
+  for (const platform::String& line : lines) w = std::max(w, static_cast<int>(line.Length()));
+
+  window.Open(tk, 37 - w / 2, 10 - n / 2, w / 2 + 41, 15 - n / 2 + n, title);
+  SetColours(tk, colour::kBlack, colour::kLightGrey);
+  HidePointer(tk);
+  for (int k = 1; k <= n; ++k) WriteAt(tk, 39 - w / 2, 11 - n / 2 + k, Visible(lines[k - 1]));
+  ShowPointer(tk);
+  return 13 - n / 2 + n;
+}
+
 }  // namespace
 
 std::vector<platform::String> WrapMessage(std::string_view text) {
@@ -90,19 +133,8 @@ std::vector<platform::String> WrapMessage(std::string_view text) {
 
 std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view text,
                         std::uint8_t kind) {
-  const std::vector<platform::String> lines = WrapMessage(text);
-  const int n = static_cast<int>(lines.size());
-  int w = 0;
-  for (const platform::String& line : lines) w = std::max(w, static_cast<int>(line.Length()));
-
   Window window;
-  window.Open(tk, 37 - w / 2, 10 - n / 2, w / 2 + 41, 15 - n / 2 + n, title);
-  SetColours(tk, colour::kBlack, colour::kLightGrey);
-  HidePointer(tk);
-  for (int k = 1; k <= n; ++k) WriteAt(tk, 39 - w / 2, 11 - n / 2 + k, Visible(lines[k - 1]));
-  ShowPointer(tk);
-
-  const int button_row = 13 - n / 2 + n;
+  const int button_row = OpenMessageWindow(tk, window, title, text);
   std::uint8_t answer = 0;
   if (kind == kMessageRetry) {
     answer = WaitForRetryOrCancel(tk, button_row);
@@ -111,6 +143,14 @@ std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view te
   }
   window.Close();
   return answer;
+}
+
+bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text, const std::function<bool()>& finished) {
+  Window window;
+  const int button_row = OpenMessageWindow(tk, window, title, text);
+  const bool done = WaitForTheEndOrCancel(tk, button_row, finished);
+  window.Close();
+  return done;
 }
 
 }  // namespace ui

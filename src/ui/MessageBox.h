@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +34,11 @@ std::vector<platform::String> WrapMessage(std::string_view text);
 
 std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view text,
                         std::uint8_t kind);
+
+// The same box with " Annuler " alone, for a wait that may last: it stays
+// while `finished`, asked every tenth of a second, answers false, and goes
+// by itself once it answers true (true) or when the user gives up with
+// Annuler or Esc (false).
+bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text, const std::function<bool()>& finished);
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include "platform/machine/Cp437.h"
 #include "platform/host/RecordFile.h"
+#include "support/FullDisk.h"
 #include "support/Scenario.h"
 
 namespace results {
@@ -172,7 +173,7 @@ TEST(ExportResults, WaitsForAPcThatIsAppendingAndReadsItsRecordWhole) {
   WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20));
   platform::RecordFile writer(kRecordSize);
   ASSERT_TRUE(writer.Open(dir.Path(), "PALIMEX.RES"));
-  ASSERT_TRUE(writer.Lock(platform::FileLock::Exclusive));
+  ASSERT_EQ(writer.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   auto exported = std::async(std::launch::async, [&] { return Export(dir.Path() / "PALIMEX.RES"); });
   EXPECT_EQ(exported.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
   const std::string record = Record("DUPONT Marie", "6A", 12);
@@ -264,6 +265,30 @@ TEST(MergeResults, AReadOnlyFolderIsToldAndLeftAsItWas) {
   EXPECT_EQ(run.Status, kCommandFailed);
   EXPECT_NE(run.Err.find("impossible d'ouvrir ou de créer"), std::string::npos) << run.Err;
   EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
+}
+
+// The disk fills up in the middle of the merge: nothing of it stays, so
+// that the same merge, once there is room, adds every record exactly once.
+TEST(MergeResults, ADiskThatFillsUpMidwayKeepsNothingOfTheMerge) {
+  const TempDir room;
+  const TempDir key;
+  const std::string kept = Record("MARTIN Paul", "6A", 20);
+  WriteBytes(room.Path() / "PALIMEX.RES", kept);
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += Record("ÉLÈVE " + std::to_string(i), "3A", i % 42);
+  WriteBytes(key.Path() / "SALLE12.RES", many);
+  CommandRun run;
+  {
+    const palimex::testing::FullDisk nearly_full(kRecordSize + 115 * kRecordSize + 22);
+    run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
+  }
+  EXPECT_EQ(run.Status, kCommandFailed);
+  EXPECT_NE(run.Err.find("rien n'a été ajouté"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), kept);
+
+  run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
+  EXPECT_EQ(run.Status, kCommandDone) << run.Err;
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), kept + many);
 }
 
 }  // namespace

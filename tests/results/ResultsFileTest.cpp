@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -20,6 +21,8 @@
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
+#include "ui/Clock.h"
+#include "ui/Screen.h"
 
 namespace results {
 namespace {
@@ -42,6 +45,10 @@ std::string Record(std::string_view name, std::string_view class_name, int code)
   bytes[37] = static_cast<char>(code);
   return bytes;
 }
+
+// A wait for a lock held elsewhere as the companions wait, telling the
+// test's log.
+ConsoleLockWait LogWait() { return ConsoleLockWait(std::cerr, "occupé"); }
 
 class ResultsFileTest : public palimex::testing::ToolkitTest {
  protected:
@@ -174,6 +181,53 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   EXPECT_EQ(ReadBytes(file), kept);
 }
 
+// The disk fills up in the middle of the record: the file keeps what it
+// held, without a torn tail, and the pupil is told that the grade is lost.
+TEST(ResultsFileMessages, ARecordThatTheDiskCutsShortLeavesTheFileAsItWas) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  ScenarioResult result;
+  {
+    const palimex::testing::FullDisk nearly_full(kRecordSize + 20);
+    result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+                         WithProgram([](program::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+  }
+  EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
+  EXPECT_TRUE(result.Get("screen").Shows("Erreur générale en écriture.")) << result.Output;
+  EXPECT_EQ(ReadBytes(file), kept);
+}
+
+// Another PC holds the lock and never lets it go (a crashed share, a hung
+// client): two seconds without a word, then the pupil is told and may give
+// up, and the grade is then not recorded.
+TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBeGivenUp) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
+  const std::string kept = Record("DUPONT Marie", "3E ", 36);
+  WriteBytes(file, kept);
+  platform::RecordFile other_pc(kRecordSize);
+  ASSERT_TRUE(other_pc.Open(dir.Path(), "PALIMEX.RES"));
+  ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+  const ScenarioResult result =
+      RunScenario("wait 1.8\nscreen\nwait 0.5\nscreen\nwait 30\nscreen\nkey \"a\"\nwait 0.3\nscreen\n", dir.Path(),
+                  WithProgram([](program::Program& tk) {
+                    ui::ShowStatus(tk, " Avant"_cp);
+                    AppendResult(tk, "martin", "paul", "6a", 20, TypingKind);
+                    ui::ShowStatus(tk, " Après"_cp);
+                    for (;;) ui::TickClock(tk);
+                  }));
+  EXPECT_FALSE(result.Get("screen", 0).Shows("occupé")) << result.Output;
+  for (std::size_t shown : {1u, 2u}) {
+    const palimex::testing::Block& box = result.Get("screen", shown);
+    EXPECT_TRUE(box.Shows("Le fichier de résultats est occupé sur un autre ordinateur.")) << result.Output;
+    EXPECT_TRUE(box.Shows("la note ne sera pas enregistrée."));
+  }
+  EXPECT_TRUE(result.Get("screen", 3).Shows(" Après")) << result.Output;
+  EXPECT_EQ(ReadBytes(file), kept);
+}
+
 // A read-only file cannot be opened for reading and writing: the teacher is
 // told that there is nothing to show, and erasing it offers to retry.
 TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
@@ -249,7 +303,8 @@ TEST(EmptyResultsFile, KeepsTheWholeRecordsInADatedCopyFirst) {
   const std::string two = Record("DUPONT Marie", "3E ", 36) + Record("MARTIN Paul", "6A", 20);
   WriteBytes(file, two + std::string(12, 'x'));
   const std::tm when = Moment(2026, 12, 23, 10, 15, 0);
-  ASSERT_EQ(EmptyResultsFile(dir.Path(), when), EmptyOutcome::Emptied);
+  ConsoleLockWait wait = LogWait();
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), when, wait), EmptyOutcome::Emptied);
   EXPECT_EQ(ReadBytes(file), "");
   using Copies = std::map<std::string, std::string>;
   EXPECT_EQ(DatedCopies(dir.Path()), (Copies{{"PALIMEX-20261223-101500.RES", two}}));
@@ -257,12 +312,12 @@ TEST(EmptyResultsFile, KeepsTheWholeRecordsInADatedCopyFirst) {
   // Emptied again within the same second: a second copy, the first untouched.
   const std::string late = Record("LEGRAND Luc", "5B", 12);
   WriteBytes(file, late);
-  ASSERT_EQ(EmptyResultsFile(dir.Path(), when), EmptyOutcome::Emptied);
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), when, wait), EmptyOutcome::Emptied);
   EXPECT_EQ(DatedCopies(dir.Path()),
             (Copies{{"PALIMEX-20261223-101500.RES", two}, {"PALIMEX-20261223-101500-2.RES", late}}));
 
   // An empty file has nothing to keep.
-  ASSERT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 16, 0)), EmptyOutcome::Emptied);
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 16, 0), wait), EmptyOutcome::Emptied);
   EXPECT_EQ(DatedCopies(dir.Path()).size(), 2u);
 }
 
@@ -272,8 +327,9 @@ TEST(EmptyResultsFile, OnAFullDiskNothingIsEmptiedAndNoCopyLeft) {
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
   WriteBytes(file, kept);
   {
+    ConsoleLockWait wait = LogWait();
     const palimex::testing::FullDisk full;
-    EXPECT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0)), EmptyOutcome::CopyFailed);
+    EXPECT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait), EmptyOutcome::CopyFailed);
   }
   EXPECT_EQ(ReadBytes(file), kept);
   EXPECT_TRUE(DatedCopies(dir.Path()).empty());
@@ -294,7 +350,8 @@ TEST(EmptyResultsFile, AKilledEmptyingLeavesNoPartialCopy) {
     const pid_t eraser = ::fork();
     ASSERT_GE(eraser, 0);
     if (eraser == 0) {
-      const EmptyOutcome outcome = EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0));
+      ConsoleLockWait wait = LogWait();
+      const EmptyOutcome outcome = EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait);
       ::_exit(outcome == EmptyOutcome::Emptied ? 0 : 1);
     }
     while (std::distance(std::filesystem::directory_iterator(dir.Path()), {}) < 2) {}
@@ -330,7 +387,8 @@ TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
                 ASSERT_GE(pid, 0);
                 if (pid == 0) {
                   ResultRecord record = DecodeRecord(Record("MARTIN Paul", "6A", 20).data());
-                  ::_exit(AppendRecordToFile(tk.WorkingDirectory, record) == AppendOutcome::Written ? 0 : 1);
+                  ConsoleLockWait wait = LogWait();
+                  ::_exit(AppendRecordToFile(tk.WorkingDirectory, record, wait) == AppendOutcome::Written ? 0 : 1);
                 }
                 int status = 0;
                 ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -382,12 +440,13 @@ TEST(AppendRecordToFile, ConcurrentWritersLoseNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       bool ok = true;
+      ConsoleLockWait wait = LogWait();
       for (int i = 0; i < kRecordsEach; ++i) {
         ResultRecord record;
         record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
         record.ClassName = std::to_string(writer);
         record.ResultCode = static_cast<std::uint8_t>(i % 42);
-        ok = ok && AppendRecordToFile(dir.Path(), record) == AppendOutcome::Written;
+        ok = ok && AppendRecordToFile(dir.Path(), record, wait) == AppendOutcome::Written;
       }
       ::_exit(ok ? 0 : 1);
     }

@@ -196,7 +196,8 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
 }
 
 // Another PC is in the middle of appending a record, under the writer's
-// lock: the viewer waits for it and shows the whole record, never half.
+// lock: the viewer waits for it (past two seconds of the program's clock,
+// with the box that says so) and shows the whole record, never half.
 TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   WriteBytes(Results(), RecordBytes("PREMIER", "1", 1));
   const std::string second = RecordBytes("SECOND", "2", 2);
@@ -206,7 +207,7 @@ TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   ASSERT_GE(writer, 0);
   if (writer == 0) {
     platform::RecordFile file(second.size() / 2);
-    const bool locked = file.Open(dir_.Path(), "PALIMEX.RES") && file.Lock(platform::FileLock::Exclusive) &&
+    const bool locked = file.Open(dir_.Path(), "PALIMEX.RES") && file.TryLock(platform::FileLock::Exclusive) == platform::LockAttempt::Locked &&
                         file.Seek(2) && file.Write(std::string_view(second).substr(0, 19));
     [[maybe_unused]] const auto told = ::write(ready[1], locked ? "1" : "0", 1);
     ::usleep(300'000);
@@ -215,7 +216,7 @@ TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   char locked = 0;
   ASSERT_EQ(::read(ready[0], &locked, 1), 1);
   ASSERT_EQ(locked, '1');
-  const ScenarioResult result = Run(std::string(kOpen) + "screen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + "until \"SECOND\" 36000\nscreen\n");
   int status = 0;
   ASSERT_EQ(::waitpid(writer, &status, 0), writer);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -192,4 +192,43 @@ TEST(MessageBox, ClosingPutsBackTheWholeScreenStatusLineIncluded) {
   EXPECT_EQ(result.Get("attrs", 1).Lines, result.Get("attrs", 0).Lines);
 }
 
+// The box of a wait that may last, over the same backdrop: it asks whether
+// the wait is over every tenth of a second of the program's clock, and
+// answers (the exit code) true when it is, false when the user gives up.
+// `ready_after` asks are needed; 0 never.
+platform::replay::ProgramEntry WaitBoxProgram(int ready_after) {
+  return [ready_after](platform::Machine& machine, const std::vector<std::string>&, const std::filesystem::path& dir) {
+    ui::Toolkit tk(machine, dir);
+    ui::SetColours(tk, ui::colour::kWhite, ui::colour::kBlue);
+    ui::WriteAt(tk, 1, 3, std::string(80, 'x'));
+    ui::ShowStatus(tk, " Avant la boîte"_cp);
+    int asked = 0;
+    const bool done = ui::WaitBox(tk, "Erreur", std::string(kRetryMessage.View()), [&] { return ++asked == ready_after; });
+    throw platform::ProgramExit{done ? 100 + asked : 0, {}};
+  };
+}
+
+TEST(WaitBox, GoesByItselfOnceTheWaitIsOverAskingEveryTenth) {
+  const TempDir dir;
+  const ScenarioResult result = RunScenario("wait 0.25\nscreen\nwait 0.5\nscreen\n", dir.Path(), WaitBoxProgram(5));
+  ASSERT_EQ(result.Count("exit"), 1u) << result.Output;
+  EXPECT_EQ(result.ExitCode, 105);
+  const auto& box = result.Get("screen", 0);
+  EXPECT_TRUE(box.Shows("Impossible d'écrire la configuration sur disque.")) << result.Output;
+  EXPECT_EQ(box.Text(35, 14, 11), "  Annuler  ");
+  EXPECT_FALSE(box.Shows("Réessayer"));
+  EXPECT_EQ(box.Text(1, 25, 53), " Patientez, ou cliquez sur <Annuler> pour abandonner.");
+  EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 15), " Avant la boîte") << result.Output;
+}
+
+TEST(WaitBox, AnnulerOrEscGivesUp) {
+  for (const char* answer : {"key \"a\"", "key Esc", "mouse 38 14 left\nwait 0.05\nmouse 38 14 none"}) {
+    const TempDir dir;
+    const ScenarioResult result =
+        RunScenario(std::string("wait 3\n") + answer + "\nwait 0.3\n", dir.Path(), WaitBoxProgram(0));
+    ASSERT_EQ(result.Count("exit"), 1u) << answer << result.Output;
+    EXPECT_EQ(result.ExitCode, 0) << answer;
+  }
+}
+
 }  // namespace

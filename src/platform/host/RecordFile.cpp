@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
@@ -74,27 +75,44 @@ bool RecordFile::Seek(std::int32_t record) {
   return ::lseek(fd_, offset, SEEK_SET) == offset;
 }
 
-bool RecordFile::Truncate() {
-  if (!IsOpen()) return false;
-  const off_t here = ::lseek(fd_, 0, SEEK_CUR);
-  return here >= 0 && ::ftruncate(fd_, here) == 0;
+bool RecordFile::Resize(std::uint64_t bytes) {
+  return IsOpen() && ::ftruncate(fd_, static_cast<off_t>(bytes)) == 0;
 }
 
-// An open-file-description lock: a classic POSIX lock would drop as soon as
-// any descriptor of the file closes in the process, and flock is emulated by
-// byte-range locks on network file systems anyway.
-bool RecordFile::Lock(FileLock kind) {
-  if (!IsOpen()) return false;
+bool RecordFile::AppendWhole(std::span<const char> records) {
+  const std::optional<std::uint64_t> old_size = ByteSize();
+  const std::optional<std::int32_t> count = RecordCount();
+  if (!old_size || !count || !Seek(*count)) return false;
+  if (Write(records) && Flush()) return true;
+  // A full disk or a quota may take part of the records: they go again.
+  Resize(*old_size);
+  Flush();
+  return false;
+}
+
+// An open-file-description lock first: a classic POSIX lock would drop as
+// soon as any descriptor of the file closes in the process, and flock is
+// emulated by byte-range locks on network file systems anyway. Kernels
+// before Linux 3.15, and network or FUSE file systems whose client handles
+// only the locks that a process owns, refuse it (EINVAL, ENOLCK or
+// EOPNOTSUPP) while they take classic ones. There the classic lock is taken
+// on the same descriptor, which this object keeps open for the file's whole
+// use, so that it lasts as long; the program opens no other descriptor of a
+// locked file meanwhile.
+LockAttempt RecordFile::TryLock(FileLock kind) {
+  if (!IsOpen()) return LockAttempt::Refused;
   struct flock lock {};
   lock.l_type = kind == FileLock::Exclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   lock.l_start = kLockByte;
   lock.l_len = 1;
-  int result = 0;
-  do {
-    result = ::fcntl(fd_, F_OFD_SETLKW, &lock);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
+  int result = ::fcntl(fd_, F_OFD_SETLK, &lock);
+  if (result != 0 && (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP)) {
+    lock.l_pid = 0;
+    result = ::fcntl(fd_, F_SETLK, &lock);
+  }
+  if (result == 0) return LockAttempt::Locked;
+  return errno == EAGAIN || errno == EACCES || errno == EINTR ? LockAttempt::Busy : LockAttempt::Refused;
 }
 
 bool RecordFile::Flush() { return IsOpen() && ::fsync(fd_) == 0; }

@@ -14,6 +14,11 @@ namespace platform {
 // How a file shared by several PCs is locked: one lock for the whole file.
 enum class FileLock { Shared, Exclusive };
 
+// What one try at the lock found: the lock taken, the lock held by another
+// open file (another PC, another process, another file of this one), or no
+// lock to be had at all on that file system.
+enum class LockAttempt { Locked, Busy, Refused };
+
 // A file of fixed-size records, always opened for reading and writing.
 class RecordFile {
  public:
@@ -41,14 +46,18 @@ class RecordFile {
   // The size in bytes, a last record cut short included.
   std::optional<std::uint64_t> ByteSize() const;
   bool Seek(std::int32_t record);
-  // Cuts the file at the current record.
-  bool Truncate();
-  // Waits until the file is locked for this open file alone (Exclusive) or
-  // for readers only (Shared). The lock stays until Close, whatever other
-  // descriptors of the file the process closes, and covers one byte past
-  // the first GiB rather than the records: network file systems that
-  // enforce byte-range locks would otherwise bar the records to other PCs.
-  bool Lock(FileLock kind);
+  // Cuts the file, or makes it longer with zeros, to `bytes` bytes.
+  bool Resize(std::uint64_t bytes);
+  // Under a writer's lock: `records` after the last whole record, put on the
+  // disk. When any of it fails, the file is cut back to its old size, so
+  // that it holds all of the records or none of them.
+  bool AppendWhole(std::span<const char> records);
+  // Locks the file, without waiting, for this open file alone (Exclusive)
+  // or for readers only (Shared). The lock stays until Close and covers one
+  // byte past the first GiB rather than the records: network file systems
+  // that enforce byte-range locks would otherwise bar the records to other
+  // PCs.
+  LockAttempt TryLock(FileLock kind);
   // Puts what was written on the disk.
   bool Flush();
   bool Close();

@@ -22,7 +22,7 @@ TEST(RecordFile, RecordsAreReadWrittenCountedAndCut) {
   char record[4];
   ASSERT_TRUE(records.Read(record));
   EXPECT_EQ(std::string(record, 4), "BBBB");
-  EXPECT_TRUE(records.Truncate());
+  EXPECT_TRUE(records.Resize(8));
   EXPECT_EQ(records.RecordCount(), 2);
   EXPECT_FALSE(records.Read(record));
   // Several whole records at once, never part of one.
@@ -31,7 +31,7 @@ TEST(RecordFile, RecordsAreReadWrittenCountedAndCut) {
   EXPECT_FALSE(records.Read(std::span<char>(both, 6)));
   ASSERT_TRUE(records.Read(both));
   EXPECT_EQ(std::string(both, 8), "AAAABBBB");
-  EXPECT_TRUE(records.Lock(platform::FileLock::Exclusive));
+  EXPECT_EQ(records.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   EXPECT_TRUE(records.Flush());
   EXPECT_TRUE(records.Close());
   EXPECT_EQ(ReadBytes(dir.Path() / "DATA.BIN"), "AAAABBBB");

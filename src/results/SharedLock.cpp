@@ -1,0 +1,81 @@
+#include "results/SharedLock.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "platform/machine/ProgramExit.h"
+#include "ui/MessageBox.h"
+
+namespace results {
+
+namespace {
+
+// The pause between two tries at a lock held elsewhere.
+constexpr int kLockRetryMs = 50;
+
+// Created only when no file of that name exists; when another PC has just
+// created it, the second turn opens that one.
+bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name) {
+  for (int turn = 0; turn < 2; ++turn) {
+    if (file.Open(dir, name) || file.CreateNew(dir, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+platform::LockAttempt BoxedLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
+  platform::LockAttempt found = attempt();
+  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < kSilentLockWaitMs;
+       waited_ms += kLockRetryMs) {
+    tk_.Machine.Delay(kLockRetryMs);
+    found = attempt();
+  }
+  if (found != platform::LockAttempt::Busy) return found;
+  ui::WaitBox(tk_, "Erreur", busy_text_, [&] {
+    found = attempt();
+    return found != platform::LockAttempt::Busy;
+  });
+  return found;
+}
+
+platform::LockAttempt ConsoleLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
+  const auto told_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSilentLockWaitMs);
+  bool told = false;
+  platform::LockAttempt found = attempt();
+  while (found == platform::LockAttempt::Busy) {
+    if (!told && std::chrono::steady_clock::now() >= told_at) {
+      err_ << busy_line_ << std::endl;
+      told = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    found = attempt();
+  }
+  return found;
+}
+
+platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait) {
+  return wait.WhileBusy([&] { return file.TryLock(kind); });
+}
+
+AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name, std::size_t record_size,
+                           std::string_view records, LockWait& wait) {
+  platform::RecordFile file(record_size);
+  if (!OpenOrCreate(file, dir, name)) return AppendOutcome::CannotOpen;
+  switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
+    case platform::LockAttempt::Locked: break;
+    case platform::LockAttempt::Busy: return AppendOutcome::GaveUp;
+    case platform::LockAttempt::Refused: return AppendOutcome::NoLock;
+  }
+  // Finding the number of records has no answer but a run-time error once
+  // the file is open.
+  if (!file.RecordCount()) platform::RunTimeError(platform::kDiskReadError);
+  if (!file.AppendWhole(records)) return AppendOutcome::WriteFailed;
+  // The records are on the disk: a close that reports a late failure
+  // changes nothing to them.
+  file.Close();
+  return AppendOutcome::Written;
+}
+
+}  // namespace results

@@ -1,0 +1,79 @@
+// The locks of the files that the PCs of a classroom share in one folder.
+// Another PC may hold a file's lock for a moment (it is appending a grade)
+// or for ever (a crashed share, a hung client): the wait says so after two
+// seconds and lets the user give up, instead of leaving a grade waiting
+// with no word. A file system that takes no lock at all is reported, never
+// written without one.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "platform/host/RecordFile.h"
+#include "ui/Toolkit.h"
+
+namespace results {
+
+// How long a lock held elsewhere is waited for before the user is told.
+inline constexpr int kSilentLockWaitMs = 2000;
+
+// How the one who waits for a lock held elsewhere is told, and gives up.
+class LockWait {
+ public:
+  virtual ~LockWait() = default;
+  // Tries `attempt` again and again while it finds the lock busy; answers
+  // what the last try found, or Busy once the user has given up.
+  virtual platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) = 0;
+};
+
+// The program's wait, on its own clock: two seconds without a word, then a
+// box with Annuler alone that says `busy_text`, over whatever the screen
+// shows, until the lock is taken (the box then goes by itself) or the user
+// gives up.
+class BoxedLockWait final : public LockWait {
+ public:
+  BoxedLockWait(ui::Toolkit& tk, std::string_view busy_text) : tk_(tk), busy_text_(busy_text) {}
+  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
+
+ private:
+  ui::Toolkit& tk_;
+  std::string busy_text_;
+};
+
+// The companions' wait: two seconds, then `busy_line` on `err`, and tries
+// until the lock is taken; Ctrl+C gives up, before anything is written.
+class ConsoleLockWait final : public LockWait {
+ public:
+  ConsoleLockWait(std::ostream& err, std::string busy_line) : err_(err), busy_line_(std::move(busy_line)) {}
+  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
+
+ private:
+  std::ostream& err_;
+  std::string busy_line_;
+};
+
+// Locks `file`, waiting through `wait` while another open file holds it.
+platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait);
+
+// The one way to add to a shared file of records.
+enum class AppendOutcome {
+  Written,
+  CannotOpen,   // neither opened nor created: a read-only file or folder
+  GaveUp,       // the user stopped waiting for a lock held elsewhere
+  NoLock,       // the file system takes no lock
+  WriteFailed,  // the disk refused the records: none of them was added
+};
+
+// Opens `name` in `dir` as a file of `record_size`-byte records, creating
+// it only when no file of that name exists (an existing file is never
+// replaced, so nothing recorded can be wiped), then under the writer's lock
+// appends `records`, all of them or none (RecordFile::AppendWhole), and
+// closes the file, which drops the lock.
+AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name, std::size_t record_size,
+                           std::string_view records, LockWait& wait);
+
+}  // namespace results
