@@ -1,4 +1,4 @@
-@PremiŠres phrases pour d‚butants
+@PremiŠres phrases (d‚butants)
 qsdf jklm
 qsdf jklm qsdf jklm
 fjfj dkdk slsl qmqm

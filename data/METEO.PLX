@@ -1,4 +1,4 @@
-@Dictons de la m‚t‚o et des saisons
+@Dictons du temps et des saisons
 En avril, ne te d‚couvre pas d'un fil.
 En mai, fais ce qu'il te plaŒt.
 No‰l au balcon, Pƒques au tison.

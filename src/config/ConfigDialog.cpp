@@ -103,7 +103,7 @@ void RunConfigDialog(program::Program& p) {
   ui::Slider speed;
   speed.Init(p, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
   ui::PhraseFileList files;
-  files.Init(p, 5, 5, 35, 18, "Fichier de phrases", p.CurrentConfig.PhraseFile,
+  files.Init(p, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases", p.CurrentConfig.PhraseFile,
              p.PlatformInfo.LongNamesAvailable);
   ui::ButtonGroup group;
   group.Init(p);

@@ -5,11 +5,19 @@
 // after the module, so that " &Annuler " gives the changes up.
 #pragma once
 
+#include <cstddef>
+
 namespace program {
 struct Program;
 }
 
 namespace config {
+
+// The columns of the dialog's list of phrase files: of a longer title, the
+// list shows the first characters only.
+inline constexpr int kPhraseListLeft = 5;
+inline constexpr int kPhraseListRight = 35;
+inline constexpr std::size_t kPhraseListWidth = kPhraseListRight - kPhraseListLeft + 1;
 
 // The module's background: its title bar and its status line.
 void DrawConfigScreen(program::Program& p);

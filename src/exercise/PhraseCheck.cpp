@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "config/ConfigDialog.h"
 #include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
@@ -97,6 +98,14 @@ void CheckControlCodes(const PhraseLine& line, std::vector<PhraseFinding>& findi
   }
 }
 
+void CheckTitleWidth(const PhraseLine& line, std::string_view title, std::vector<PhraseFinding>& findings) {
+  if (title.size() <= config::kPhraseListWidth) return;
+  findings.push_back({line.Number, "titre de " + std::to_string(title.size()) +
+                                       " caractères : la liste du dialogue de configuration n'en montre que " +
+                                       std::to_string(config::kPhraseListWidth) + ", " +
+                                       Quoted(Utf8(title.substr(0, config::kPhraseListWidth)))});
+}
+
 std::string_view EncodingName(platform::TextEncoding encoding) {
   return encoding == platform::TextEncoding::Utf8 ? "UTF-8" : "code page 437";
 }
@@ -133,6 +142,7 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
   if (lines.TitleLine) {
     CheckEquivalents(*lines.TitleLine, check.Equivalences);
     CheckMissing(*lines.TitleLine, check.Findings);
+    if (kept.Title) CheckTitleWidth(*lines.TitleLine, kept.Title->View(), check.Findings);
   }
   check.Phrases = lines.Phrases.size();
   check.NothingToType = kept.NothingToType();

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a character that code page 437 lacks",
                   "@T\nL’œil 5 €\n",
                   {{2, "« € » (U+20AC), colonne 10 : le code page 437 ne l'a pas, il s'affichera « ? »"}}},
+        // The configuration dialog's list shows 31 characters of a title.
+        CheckCase{"a title that the list shows whole", "@Pangrammes : toutes les lettres\nUn\n", {}},
+        CheckCase{"a title longer than the list shows",
+                  "@Dictons de la météo et des saisons\nUn\n",
+                  {{1, "titre de 34 caractères : la liste du dialogue de configuration n'en montre que 31, "
+                       "« Dictons de la météo et des sais »"}}},
         CheckCase{"a symbol of a control code, in the title",
                   "@Mes phrases ☺\nUn\n",
                   {{1, "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
