@@ -21,26 +21,22 @@ constexpr std::uint32_t kHeldScrollPauseMs = 200;
 
 // The title of the file's title line; none when the file cannot be read or
 // its first line is no title.
-std::optional<platform::String> TitleLine(Toolkit& tk, std::string_view name) {
+std::optional<platform::String> TitleLine(const std::filesystem::path& file_path) {
   platform::TextFile file;
   platform::String line;
-  if (!file.Open(tk.WorkingDirectory, name) || !file.ReadLine(line)) return std::nullopt;
+  if (!file.OpenPath(file_path) || !file.ReadLine(line)) return std::nullopt;
   file.Close();
   if (!line.View().starts_with('@')) return std::nullopt;
   return PhraseFileTitle(line.View());
 }
 
 // The last part of the file's full path name without its dot and extension:
-// the long name where the system keeps long names. When the system cannot
-// name the file, its short name stands in.
-platform::String DisplayName(Toolkit& tk, const platform::ShortName& name, bool long_names) {
-  const std::optional<platform::String> full = platform::FullPathName(tk.WorkingDirectory, name, long_names);
-  std::string_view shown = full ? full->View() : name.View();
-  if (const auto backslash = shown.rfind('\\'); backslash != std::string_view::npos) {
-    shown.remove_prefix(backslash + 1);
-  }
-  shown.remove_suffix(std::min<std::size_t>(4, shown.size()));
-  return Trim(shown);
+// the long name where the system keeps long names.
+platform::String DisplayName(const platform::DirectoryEntry& match, bool long_names) {
+  const platform::String shown = platform::NameAsShown(match, long_names);
+  std::string_view name = shown.View();
+  name.remove_suffix(std::min<std::size_t>(4, name.size()));
+  return Trim(name);
 }
 
 }  // namespace
@@ -75,11 +71,13 @@ void PhraseFileList::ListFiles(const platform::ShortName& current, bool long_nam
   platform::DirectorySearch search;
   for (bool found = search.FindFirst(tk_->WorkingDirectory, "*.PLX"); found && Entries.size() < kMaxEntries;
        found = search.FindNext()) {
+    // Each file is read and named from the one listing of the folder.
+    const platform::DirectoryEntry& match = search.Match();
     PhraseFileEntry entry;
-    entry.FileName = Trim(search.Name());
+    entry.FileName = Trim(match.Name);
     if (entry.FileName == current) Selected = static_cast<std::uint8_t>(Entries.size() + 1);
-    std::optional<platform::String> title = TitleLine(*tk_, entry.FileName);
-    entry.Title = title ? *title : DisplayName(*tk_, entry.FileName, long_names);
+    std::optional<platform::String> title = TitleLine(match.HostPath);
+    entry.Title = title ? *title : DisplayName(match, long_names);
     Entries.push_back(entry);
   }
   Count = static_cast<std::uint8_t>(Entries.size());

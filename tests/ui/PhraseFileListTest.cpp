@@ -1,7 +1,10 @@
 #include "ui/PhraseFileList.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -267,6 +270,59 @@ TEST(PhraseFileList, LongNamesAreShownWhereTheSystemKeepsThemAndTheShortNameOpen
     ASSERT_TRUE(opened.Open(dir.Path(), file));
     opened.ReadLine(line);
     EXPECT_EQ(line.View(), "Qui vivra verra.");
+  }
+}
+
+// How many times a folder's entries are read through, as its kernel sees
+// them: a listing opens the folder, reads its entries and closes it, while
+// a check that the folder opens reads none.
+class FolderListings {
+ public:
+  explicit FolderListings(const fs::path& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_OPEN | IN_ACCESS | IN_CLOSE_NOWRITE | IN_ONLYDIR);
+  }
+  ~FolderListings() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Watching() const { return fd_ >= 0; }
+  int Count() {
+    alignas(inotify_event) std::array<char, 65536> buffer;
+    for (ssize_t got; (got = read(fd_, buffer.data(), buffer.size())) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (event->len != 0) continue;  // a file's event, not the folder's own
+        if ((event->mask & IN_OPEN) != 0) entries_read_ = false;
+        if ((event->mask & IN_ACCESS) != 0 && !entries_read_) {
+          entries_read_ = true;
+          ++listings_;
+        }
+      }
+    }
+    return listings_;
+  }
+
+ private:
+  int fd_;
+  bool entries_read_ = false;
+  int listings_ = 0;
+};
+
+TEST(PhraseFileList, TheFolderIsListedOnceHoweverManyFilesItHolds) {
+  const TempDir dir;
+  for (int n = 0; n < 40; ++n) {
+    const std::string number = std::to_string(n);
+    WritePhraseFile(dir.Path(), "Proverbes de France " + number + ".plx", n % 2 == 0 ? "@Titre " + number : "Sans titre.");
+    WritePhraseFile(dir.Path(), "P" + number + ".PLX", n % 2 == 0 ? "@Titre " + number : "Sans titre.");
+  }
+  for (const bool long_names : {true, false}) {
+    FolderListings listings(dir.Path());
+    if (!listings.Watching()) GTEST_SKIP() << "no inotify here to see the folder's listings";
+    ListRun run;
+    run.LongNames = long_names;
+    run.Run(dir.Path(), "P1.PLX", "wait 0.1\n");
+    ASSERT_EQ(run.Final.Count, 80);
+    EXPECT_EQ(listings.Count(), 1) << (long_names ? "long names" : "short names");
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/host/DosNames.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -131,8 +133,12 @@ bool CanReadFolder(const fs::path& dir) {
   if (error || !fs::is_directory(status) || (status.permissions() & kReadBits) == fs::perms::none) {
     return false;
   }
-  const fs::directory_iterator listing(dir, error);
-  return !error;
+  // Opened as a listing is, without reading a single entry: a folder of
+  // many files costs no more to check than one of a few.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 HostFileKind KindOf(const fs::path& path) {
@@ -204,24 +210,8 @@ bool IsReadOnly(const fs::path& file) {
   return (perms & kWriteBits) == fs::perms::none;
 }
 
-std::optional<String> FullPathName(const fs::path& dir, std::string_view name, bool long_form) {
-  const auto file = FindFile(dir, name);
-  std::error_code error;
-  const fs::path absolute = file ? fs::absolute(*file, error) : fs::path();
-  if (!file || error) return std::nullopt;
-  std::string full;
-  fs::path parent = absolute.root_path();
-  for (const fs::path& part : absolute.relative_path()) {
-    std::string shown = HostName(part);
-    if (!long_form) {
-      for (const DirectoryEntry& entry : ListDirectory(parent)) {
-        if (entry.HostPath.filename() == part) shown = std::string(entry.Name.View());
-      }
-    }
-    full += "\\" + shown;
-    parent /= part;
-  }
-  return String(full);
+String NameAsShown(const DirectoryEntry& entry, bool long_form) {
+  return long_form ? String(HostName(entry.HostPath)) : String(entry.Name.View());
 }
 
 bool DirectorySearch::FindFirst(const fs::path& dir, std::string_view pattern) {

@@ -79,18 +79,17 @@ class DirectorySearch {
  public:
   bool FindFirst(const std::filesystem::path& dir, std::string_view pattern);
   bool FindNext();
-  // The current match's name; empty before a match was found.
-  ShortName Name() const { return next_ == 0 ? ShortName{} : matches_[next_ - 1].Name; }
+  // The current match (its short name, and its host path, which opens it
+  // without searching the folder again); only after a match was found.
+  const DirectoryEntry& Match() const { return matches_[next_ - 1]; }
 
  private:
   std::vector<DirectoryEntry> matches_;
   std::size_t next_ = 0;
 };
 
-// The full path name of the file that `name` names in `dir`, as the system
-// names it, its parts separated by "\\": every part in its long form when
-// `long_form`, in its short form otherwise. Empty when no file answers.
-std::optional<String> FullPathName(const std::filesystem::path& dir, std::string_view name,
-                                   bool long_form);
+// The last part of the entry's full path name as the system names it: its
+// host name where it keeps long names (`long_form`), else its short name.
+String NameAsShown(const DirectoryEntry& entry, bool long_form);
 
 }  // namespace platform

@@ -71,23 +71,15 @@ TEST(DosNames, ALongNameGetsAStableShortAliasThatOpensIt) {
   EXPECT_EQ(platform::FindFile(dir.Path(), lowered), dir.Path() / "Proverbes anciens.plx");
 }
 
-TEST(DosNames, FullPathNamesInLongAndShortForm) {
+TEST(DosNames, AMatchIsShownByItsLongOrItsShortNameAndOpensByItsHostPath) {
   const TempDir dir;
-  fs::create_directory(dir.Path() / "Phrases du jour");
-  const fs::path sub = dir.Path() / "Phrases du jour";
-  WriteBytes(sub / "Proverbes anciens.plx", "");
-  const auto long_form = platform::FullPathName(sub, "proverbes anciens.PLX", true);
-  ASSERT_TRUE(long_form);
-  EXPECT_TRUE(long_form->View().ends_with("\\Phrases du jour\\Proverbes anciens.plx")) << long_form->View();
-  EXPECT_TRUE(long_form->View().starts_with("\\"));
-
-  const std::string alias = ShortNames(sub)[0];
-  const auto short_form = platform::FullPathName(sub, alias, false);
-  ASSERT_TRUE(short_form);
-  const std::string_view text = short_form->View();
-  EXPECT_TRUE(text.ends_with("\\" + alias)) << text;
-  EXPECT_EQ(text.find(' '), std::string_view::npos) << text;
-  EXPECT_FALSE(platform::FullPathName(sub, "ABSENT.PLX", true));
+  WriteBytes(dir.Path() / "Proverbes anciens.plx", "");
+  platform::DirectorySearch search;
+  ASSERT_TRUE(search.FindFirst(dir.Path(), "*.PLX"));
+  const platform::DirectoryEntry& match = search.Match();
+  EXPECT_EQ(match.HostPath, dir.Path() / "Proverbes anciens.plx");
+  EXPECT_EQ(platform::NameAsShown(match, true).View(), "Proverbes anciens.plx");
+  EXPECT_EQ(platform::NameAsShown(match, false).View(), ShortNames(dir.Path())[0]);
 }
 
 TEST(DosNames, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
@@ -101,7 +93,7 @@ TEST(DosNames, DirectorySearchTakesEveryAttributeAndGivesShortNames) {
   platform::DirectorySearch search;
   std::vector<std::string> found;
   for (bool more = search.FindFirst(dir.Path(), "*.PLX"); more; more = search.FindNext()) {
-    found.emplace_back(search.Name().View());
+    found.emplace_back(search.Match().Name.View());
   }
   // In the order of the host names.
   EXPECT_EQ(found, (std::vector<std::string>{"A.PLX", "SOUS.PLX", "B.PLX", "LECTURE.PLX"}));
