@@ -124,8 +124,14 @@ void RunConfigDialog(program::Program& p) {
     state = group.Poll();
   }
   group.Free();
-  // The frame stays: the main loop draws the main screen again.
-  if (state == kSave) SaveConfig(p);
+  // The frame stays: the main loop draws the main screen again. The file
+  // kept is the one highlighted, which is the configured one unless that
+  // one is not listed (deleted since): the trainings then open a file that
+  // is there.
+  if (state == kSave) {
+    p.CurrentConfig.PhraseFile = files.SelectedFile();
+    SaveConfig(p);
+  }
 }
 
 }  // namespace config

@@ -172,6 +172,17 @@ TEST_F(ConfigDialogTest, SaveWritesTheChoicesAndCancelGivesThemUp) {
   }
 }
 
+// The configured file was deleted and one other is left: the list can only
+// highlight that one, and Enregistrer keeps it, so that the trainings open
+// a file that is there.
+TEST_F(ConfigDialogTest, WhenTheConfiguredFileIsGoneEnregistrerKeepsTheHighlightedOne) {
+  Phrases("SEUL.PLX", "Seul", "phrase seule");
+  const ScenarioResult result =
+      Run(std::string(kOpen) + "key \"e\"\nwait 0.3\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\nscreen\n");
+  EXPECT_EQ(Stored().PhraseFile.View(), "SEUL.PLX");
+  EXPECT_TRUE(result.Get("screen").Shows("phrase seule")) << result.Output;
+}
+
 struct PasswordCase {
   const char* Name;
   std::string Typed;  // key tokens before Enter
