@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Checks that every file of the program includes only headers of its own
-# room or of the rooms below it, and that the real frontends' headers stay
-# inside their folders (only the mains, at the top, choose a frontend).
+# room or of the rooms before it in src/rooms.txt, and that a frontend's
+# headers stay inside its folder (only the mains, at the top, choose a
+# frontend).
 #   check-includes.sh [SRC_DIR]     (default: the project's src/)
 # Prints each include that breaks the order and fails if there is one.
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 
-# The rooms from the bottom up: each may include the rooms before it. The
-# emulated PC (platform/machine) stands on nothing; the host's services
-# (platform/host) use the machine's code page and strings; the frontends
-# stand on both, and only their own folder and the mains see them.
-rooms=(platform/machine platform/host platform/headless platform/terminal platform/window
-       ui program config results exercise shell)
-frontends=(platform/headless platform/terminal platform/window)
+# The rooms from the bottom up, and which of them are frontends.
+rooms=()
+frontends=()
+while read -r room kind _; do
+  [[ -z $room || $room == "#"* ]] && continue
+  rooms+=("$room")
+  [ "${kind:-}" = frontend ] && frontends+=("$room")
+done <"$src/rooms.txt"
 
 # The room that a path under src/ lies in, or nothing.
 room_of() {

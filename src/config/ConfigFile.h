@@ -1,7 +1,3 @@
-// The config room: the configuration file, the access password and the
-// configuration dialog. It may use the shared state (program/), the toolkit
-// and the platform.
-//
 // PALIMEX.CFG: one record of 45 bytes with the phrase file, the default speed
 // and the teacher password, shared with the installations that schools have.
 #pragma once

@@ -1,8 +1,3 @@
-// The exercise room: phrase files and the two trainings (loop, judging and
-// pause, statistics, speed dialog and eraser, screens and grade). It may use
-// the rooms below it: results, config, the shared state, the toolkit and
-// the platform.
-//
 // The typing training: phrases drawn from the phrase file appear one after
 // another and are copied letter by letter, without corrections, under a
 // panel of success rate, speed, time, keystrokes and errors. Five minutes or

@@ -1,12 +1,7 @@
-// The program room: the state that the whole program shares for one run.
-// It stands on the toolkit (ui/) and the platform, and every module above it
-// (config/, results/, exercise/, shell/) reaches the shared state through it.
-// It holds only what more than one module reads: what belongs to one screen
-// lives with that screen.
-//
-// One Program lives from the start-up to the exit (or for one test
-// scenario); it is passed down to the modules that need it. A function that
-// needs less takes the narrower piece: the toolkit, the settings, the machine.
+// The state that the whole program shares for one run. One Program lives
+// from the start-up to the exit (or for one test scenario); it is passed down
+// to the modules that need it. A function that needs less takes the narrower
+// piece: the toolkit, the settings, the machine.
 #pragma once
 
 #include "platform/machine/CountedString.h"

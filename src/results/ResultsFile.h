@@ -1,7 +1,3 @@
-// The results room: the results file, the identity entry that records a
-// grade, the teacher module and the printout. It may use the rooms below it:
-// config, the shared state, the toolkit and the platform.
-//
 // The results file of the working directory. Several PCs of a classroom may
 // share that directory and finish a training at the same moment, so every
 // change of the file is made under a lock: a writer's lock on one byte far

@@ -1,7 +1,3 @@
-// The shell room, at the top: start-up, the main screen and loop, the display
-// adapter and character set, the captions' forms, the About box. It may use
-// every other room.
-//
 // The program's entry and outermost loop: the start-up, the main menu, the
 // dispatch of the modules and the orderly exit.
 #pragma once

@@ -1,7 +1,3 @@
-// The ui room: the toolkit (screen primitives, mouse, status line, clock,
-// buttons and groups, windows and message box, slider, phrase-file list, line
-// entry). It stands on the platform alone.
-//
 // The state that the whole toolkit shares for one run of the program (or one
 // test scenario): the machine it draws on and reads from, the display class,
 // the polled mouse, the last key read by a button group and the clock's

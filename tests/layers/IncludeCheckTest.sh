@@ -3,12 +3,14 @@
 # up, or a module reaching into a real frontend, fails with the line named.
 set -euo pipefail
 check=$1
+rooms=$(dirname "$check")/../src/rooms.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 tree() {
   rm -rf "$work/src"
   mkdir -p "$work/src"/{platform/machine,platform/host,platform/terminal,ui,program,config,exercise,shell}
+  cp "$rooms" "$work/src/rooms.txt"
   echo '#include "platform/machine/Cp437.h"' >"$work/src/platform/machine/Machine.h"
   echo '#include "platform/machine/Cp437.h"' >"$work/src/platform/host/DosNames.h"
   echo '#include "platform/host/DosNames.h"' >"$work/src/ui/Screen.h"

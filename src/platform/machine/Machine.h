@@ -1,7 +1,3 @@
-// The platform room, at the bottom: the machine, the frontends, files, the
-// printer, code page 437, glyphs and the operating system's answers. It uses
-// the standard library and the host's own interfaces, and no other room.
-//
 // The state of a PC in 80 by 25 colour text mode, and the services that the
 // program takes from it. The machine is the single source of truth for what
 // the screen shows; frontends read it to present it and write input into it.
