@@ -12,24 +12,30 @@ namespace results {
 namespace {
 
 constexpr std::size_t kClassWidth = platform::CountedString<3>::kCapacity;
-constexpr std::size_t kKeyCapacity = kClassWidth + platform::CountedString<32>::kCapacity;
 
-// A key in a fixed place, so that building and comparing 65,535 of them
-// allocates nothing.
-struct Key {
-  std::array<char, kKeyCapacity> Bytes{};
-  std::size_t Length = 0;
+// The class padded with spaces to its field's width: keys compare on it
+// first, then on the name.
+std::array<char, kClassWidth> PaddedClass(const ResultEntry& entry) {
+  std::array<char, kClassWidth> padded;
+  padded.fill(' ');
+  const std::string_view class_name = entry.ClassName.View();
+  std::memcpy(padded.data(), class_name.data(), class_name.size());
+  return padded;
+}
 
-  explicit Key(const ResultEntry& entry) {
-    const std::string_view class_name = entry.ClassName.View();
-    const std::string_view name = entry.Name.View();
-    Bytes.fill(' ');
-    std::memcpy(Bytes.data(), class_name.data(), class_name.size());
-    std::memcpy(Bytes.data() + kClassWidth, name.data(), name.size());
-    Length = kClassWidth + name.size();
+// Whether the key of `a` is smaller than that of `b`, the keys compared in
+// place rather than built, so that ranking a list takes no memory by entry
+// beyond its ranks.
+bool KeyLess(const ResultEntry& a, const ResultEntry& b) {
+  const std::string_view class_a = a.ClassName.View();
+  const std::string_view class_b = b.ClassName.View();
+  for (std::size_t i = 0; i < kClassWidth; ++i) {
+    const auto code_a = static_cast<unsigned char>(i < class_a.size() ? class_a[i] : ' ');
+    const auto code_b = static_cast<unsigned char>(i < class_b.size() ? class_b[i] : ' ');
+    if (code_a != code_b) return code_a < code_b;
   }
-  std::string_view View() const { return {Bytes.data(), Length}; }
-};
+  return a.Name.View() < b.Name.View();
+}
 
 // The exchanges are made on words that hold the rank of an entry's key
 // (equal keys, equal ranks; a greater key, a greater rank) in their high
@@ -43,20 +49,36 @@ constexpr RankedEntry kPlaceMask = 0xFFFF'FFFF;
 RankedEntry Rank(RankedEntry word) { return word >> kRankShift; }
 
 std::vector<RankedEntry> RankEntries(const std::vector<ResultEntry>& entries) {
-  std::vector<Key> keys;
-  keys.reserve(entries.size());
-  for (const ResultEntry& entry : entries) keys.emplace_back(entry);
   std::vector<std::uint32_t> by_key(entries.size());
   std::iota(by_key.begin(), by_key.end(), 0u);
   std::sort(by_key.begin(), by_key.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return keys[a].View() < keys[b].View(); });
+            [&](std::uint32_t a, std::uint32_t b) { return KeyLess(entries[a], entries[b]); });
   std::vector<RankedEntry> ranked(entries.size());
   RankedEntry rank = 0;
   for (std::size_t i = 0; i < by_key.size(); ++i) {
-    if (i > 0 && keys[by_key[i - 1]].View() < keys[by_key[i]].View()) ++rank;
+    if (i > 0 && KeyLess(entries[by_key[i - 1]], entries[by_key[i]])) ++rank;
     ranked[by_key[i]] = rank << kRankShift | by_key[i];
   }
   return ranked;
+}
+
+// Puts the entries in the order of their places in `ranked` (the entry of
+// place ranked[i] goes to i), one cycle of places at a time, so that no
+// second list is made; `ranked` is used up.
+void Arrange(std::vector<ResultEntry>& entries, std::vector<RankedEntry>& ranked) {
+  constexpr RankedEntry kPlaced = RankedEntry{1} << 63;
+  for (std::size_t start = 0; start < ranked.size(); ++start) {
+    if (ranked[start] & kPlaced) continue;
+    const ResultEntry first = entries[start];
+    std::size_t to = start;
+    for (std::size_t from = ranked[to] & kPlaceMask; from != start; from = ranked[to] & kPlaceMask) {
+      entries[to] = entries[from];
+      ranked[to] |= kPlaced;
+      to = from;
+    }
+    entries[to] = first;
+    ranked[to] |= kPlaced;
+  }
 }
 
 // One pass at `gap`; true when it exchanged anything.
@@ -73,7 +95,10 @@ bool ExchangePass(std::vector<RankedEntry>& ranked, std::size_t gap) {
 
 }  // namespace
 
-std::string SortKey(const ResultEntry& entry) { return std::string(Key(entry).View()); }
+std::string SortKey(const ResultEntry& entry) {
+  const auto padded = PaddedClass(entry);
+  return std::string(padded.data(), padded.size()) + std::string(entry.Name.View());
+}
 
 void SortResults(ResultList& list, const SortProgress& progress) {
   const std::size_t count = list.Entries.size();
@@ -87,10 +112,7 @@ void SortResults(ResultList& list, const SortProgress& progress) {
     ++done;
     if (progress) progress(done * 100 / total);
   }
-  std::vector<ResultEntry> sorted;
-  sorted.reserve(count);
-  for (const RankedEntry word : ranked) sorted.push_back(list.Entries[word & kPlaceMask]);
-  list.Entries = std::move(sorted);
+  Arrange(list.Entries, ranked);
 }
 
 }  // namespace results
