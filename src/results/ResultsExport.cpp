@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <system_error>
 
@@ -17,6 +18,8 @@ namespace results {
 namespace {
 
 constexpr std::string_view kCommand = "palimex-resultats : ";
+// Records read at a time: some 150 KiB.
+constexpr std::uint64_t kRecordsPerBlock = 4096;
 
 constexpr std::string_view kNoLock =
     "le partage refuse les verrous, sans lesquels deux postes pourraient mêler leurs résultats "
@@ -37,13 +40,13 @@ std::string CsvField(std::string text) {
   return quoted + "\"";
 }
 
-std::string Csv(const std::vector<ResultEntry>& entries) {
-  std::string csv = "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n";
+void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
+  out << "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n";
   for (const ResultEntry& entry : entries) {
-    csv += CsvField(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) + ";" +
-           CsvField(platform::Cp437ToUtf8AsShown(entry.Name.View())) + ";" + std::to_string(entry.Grade) + ";" + std::string(KindName(entry.Kind)) + "\r\n";
+    out << CsvField(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
+        << CsvField(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade} << ";"
+        << KindName(entry.Kind) << "\r\n";
   }
-  return csv;
 }
 
 std::string JsonString(std::string_view text) {
@@ -64,23 +67,26 @@ std::string JsonString(std::string_view text) {
   return json + "\"";
 }
 
-std::string Json(const std::vector<ResultEntry>& entries) {
-  if (entries.empty()) return "[]\n";
-  std::string json = "[\n";
+void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
+  if (entries.empty()) {
+    out << "[]\n";
+    return;
+  }
+  out << "[\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ResultEntry& entry = entries[i];
-    json += "  {\"Classe\": " + JsonString(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) +
-            ", \"Nom\": " + JsonString(platform::Cp437ToUtf8AsShown(entry.Name.View())) +
-            ", \"Note\": " + std::to_string(entry.Grade) +
-            ", \"Exercice\": " + JsonString(KindName(entry.Kind)) + "}" + (i + 1 < entries.size() ? ",\n" : "\n");
+    out << "  {\"Classe\": " << JsonString(platform::Cp437ToUtf8AsShown(entry.ClassName.View()))
+        << ", \"Nom\": " << JsonString(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ", \"Note\": "
+        << int{entry.Grade} << ", \"Exercice\": " << JsonString(KindName(entry.Kind)) << "}"
+        << (i + 1 < entries.size() ? ",\n" : "\n");
   }
-  return json + "]\n";
+  out << "]\n";
 }
 
 std::string Quoted(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
 
 // Says what keeps `path` from being read; true when its records may be used
-// (a last record cut short is said too, and left out).
+// (the damaged ones, left out, are said too).
 bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std::ostream& err) {
   switch (read.Outcome) {
     case FileOutcome::Missing:
@@ -97,13 +103,26 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
       return false;
     case FileOutcome::Read: break;
   }
+  if (read.BlankRecords > 0) {
+    err << kCommand << Quoted(path) << " est endommagé : " << read.BlankRecords
+        << " résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; ils sont laissés de côté, les "
+        << read.TakenRecords << " autres sont pris en compte.\n";
+  }
   if (read.TornBytes > 0) {
     err << kCommand << "le dernier résultat de " << Quoted(path) << " est incomplet (" << read.TornBytes
-        << " octets sur " << kRecordSize << ") : il est laissé de côté, les " << read.Records.size() / kRecordSize
+        << " octets sur " << kRecordSize << ") : il est laissé de côté, les " << read.TakenRecords
         << " résultats entiers sont pris en compte.\n";
   }
   return true;
 }
+
+// Records of zeros only: what a file system leaves where data never came
+// (a hole, a crash before the data reached the disk).
+bool IsBlankRecord(std::string_view record) {
+  return std::all_of(record.begin(), record.end(), [](char c) { return c == '\0'; });
+}
+
+bool Damaged(const ResultsFileRead& read) { return read.TornBytes > 0 || read.BlankRecords > 0; }
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code error;
@@ -118,7 +137,7 @@ ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostrea
                                   "(Ctrl+C pour abandonner).");
 }
 
-ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait) {
+ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait, const RecordTaker& take) {
   ResultsFileRead read;
   if (platform::KindOf(path) == platform::HostFileKind::Missing) return read;
   read.Outcome = FileOutcome::Unreadable;
@@ -130,17 +149,34 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& w
   }
   const std::optional<std::uint64_t> size = file.ByteSize();
   if (!size || *size / kRecordSize > std::numeric_limits<std::int32_t>::max()) return read;
-  std::string records(*size / kRecordSize * kRecordSize, '\0');
-  if (!records.empty() && !file.Read(records)) return read;
-  for (std::size_t offset = 0; offset < records.size(); offset += kRecordSize) {
-    if (!IsResultRecord(records.data() + offset)) {
-      read.Outcome = FileOutcome::NotResults;
-      return read;
+  std::string block(kRecordsPerBlock * kRecordSize, '\0');
+  for (std::uint64_t left = *size / kRecordSize; left > 0;) {
+    const std::uint64_t count = std::min<std::uint64_t>(left, kRecordsPerBlock);
+    const std::span<char> records(block.data(), count * kRecordSize);
+    if (!file.Read(records)) return read;
+    for (std::size_t offset = 0; offset < records.size(); offset += kRecordSize) {
+      const std::string_view record(records.data() + offset, kRecordSize);
+      if (IsBlankRecord(record)) {
+        ++read.BlankRecords;
+      } else if (!IsResultRecord(record.data())) {
+        read.Outcome = FileOutcome::NotResults;
+        return read;
+      } else {
+        take(record);
+        ++read.TakenRecords;
+      }
     }
+    left -= count;
   }
   read.Outcome = FileOutcome::Read;
-  read.Records = std::move(records);
   read.TornBytes = *size % kRecordSize;
+  return read;
+}
+
+ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait) {
+  std::string records;
+  ResultsFileRead read = ScanResultsFileAt(path, wait, [&](std::string_view record) { records += record; });
+  if (read.Outcome == FileOutcome::Read) read.Records = std::move(records);
   return read;
 }
 
@@ -148,35 +184,43 @@ std::filesystem::path ResultsFilePath(const std::filesystem::path& dir) {
   return platform::FindFile(dir, kResultsFileName).value_or(dir / kResultsFileName);
 }
 
-std::vector<ResultEntry> SortedEntries(std::string_view records) {
-  ResultList list;
-  list.Entries = DecodeResults(records, records.size() / kRecordSize);
-  SortResults(list);
-  return std::move(list.Entries);
-}
-
-std::string FormatResults(const std::vector<ResultEntry>& entries, ExportFormat format) {
-  return format == ExportFormat::Csv ? Csv(entries) : Json(entries);
+void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, std::ostream& out) {
+  if (format == ExportFormat::Csv) {
+    WriteCsv(entries, out);
+  } else {
+    WriteJson(entries, out);
+  }
 }
 
 int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
                   std::ostream& err) {
   ConsoleLockWait wait = CompanionLockWait(file, err);
-  const ResultsFileRead read = ReadResultsFileAt(file, wait);
+  // The entries alone are kept, a record's size each, never the file's
+  // bytes nor the export's text. Room for as many as the file can hold is
+  // made at the first one, so that they are never copied as they grow (a
+  // file of zeros alone has none).
+  std::error_code no_size;
+  const std::uintmax_t at_most = std::filesystem::file_size(file, no_size) / kRecordSize;
+  ResultList list;
+  const ResultsFileRead read = ScanResultsFileAt(file, wait, [&](std::string_view record) {
+    if (list.Entries.empty() && !no_size) list.Entries.reserve(at_most);
+    list.Entries.push_back(DecodeEntry(DecodeRecord(record.data())));
+  });
   if (!Report(file, read, err)) return kCommandFailed;
-  out << FormatResults(SortedEntries(read.Records), format);
+  SortResults(list);
+  WriteResults(list.Entries, format, out);
   if (!out.flush()) {
     err << kCommand << "impossible d'écrire l'export.\n";
     return kCommandFailed;
   }
-  return read.TornBytes > 0 ? kCommandTornRecord : kCommandDone;
+  return Damaged(read) ? kCommandDamaged : kCommandDone;
 }
 
 int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,
                  std::ostream& out, std::ostream& err) {
   const std::filesystem::path target = ResultsFilePath(dir);
   std::string records;
-  bool torn = false;
+  bool damaged = false;
   std::vector<std::filesystem::path> taken;
   for (const std::filesystem::path& source : sources) {
     if (SameFile(source, target)) {
@@ -197,7 +241,7 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
       return kCommandFailed;
     }
     records += read.Records;
-    torn = torn || read.TornBytes > 0;
+    damaged = damaged || Damaged(read);
   }
   if (!records.empty()) {
     ConsoleLockWait wait = CompanionLockWait(target, err);
@@ -218,7 +262,7 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
     }
   }
   out << records.size() / kRecordSize << " résultats ajoutés à " << Quoted(target) << ".\n";
-  return torn ? kCommandTornRecord : kCommandDone;
+  return damaged ? kCommandDamaged : kCommandDone;
 }
 
 }  // namespace results

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/ResultRecord.h"
@@ -19,15 +21,25 @@ enum class FileOutcome { Read, Missing, Unreadable, NotResults, NotLocked };
 
 struct ResultsFileRead {
   FileOutcome Outcome = FileOutcome::Missing;
-  std::string Records;          // the whole records
-  std::uint64_t TornBytes = 0;  // bytes of a last record cut short, left out
+  std::string Records;  // the whole records, but for those of zeros only
+  std::uint64_t TakenRecords = 0;
+  // Damage, left out: records of zeros only, which no program writes, and
+  // the bytes of a last record cut short.
+  std::uint64_t BlankRecords = 0;
+  std::uint64_t TornBytes = 0;
 };
 
 // The file at `path`, read-only ones included, under the reader's lock
 // (waited for through `wait`), so that a record that a PC is appending is
-// read whole or not at all. A file in which a whole record is not one that
-// the program writes is not a results file.
+// read whole or not at all. A file in which a whole record is neither one
+// that the program writes nor zeros only is not a results file.
 ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait);
+
+// The same reading, a block of records at a time: each record that may be
+// used goes to `take` instead of into `Records`, so that the file's size
+// is never held in memory.
+using RecordTaker = std::function<void(std::string_view record)>;
+ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait, const RecordTaker& take);
 
 // The companions' wait for the lock of the file at `path`: `err` is told
 // after two seconds that another computer holds it.
@@ -37,25 +49,23 @@ ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostrea
 // program matches it; `dir`/PALIMEX.RES when there is none.
 std::filesystem::path ResultsFilePath(const std::filesystem::path& dir);
 
-// The entries of whole records, in the teacher module's order.
-std::vector<ResultEntry> SortedEntries(std::string_view records);
-
 enum class ExportFormat { Csv, Json };
 
 // CSV as French spreadsheets open it without a question: UTF-8 with a
 // byte-order mark, ";" between fields, CR LF line ends, a header line
 // Classe;Nom;Note;Exercice. JSON: an array of objects of the same four
 // fields, the grade a number. Both in UTF-8.
-std::string FormatResults(const std::vector<ResultEntry>& entries, ExportFormat format);
+void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, std::ostream& out);
 
 // The companion's commands. Messages in French go to `err`; the answer is
 // the exit status.
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1;     // nothing exported or added
 inline constexpr int kCommandUsage = 2;
-inline constexpr int kCommandTornRecord = 3;  // done, a last record cut short left out
+inline constexpr int kCommandDamaged = 3;  // done, damaged records left out
 
-// Writes the results of `file` to `out` in `format`.
+// Writes the results of `file` to `out` in `format`, in the teacher
+// module's order.
 int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
                   std::ostream& err);
 

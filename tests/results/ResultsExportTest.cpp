@@ -58,6 +58,12 @@ CommandRun Merge(const fs::path& dir, const std::vector<fs::path>& sources) {
   return {status, out.str(), err.str()};
 }
 
+std::string Written(const std::vector<ResultEntry>& entries, ExportFormat format) {
+  std::ostringstream out;
+  WriteResults(entries, format, out);
+  return out.str();
+}
+
 TEST(ExportResults, CsvForAFrenchSpreadsheetInTheTeacherModulesOrder) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.RES", Room());
@@ -91,10 +97,45 @@ TEST(ExportResults, ATornLastRecordIsToldAndTheWholeRecordsExported) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 12).substr(0, 20));
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
-  EXPECT_EQ(run.Status, kCommandTornRecord);
+  EXPECT_EQ(run.Status, kCommandDamaged);
   EXPECT_NE(run.Out.find("6A;MARTIN Paul;20;Frappe\r\n"), std::string::npos);
   EXPECT_EQ(run.Out.find("DUPONT"), std::string::npos);
   EXPECT_NE(run.Err.find("est incomplet (20 octets sur 38)"), std::string::npos) << run.Err;
+}
+
+// Zeros where records should be (a hole of a sparse file, a crash before
+// the data reached the disk) are damage that no program wrote: told, and
+// left out of the export as of a merge, as a torn record is.
+TEST(ExportResults, RecordsOfZerosOnlyAreToldAsDamageAndLeftOut) {
+  const TempDir dir;
+  const std::string zeros(3 * kRecordSize, '\0');
+  WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + zeros + Record("DUPONT Marie", "6A", 12));
+  const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
+  EXPECT_EQ(run.Status, kCommandDamaged);
+  EXPECT_EQ(run.Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n6A;DUPONT Marie;12;Frappe\r\n6A;MARTIN Paul;20;Frappe\r\n");
+  EXPECT_NE(run.Err.find("est endommagé : 3 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; "
+                         "ils sont laissés de côté, les 2 autres sont pris en compte."),
+            std::string::npos)
+      << run.Err;
+
+  const TempDir room;
+  WriteBytes(dir.Path() / "TROUS.RES", zeros + Record("MARTIN Paul", "6A", 20));
+  const CommandRun merge = Merge(room.Path(), {dir.Path() / "TROUS.RES"});
+  EXPECT_EQ(merge.Status, kCommandDamaged);
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), Record("MARTIN Paul", "6A", 20));
+}
+
+// A file of zeros alone, as big as a sparse file makes it at no cost, is
+// read a block at a time and exports nothing.
+TEST(ExportResults, AFileOfZerosAloneExportsNoRow) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "PALIMEX.RES";
+  WriteBytes(file, "");
+  fs::resize_file(file, 10'000 * kRecordSize);
+  const CommandRun run = Export(file);
+  EXPECT_EQ(run.Status, kCommandDamaged);
+  EXPECT_EQ(run.Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n");
+  EXPECT_NE(run.Err.find("10000 résultats ne sont faits que de zéros"), std::string::npos) << run.Err;
 }
 
 TEST(ExportResults, AFileThatCannotBeExportedExportsNothing) {
@@ -133,7 +174,7 @@ TEST(ExportResults, AnEmptiedFileAndAReadOnlyCopyAreExported) {
   EXPECT_NE(copy.Out.find("6A;MARTIN Paul;20;Frappe"), std::string::npos);
 }
 
-TEST(FormatResults, CsvQuotesWhereItMustAndKeepsFormulasAsText) {
+TEST(WriteResults, CsvQuotesWhereItMustAndKeepsFormulasAsText) {
   const struct {
     std::string_view Name;
     std::string_view Field;
@@ -152,17 +193,17 @@ TEST(FormatResults, CsvQuotesWhereItMustAndKeepsFormulasAsText) {
     ResultEntry entry;
     entry.Name = c.Name;
     entry.ClassName = "6A";
-    const std::string csv = FormatResults({entry}, ExportFormat::Csv);
+    const std::string csv = Written({entry}, ExportFormat::Csv);
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "6A;" + std::string(c.Field) + ";0;Frappe\r\n") << c.Name;
   }
 }
 
-TEST(FormatResults, JsonEscapesQuotesAndBackslashesAndShowsCodeZeroAsABlank) {
+TEST(WriteResults, JsonEscapesQuotesAndBackslashesAndShowsCodeZeroAsABlank) {
   ResultEntry entry;
   entry.Name = std::string_view("A\"B\\C\0D", 7);
   entry.ClassName = "6A";
   entry.Kind = SpeedKind;
-  EXPECT_EQ(FormatResults({entry}, ExportFormat::Json),
+  EXPECT_EQ(Written({entry}, ExportFormat::Json),
             "[\n  {\"Classe\": \"6A\", \"Nom\": \"A\\\"B\\\\C D\", \"Note\": 0, \"Exercice\": \"Vitesse\"}\n]\n");
 }
 
@@ -224,7 +265,7 @@ TEST(MergeResults, MakesTheFileWhenThereIsNoneAndTakesATornSourcesWholeRecords) 
   const TempDir key;
   WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20) + "\x05" "ABC");
   const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
-  EXPECT_EQ(run.Status, kCommandTornRecord);
+  EXPECT_EQ(run.Status, kCommandDamaged);
   EXPECT_NE(run.Err.find("incomplet (4 octets sur 38)"), std::string::npos) << run.Err;
   EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), Record("MARTIN Paul", "6A", 20));
 }
