@@ -19,6 +19,7 @@ test_packages=(
   libx11-dev xvfb xdotool evilwm weston
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
+  bindfs fuse3
 )
 
 case ${1:-} in

@@ -1,7 +1,9 @@
 // palimex-resultats: the teacher's results beyond the screen. "exporter"
 // writes a results file for a spreadsheet in the teacher module's order;
 // "fusionner" adds the records of other rooms' files to the working
-// directory's one.
+// directory's one; "partage" checks that the shared folder passes the
+// results file's lock from one PC to another.
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -10,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "results/ResultsExport.h"
+#include "results/ShareCheck.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ int UsageError(const std::string& problem) {
   std::cerr << "palimex-resultats : " << problem << "\n"
             << "Utilisation : palimex-resultats exporter [--format csv|json] [FICHIER]\n"
             << "         ou : palimex-resultats fusionner FICHIER...\n"
+            << "         ou : palimex-resultats partage [--duree SECONDES]\n"
             << "Pour en savoir plus : palimex-resultats --help\n";
   return results::kCommandUsage;
 }
@@ -56,6 +60,20 @@ int Merge(const std::vector<std::string>& args) {
   return results::MergeResults(".", sources, std::cout, std::cerr);
 }
 
+int CheckShare(const std::vector<std::string>& args) {
+  int seconds = results::kDefaultShareHoldSeconds;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg != "--duree" && !arg.starts_with("--duree=")) return UsageError("option inconnue « " + arg + " ».");
+    const std::string value = arg == "--duree" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(8);
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (error != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 3600) {
+      return UsageError("durée « " + value + " » : un nombre de secondes de 1 à 3600.");
+    }
+  }
+  return results::CheckShare(".", seconds, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,9 +81,10 @@ int main(int argc, char** argv) {
   if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
-  if (args.empty()) return UsageError("que faire ? exporter ou fusionner.");
+  if (args.empty()) return UsageError("que faire ? exporter, fusionner ou partage.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "exporter") return Export(rest);
   if (args[0] == "fusionner") return Merge(rest);
-  return UsageError("commande inconnue « " + args[0] + " » : exporter ou fusionner.");
+  if (args[0] == "partage") return CheckShare(rest);
+  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner ou partage.");
 }

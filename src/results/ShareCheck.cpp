@@ -1,0 +1,188 @@
+#include "results/ShareCheck.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/host/DosNames.h"
+#include "platform/host/RecordFile.h"
+#include "platform/host/ReplaceFile.h"
+#include "platform/host/TextFile.h"
+#include "results/ResultsExport.h"
+#include "results/ResultsFile.h"
+#include "results/SharedLock.h"
+
+namespace results {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCommand = "palimex-resultats : ";
+constexpr std::string_view kNoteName = "PALIMEX.VER";
+constexpr std::string_view kNoteMark = "palimex-partage";
+
+constexpr std::string_view kShared = "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
+constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous : ";
+constexpr std::string_view kWhatToChange =
+    "deux postes qui enregistrent une note au même moment peuvent la mêler à l'autre ou la perdre.\n"
+    "À changer :\n"
+    "  - partage Samba (CIFS) : sur les postes, monter sans l'option nobrl ; sur le serveur,\n"
+    "    garder « locking = yes » et « posix locking = yes » (les valeurs par défaut) et\n"
+    "    mettre « oplocks = no » et « level2 oplocks = no » dans la section du partage ;\n"
+    "  - partage NFS : monter sans l'option nolock ni local_lock=all ou posix ; en version 3,\n"
+    "    rpc.statd doit tourner sur les postes et sur le serveur, et le pare-feu laisser passer\n"
+    "    lockd et statd ; la version 4 (vers=4.2) transmet les verrous par le seul port 2049.\n"
+    "Voyez le guide du technicien (guide-technicien.md).\n";
+constexpr std::string_view kNoLocks =
+    "ce dossier refuse les verrous : Palimex ne peut pas y enregistrer de note sans risque. ";
+
+// What a second process of this PC finds when it tries the lock.
+enum class SecondProcess { SeesTheLock, TakesTheLock, Failed };
+
+// The note that the holding check leaves beside the results file.
+struct Note {
+  std::string Host;
+  std::time_t Until = 0;
+};
+
+std::string HostName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return "?";
+  return name;
+}
+
+std::optional<Note> ReadNote(const fs::path& dir) {
+  platform::TextFile file;
+  platform::String line;
+  if (!file.Open(dir, kNoteName) || !file.ReadLine(line)) return std::nullopt;
+  std::istringstream text{std::string(line.View())};
+  std::string mark;
+  Note note;
+  if (!(text >> mark >> note.Host >> note.Until) || mark != kNoteMark) return std::nullopt;
+  return note;
+}
+
+bool WriteNote(const fs::path& dir, const Note& note) {
+  const std::string text = std::string(kNoteMark) + " " + note.Host + " " + std::to_string(note.Until) +
+                           "\nVérification du partage par « palimex-resultats partage » : le poste " + note.Host +
+                           " tient le verrou du fichier de résultats.\n";
+  return platform::ReplaceFile(dir, kNoteName, text);
+}
+
+void RemoveNote(const fs::path& dir) {
+  if (const auto path = platform::FindFile(dir, kNoteName)) {
+    std::error_code ignored;
+    fs::remove(*path, ignored);
+  }
+}
+
+// A process of its own opens the file anew and tries the lock: on a share
+// that forwards every lock as its daemon's own, even this one is not seen.
+SecondProcess TryFromASecondProcess(const fs::path& dir) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return SecondProcess::Failed;
+  if (pid == 0) {
+    platform::RecordFile file(kRecordSize);
+    const platform::LockAttempt found =
+        file.Open(dir, kResultsFileName) ? file.TryLock(platform::FileLock::Exclusive) : platform::LockAttempt::Refused;
+    ::_exit(found == platform::LockAttempt::Busy ? 0 : found == platform::LockAttempt::Locked ? 1 : 2);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return SecondProcess::Failed;
+  }
+  if (!WIFEXITED(status)) return SecondProcess::Failed;
+  return WEXITSTATUS(status) == 0 ? SecondProcess::SeesTheLock
+         : WEXITSTATUS(status) == 1 ? SecondProcess::TakesTheLock
+                                    : SecondProcess::Failed;
+}
+
+volatile std::sig_atomic_t g_stop = 0;
+
+// The second PC: the note says that another PC holds the lock right now.
+int CheckAgainstTheHolder(platform::RecordFile& file, const Note& note, std::ostream& out) {
+  switch (file.TryLock(platform::FileLock::Exclusive)) {
+    case platform::LockAttempt::Busy:
+      out << kCommand << "ce poste voit le verrou que tient le poste " << note.Host << ".\n"
+          << kCommand << kShared << "\n";
+      return kCommandDone;
+    case platform::LockAttempt::Locked:
+      out << kCommand << "ce poste ne voit pas le verrou que tient le poste " << note.Host << ".\n"
+          << kCommand << kNotShared << kWhatToChange;
+      return kCommandFailed;
+    case platform::LockAttempt::Refused: break;
+  }
+  out << kCommand << kNoLocks << "\n" << kCommand << kNotShared << kWhatToChange;
+  return kCommandFailed;
+}
+
+// The first PC: takes the lock, checks it on this PC, then holds it.
+int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_seconds, std::ostream& out,
+                std::ostream& err) {
+  ConsoleLockWait wait = CompanionLockWait(ResultsFilePath(dir), err);
+  if (TakeLock(file, platform::FileLock::Exclusive, wait) != platform::LockAttempt::Locked) {
+    out << kCommand << kNoLocks << "\n" << kCommand << kNotShared << kWhatToChange;
+    return kCommandFailed;
+  }
+  switch (TryFromASecondProcess(dir)) {
+    case SecondProcess::SeesTheLock:
+      out << kCommand << "sur ce poste, un second programme voit le verrou.\n";
+      break;
+    case SecondProcess::TakesTheLock:
+      out << kCommand << "sur ce poste même, un second programme ne voit pas le verrou.\n"
+          << kCommand << kNotShared << kWhatToChange;
+      return kCommandFailed;
+    case SecondProcess::Failed:
+      err << kCommand << "impossible de lancer un second programme pour essayer le verrou.\n";
+      return kCommandFailed;
+  }
+  const Note note{HostName(), std::time(nullptr) + hold_seconds};
+  if (!WriteNote(dir, note)) {
+    err << kCommand << "impossible d'écrire " << kNoteName << " dans le dossier : rien n'est vérifié.\n";
+    return kCommandFailed;
+  }
+  out << kCommand << "le verrou du fichier de résultats est tenu pendant " << hold_seconds
+      << " secondes (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » dans ce dossier "
+         "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la vérification."
+      << std::endl;
+  g_stop = 0;
+  const auto stop = [](int) { g_stop = 1; };
+  const auto old_int = std::signal(SIGINT, stop);
+  const auto old_term = std::signal(SIGTERM, stop);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(hold_seconds);
+  while (!g_stop && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  RemoveNote(dir);
+  std::signal(SIGINT, old_int);
+  std::signal(SIGTERM, old_term);
+  out << kCommand << "fin de la vérification : le verrou est rendu.\n";
+  return kCommandDone;
+}
+
+}  // namespace
+
+int CheckShare(const fs::path& dir, int hold_seconds, std::ostream& out, std::ostream& err) {
+  platform::RecordFile file(kRecordSize);
+  if (!file.Open(dir, kResultsFileName) && !file.CreateNew(dir, kResultsFileName) &&
+      !file.Open(dir, kResultsFileName)) {
+    err << kCommand << "impossible d'ouvrir ou de créer le fichier de résultats dans ce dossier "
+        << "(dossier ou fichier protégé en écriture ?).\n";
+    return kCommandFailed;
+  }
+  const std::optional<Note> note = ReadNote(dir);
+  if (note && note->Until > std::time(nullptr)) return CheckAgainstTheHolder(file, *note, out);
+  // A note left by a check that was killed is out of date.
+  if (note) RemoveNote(dir);
+  return HoldTheLock(dir, file, hold_seconds, out, err);
+}
+
+}  // namespace results

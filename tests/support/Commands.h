@@ -1,0 +1,51 @@
+// The project's commands run as a user runs them: in a folder, with some
+// more environment, their output kept in files that a test can watch.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palimex::testing {
+
+struct CommandRun {
+  int Status = -1;  // the exit code, or -1 when a signal ended it
+  std::string Out;
+  std::string Err;
+};
+
+// A command started in `dir` with `environment` ("NAME=value" each) added,
+// running until it ends or the object goes (killed then).
+class BackgroundCommand {
+ public:
+  BackgroundCommand(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                    const std::vector<std::string>& environment = {});
+  ~BackgroundCommand();
+  BackgroundCommand(const BackgroundCommand&) = delete;
+  BackgroundCommand& operator=(const BackgroundCommand&) = delete;
+
+  // Waits until its standard output holds `text`; false when it ended or
+  // the time ran out without it.
+  bool WaitForOutput(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60)) const;
+  // The same for its error stream.
+  bool WaitForErrors(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60)) const;
+  // Sends `signal` (none: lets it end by itself), waits for its end.
+  CommandRun Finish(int signal = 0);
+
+ private:
+  bool WaitFor(const std::filesystem::path& file, std::string_view text, std::chrono::seconds limit) const;
+
+  std::filesystem::path out_;
+  std::filesystem::path err_;
+  pid_t pid_ = -1;
+};
+
+// A command run to its end.
+CommandRun RunCommand(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                      const std::vector<std::string>& environment = {});
+
+}  // namespace palimex::testing
