@@ -6,7 +6,7 @@ namespace ui {
 
 namespace {
 constexpr std::size_t SavedIndex(int column, int row) {
-  return static_cast<std::size_t>((column - 1) * platform::kRows + (row - 1));
+  return static_cast<std::size_t>(platform::CellIndex(column, row));
 }
 }  // namespace
 

@@ -31,7 +31,7 @@ void Machine::Write(std::string_view cp437) {
 }
 
 void Machine::PutGlyph(std::uint8_t code) {
-  cells_[Index(cursor_column_, cursor_row_)] = Cell{code, text_attr_};
+  cells_[CellIndex(cursor_column_, cursor_row_)] = Cell{code, text_attr_};
   if (++cursor_column_ > kColumns) {
     cursor_column_ = 1;
     LineFeed();
@@ -82,13 +82,13 @@ void Machine::ClrScr() {
 }
 
 void Machine::ClrEol() {
-  const auto row_start = cells_.begin() + Index(1, cursor_row_);
+  const auto row_start = cells_.begin() + CellIndex(1, cursor_row_);
   std::fill(row_start + (cursor_column_ - 1), row_start + kColumns, Cell{' ', text_attr_});
   Touch();
 }
 
 void Machine::SetCell(int column, int row, Cell cell) {
-  cells_[Index(column, row)] = cell;
+  cells_[CellIndex(column, row)] = cell;
   Touch();
 }
 

@@ -20,6 +20,10 @@ namespace platform {
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
 
+// Where the cell at `column`, `row` (from 1) stands in a screen's cells, kept
+// row after row.
+constexpr int CellIndex(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+
 // Bits of the keyboard's shift-state flags, as the BIOS keeps them.
 enum ShiftFlag : std::uint8_t {
   kRightShift = 0x01,
@@ -107,7 +111,7 @@ class Machine {
   void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
   void ClrScr();  // blanks in the current attribute, cursor to (1, 1)
   void ClrEol();  // from the cursor to the end of its row
-  Cell CellAt(int column, int row) const { return cells_[Index(column, row)]; }
+  Cell CellAt(int column, int row) const { return cells_[CellIndex(column, row)]; }
   void SetCell(int column, int row, Cell cell);
   void SetCursorShape(std::uint8_t start, std::uint8_t end);
   CursorShape Cursor() const { return cursor_shape_; }
@@ -195,7 +199,6 @@ class Machine {
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  static int Index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
   void Touch() { ++revision_; }
   void PutGlyph(std::uint8_t code);
   void LineFeed();

@@ -20,7 +20,7 @@ bool TextShownAt(std::uint64_t frame) { return (frame / kTextBlinkFrames) % 2 ==
 bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 2 == 0; }
 
 bool HasBlinkingCell(const VgaState& state, int row) {
-  const auto first = state.Cells.begin() + (row - 1) * kColumns;
+  const auto first = state.Cells.begin() + CellIndex(1, row);
   return std::any_of(first, first + kColumns, [](Cell cell) { return Blinks(cell.Attr); });
 }
 
@@ -43,7 +43,7 @@ VgaState CaptureVga(const Machine& machine) {
   VgaState state;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] = machine.CellAt(column, row);
+      state.Cells[static_cast<std::size_t>(CellIndex(column, row))] = machine.CellAt(column, row);
     }
   }
   state.Glyphs = machine.Glyphs();
@@ -94,7 +94,7 @@ void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const i
   for (const int row : rows) {
     for (int scan = 0; scan < kGlyphHeight; ++scan) {
       for (int column = 1; column <= kColumns; ++column) {
-        const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+        const Cell cell = state.Cells[static_cast<std::size_t>(CellIndex(column, row))];
         std::uint8_t attr = cell.Attr;
         if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
         const std::uint32_t background = colours[BackgroundOf(attr)];
@@ -131,7 +131,7 @@ std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame
   const bool text_blinked = TextShownAt(shown_frame) != TextShownAt(next_frame);
   std::vector<int> rows;
   for (int row = 1; row <= kRows; ++row) {
-    const auto first = static_cast<std::ptrdiff_t>((row - 1) * kColumns);
+    const auto first = static_cast<std::ptrdiff_t>(CellIndex(1, row));
     const bool cells_changed =
         !std::equal(shown.Cells.begin() + first, shown.Cells.begin() + first + kColumns, next.Cells.begin() + first);
     const bool pointer_here = row == shown.PointerRow || row == next.PointerRow;

@@ -30,7 +30,7 @@ Painter::Painter(ColourDepth depth, bool cursor_styles) : depth_(depth), cursor_
 int Painter::PointerCell(const Machine& machine) {
   if (!machine.PointerVisible()) return -1;
   const MouseReading pointer = machine.Pointer();
-  return pointer.Y / kMousePointsPerCell * kColumns + pointer.X / kMousePointsPerCell;
+  return CellIndex(pointer.X / kMousePointsPerCell + 1, pointer.Y / kMousePointsPerCell + 1);
 }
 
 Painter::Shown Painter::Wanted(Cell cell, bool under_pointer) const {
@@ -101,7 +101,7 @@ void Painter::Paint(const Machine& machine, std::string& out) {
   }
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const int index = (row - 1) * kColumns + (column - 1);
+      const int index = CellIndex(column, row);
       Cell& painted = painted_[static_cast<std::size_t>(index)];
       const Cell cell = machine.CellAt(column, row);
       if (same_look && cell == painted && index != pointer_cell && index != painted_pointer_cell_) continue;
