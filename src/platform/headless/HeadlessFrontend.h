@@ -30,7 +30,7 @@ struct CalendarDate {
 };
 
 struct HeadlessSettings {
-  VideoAnswers Video{std::uint8_t{8}, true, 3};  // a VGA with a colour display
+  VideoAnswers Video = kVgaColour;
   SystemAnswers System{};
   std::uint32_t StartHundredths = 9 * 360000;  // 09:00:00.00
   CalendarDate StartDate{2026, 9, 1};          // the virtual clock's day, the next ones past midnight

@@ -236,11 +236,9 @@ bool ApplySetup(Script& script, const std::string& line_text, int line) {
     script.Args.assign(words.begin() + 1, words.end());
   } else if (verb == "adapter") {
     ExpectCount(words, 2, 2, line);
-    // Display codes of the display-combination query: 8 VGA colour, 4 EGA
-    // colour, 2 CGA.
-    if (words[1] == "vga") video = VideoAnswers{std::uint8_t{8}, true, 3};
-    else if (words[1] == "ega") video = VideoAnswers{std::uint8_t{4}, true, 3};
-    else if (words[1] == "cga") video = VideoAnswers{std::uint8_t{2}, false, 0};
+    if (words[1] == "vga") video = kVgaColour;
+    else if (words[1] == "ega") video = kEgaColour;
+    else if (words[1] == "cga") video = kCga;
     else throw ScriptError(line, "expected vga, ega or cga: " + words[1]);
   } else if (verb == "display") {
     ExpectCount(words, 2, 2, line);

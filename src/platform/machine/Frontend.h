@@ -32,6 +32,13 @@ struct VideoAnswers {
   std::uint8_t EgaMemory = 0;  // 0 to 3, as an EGA reports its memory size
 };
 
+// The adapters that frontends answer as, by the display codes of the
+// display-combination query: 8 a VGA with a colour analogue display, 4 an
+// EGA with a colour display, 2 a CGA.
+inline constexpr VideoAnswers kVgaColour{std::uint8_t{8}, true, 3};
+inline constexpr VideoAnswers kEgaColour{std::uint8_t{4}, true, 3};
+inline constexpr VideoAnswers kCga{std::uint8_t{2}, false, 0};
+
 struct Version {
   std::uint8_t Major = 0;
   std::uint8_t Minor = 0;

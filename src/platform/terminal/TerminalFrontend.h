@@ -46,8 +46,8 @@ class TerminalFrontend final : public Frontend {
   void HundredthsMatter() override;
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;
-  // A terminal cannot load glyphs: it answers as an EGA with a colour display.
-  VideoAnswers Video() const override { return {std::uint8_t{4}, true, 3}; }
+  // A terminal cannot load glyphs: it answers as an EGA.
+  VideoAnswers Video() const override { return kEgaColour; }
   SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return mouse_reporting_; }
   SystemPrinter& Printer() override { return printer_; }

@@ -146,8 +146,7 @@ class WindowFrontend final : public Frontend {
   void ConsoleOutput(std::string_view cp437) override {
     std::cout << Cp437ToUtf8(cp437, ControlCodes::AsControls) << std::flush;
   }
-  // A VGA with a colour analogue display.
-  VideoAnswers Video() const override { return {std::uint8_t{8}, true, 3}; }
+  VideoAnswers Video() const override { return kVgaColour; }
   SystemAnswers System() const override { return kLongNameHost; }
   bool MousePresent() const override { return true; }
   SystemPrinter& Printer() override { return printer_; }
