@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/machine/Cp437.h"
 #include "ui/Strings.h"
 
 namespace results {
@@ -41,7 +42,7 @@ bool IsResultRecord(const char* bytes) {
 ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
   platform::String first = ui::Trim(ui::LowerCase(first_name));
-  if (!first.Empty()) first.Raw()[1] = static_cast<char>(ui::UpCase(first[0]));
+  if (!first.Empty()) first.Raw()[1] = static_cast<char>(platform::UpCase(first[0]));
   ResultRecord record;
   record.Name = ui::Trim(ui::UpperCase(name)) + " " + first.View();
   record.ClassName = ui::Trim(ui::UpperCase(class_name));

@@ -64,7 +64,7 @@ std::uint8_t Button::Poll() {
   }
   const std::uint16_t key = tk_->LastKey;
   if (HotKey != 0 && key < 256 &&
-      UpCase(static_cast<std::uint8_t>(HotKey)) == UpCase(static_cast<std::uint8_t>(key))) {
+      platform::UpCase(static_cast<std::uint8_t>(HotKey)) == platform::UpCase(static_cast<std::uint8_t>(key))) {
     result = 1;
   }
   return result;

@@ -1,5 +1,7 @@
 #include "ui/Strings.h"
 
+#include "platform/machine/Cp437.h"
+
 namespace ui {
 
 platform::String Replicate(std::uint8_t count, char ch) {
@@ -16,7 +18,7 @@ platform::String Trim(std::string_view text) {
 
 platform::String UpperCase(std::string_view text) {
   platform::String result;
-  for (const char ch : text) result += static_cast<char>(UpCase(static_cast<std::uint8_t>(ch)));
+  for (const char ch : text) result += platform::UpCase(ch);
   return result;
 }
 

@@ -14,9 +14,4 @@ platform::String Trim(std::string_view text);
 platform::String UpperCase(std::string_view text);
 platform::String LowerCase(std::string_view text);
 
-// One character made capital when it is a to z.
-constexpr std::uint8_t UpCase(std::uint8_t code) {
-  return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
-}
-
 }  // namespace ui

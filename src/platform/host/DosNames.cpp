@@ -22,11 +22,9 @@ namespace {
 constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 
-char Capital(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 std::string Capitals(std::string_view text) {
   std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), Capital);
+  std::transform(result.begin(), result.end(), result.begin(), UpCase<char>);
   return result;
 }
 
@@ -52,7 +50,7 @@ std::string ShortCharacters(std::string_view text, std::size_t count) {
   std::string result;
   for (const char ch : text) {
     if (result.size() == count) break;
-    if (FitsShortName(ch)) result += Capital(ch);
+    if (FitsShortName(ch)) result += UpCase(ch);
   }
   return result;
 }
@@ -62,7 +60,7 @@ std::string ShortCharacters(std::string_view text, std::size_t count) {
 std::uint32_t NameHash(std::string_view name) {
   std::uint32_t hash = 2166136261u;
   for (const char ch : name) {
-    hash ^= static_cast<unsigned char>(Capital(ch));
+    hash ^= static_cast<unsigned char>(UpCase(ch));
     hash *= 16777619u;
   }
   return hash;
@@ -90,7 +88,7 @@ bool MatchesGlob(std::string_view pattern, std::string_view text) {
     return false;
   }
   if (text.empty()) return false;
-  if (pattern[0] != '?' && Capital(pattern[0]) != Capital(text[0])) return false;
+  if (pattern[0] != '?' && UpCase(pattern[0]) != UpCase(text[0])) return false;
   return MatchesGlob(pattern.substr(1), text.substr(1));
 }
 

@@ -141,6 +141,13 @@ consteval std::size_t Cp437Length(std::string_view utf8) {
 
 }  // namespace detail
 
+// A letter a to z made capital, in code page 437 as in Unicode; every other
+// character, accented letters too, stays as it is.
+template <typename Char>
+constexpr Char UpCase(Char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<Char>(ch - 'a' + 'A') : ch;
+}
+
 // A code page 437 text made at compile time.
 template <std::size_t N>
 struct Cp437Text {

@@ -447,7 +447,7 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
   char32_t ch = static_cast<char32_t>(code);
   if ((modifiers & kModShift) != 0) {
     if (p.Given[0][1]) ch = static_cast<char32_t>(p.Values[0][1]);
-    else if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
+    else ch = UpCase(ch);
   }
   if ((modifiers & kModCtrl) != 0 && ch >= 'a' && ch <= 'z') {
     EmitCtrlLetter(static_cast<int>(ch - 'a'), modifiers, out);
