@@ -21,7 +21,9 @@ void JudgeKey(ui::Toolkit& p, TrainingState& t) {
   ++t.Keystrokes;
   const std::uint8_t awaited = t.Phrase[t.Letter - 1u];
   const int column = t.Margin + t.Letter - 1;
+  CharacterTally& tally = t.Characters[awaited];
   if (t.KeyChar == awaited) {
+    ++tally.Right;
     ui::SetColours(p, kWhite, kBlack);
     ui::HidePointer(p);
     WriteGlyphs(p.Machine, column, kTypingRow, t.Phrase.View().substr(t.Letter - 1u, 1));
@@ -29,6 +31,8 @@ void JudgeKey(ui::Toolkit& p, TrainingState& t) {
     return;
   }
   ++t.Errors;
+  ++tally.Wrong;
+  ++tally.Typed[t.KeyChar];
   PlayTone(p.Machine, 400, 100);
   PlayTone(p.Machine, 200, 200);
   p.Machine.NoSound();

@@ -121,6 +121,7 @@ void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uin
     list.Undrawn.push_back(&node);
   }
   list.Count = static_cast<std::uint32_t>(list.Nodes.size());
+  list.Title = content.Title.value_or(platform::String());
   list.Random.seed(seed);
 }
 
@@ -157,6 +158,7 @@ PhraseText DrawPhrase(PhraseList& list) {
 }
 
 void FreePhraseList(PhraseList& list) {
+  list.Title = platform::String();
   list.Undrawn.clear();
   list.Nodes.clear();
   list.Head = nullptr;

@@ -65,6 +65,7 @@ struct PhraseNode {
 };
 
 struct PhraseList {
+  platform::String Title;  // the file's title, "" when it has none
   PhraseNode* Head = nullptr;
   // Phrase files written for a class are short, but nothing stops a teacher
   // from using a long list: the counts are wide enough for any file.

@@ -116,6 +116,8 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
   window.Close();
   ui::ShowCursor(p);
   t.HundredthsPerLetter = HundredthsPerLetterAt(slider.ValueHundredths());
+  // The speed that the eraser goes on at; a speed chosen before Fin is none.
+  if (!stop) t.SpeedHundredths = slider.ValueHundredths();
   DropWaitingKeys(p.Machine);
   return stop;
 }

@@ -175,6 +175,7 @@ LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
 // The eraser has caught the pupil: a sound, then "Perdu !". True when the
 // pupil stops there; otherwise the sound and the dialog are not counted.
 bool LoseToTheEraser(program::Program& p, TrainingState& t) {
+  ++t.TimesLost;
   const std::int32_t caught_at = ui::SecondsSinceMidnight(p);
   for (const std::uint32_t freq_hz : {400u, 100u, 800u}) PlayTone(p.Machine, freq_hz, 200);
   p.Machine.NoSound();
@@ -217,6 +218,7 @@ void RunTraining(program::Program& p, TrainingMode mode) {
   FrameEdges edges;
   edges.Save(p);
   t.StartSeconds = ui::SecondsSinceMidnight(p);
+  t.Started = p.Machine.DateAndTime();
   ui::ShowPointer(p);
 
   for (;;) {
@@ -228,8 +230,9 @@ void RunTraining(program::Program& p, TrainingMode mode) {
     }
     if (outcome == LetterOutcome::Caught && !LoseToTheEraser(p, t)) continue;
     if (outcome != LetterOutcome::Settled) {
-      FreePhraseList(t.Phrases);
+      // The journal's line, written at the end, names the phrase file's title.
       EndTraining(p, t);
+      FreePhraseList(t.Phrases);
       return;
     }
     DrawStatistics(p, t);

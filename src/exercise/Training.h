@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,13 @@ namespace exercise {
 
 enum TrainingMode : std::uint8_t { kTypingMode = 0, kSpeedMode = 1 };
 
+// How an awaited character fared, for the journal.
+struct CharacterTally {
+  std::int32_t Right = 0;
+  std::int32_t Wrong = 0;
+  std::map<std::uint8_t, std::int32_t> Typed;  // the wrong keys, by code
+};
+
 struct TrainingState {
   TrainingMode Mode = kTypingMode;
   PhraseList Phrases;
@@ -37,9 +46,11 @@ struct TrainingState {
   std::int32_t Errors = 0;         // judged keys that were wrong
   std::int32_t Words = 0;          // spaces typed plus phrases finished
   std::int32_t PausesUsed = 0;     // every F1, the ignored ones included
+  std::map<std::uint8_t, CharacterTally> Characters;  // by the awaited letter's code
 
   // Moved later by every pause, so that counted time leaves pauses out.
   std::int32_t StartSeconds = 0;
+  std::tm Started{};               // the date and time the counting began
   std::int32_t Elapsed = -1;
   bool LiveFieldsShown = false;
   std::int32_t ShownElapsed = 0;
@@ -54,6 +65,8 @@ struct TrainingState {
   std::int32_t LastEraserUpdate = -1;
   std::uint16_t ErasedLetters = 0;
   std::uint16_t HundredthsPerLetter = 50;
+  std::int32_t SpeedHundredths = 0;  // the speed it was set to, in hundredths of a letter a second
+  std::int32_t TimesLost = 0;        // "Perdu !" came
 
   double SuccessRate = 100;
   double WordsPerMinute = 0;

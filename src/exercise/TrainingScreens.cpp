@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exercise/Statistics.h"
+#include "exercise/TrainingJournal.h"
 #include "exercise/TrainingScreens.h"
 #include "platform/machine/Cp437.h"
 #include "results/GradeEntry.h"
@@ -86,6 +87,7 @@ void EndTraining(program::Program& p, TrainingState& t) {
     t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
     t.WordsPerMinute = WordsPerMinuteOf(t.Words, counted);
   }
+  std::optional<results::ResultRecord> recorded;
   if (counted < kGradedSeconds) {
     std::string text(kTooShort.View());
     if (t.Grade >= 0) {
@@ -97,9 +99,10 @@ void EndTraining(program::Program& p, TrainingState& t) {
   } else if (t.Grade < 0) {
     ui::MessageBox(p, kEndTitle, kNoKeyJudged, ui::kMessageOk);
   } else {
-    results::RecordGrade(p, t.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
-                         static_cast<std::uint8_t>(ui::RoundHalfAway(t.Grade)));
+    recorded = results::RecordGrade(p, t.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
+                                    static_cast<std::uint8_t>(ui::RoundHalfAway(t.Grade)));
   }
+  RecordInJournal(p, t, counted, recorded);
   ui::ShowPointer(p);
   ui::HideCursor(p);
 }

@@ -27,7 +27,7 @@ platform::String ReadField(ui::Toolkit& p, int column, int row) {
 
 }  // namespace
 
-void RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
+std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
   ui::SetColours(p, kLightGrey, kBlue);
   ui::HidePointer(p);
   p.Machine.GotoXY(1, 2);
@@ -47,7 +47,7 @@ void RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
   const platform::String first_name = ReadField(p, 30, 14);
   const platform::String class_name = ReadField(p, 30, 15);
   ui::ShowPointer(p);
-  AppendResult(p, name, first_name, class_name, grade, kind);
+  return AppendResult(p, name, first_name, class_name, grade, kind);
 }
 
 }  // namespace results

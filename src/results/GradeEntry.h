@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "results/ResultRecord.h"
 
@@ -13,7 +14,8 @@ struct Program;
 namespace results {
 
 // `grade` is a whole number from 0 to 20. Returns once the record has been
-// handed to the results file, the text cursor shown.
-void RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade);
+// handed to the results file, the text cursor shown: the record as written,
+// or nothing when it could not be.
+std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade);
 
 }  // namespace results

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "results/ResultRecord.h"
+#include "results/SharedLock.h"
 
 namespace results {
 
@@ -69,6 +72,23 @@ struct JournalEntry {
 
 // The entry as one line of the journal, "\n" included.
 std::string JournalLine(const JournalEntry& entry);
+
+// A local date and time as the journal writes it, with its offset from UTC:
+// "2026-12-25T10:15:03+01:00".
+std::string JournalTime(const std::tm& local);
+
+// --- The file of the working directory -----------------------------------
+
+// The journal that the program uses in `dir`, its name matched as the
+// program matches it; `dir`/PALIMEX.JNL when there is none.
+std::filesystem::path JournalFilePath(const std::filesystem::path& dir);
+
+// Appends the entry's line to the journal of `dir`, creating the file when
+// there is none, under the lock of the shared folder's files, so that the
+// PCs of a classroom may share it; all of the line or nothing of it. A line
+// that a stopped PC left cut short is ended first, so that it costs no other
+// line.
+AppendOutcome AppendToJournal(const std::filesystem::path& dir, const JournalEntry& entry, LockWait& wait);
 
 class LineParser;
 

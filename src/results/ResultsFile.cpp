@@ -125,22 +125,22 @@ AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultR
   return AppendRecordsToFile(dir, std::string_view(bytes.data(), bytes.size()), wait);
 }
 
-void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
-                  std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
+std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
+                                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
   const ResultRecord record = MakeRecord(name, first_name, class_name, grade, kind);
   for (;;) {
     BoxedLockWait wait(tk, kBusyRecording);
     std::string_view retry_text;
     switch (AppendRecordToFile(tk.WorkingDirectory, record, wait)) {
-      case AppendOutcome::Written:
-      case AppendOutcome::GaveUp: return;
+      case AppendOutcome::Written: return record;
+      case AppendOutcome::GaveUp: return std::nullopt;
       case AppendOutcome::WriteFailed:
         ui::MessageBox(tk, kErrorTitle, kWriteFailed, ui::kMessageOk);
-        return;
+        return std::nullopt;
       case AppendOutcome::CannotOpen: retry_text = kCannotCreate; break;
       case AppendOutcome::NoLock: retry_text = kNoLock; break;
     }
-    if (ui::MessageBox(tk, kErrorTitle, retry_text, ui::kMessageRetry) != 1) return;
+    if (ui::MessageBox(tk, kErrorTitle, retry_text, ui::kMessageRetry) != 1) return std::nullopt;
   }
 }
 

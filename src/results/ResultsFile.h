@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/machine/CountedString.h"
@@ -46,8 +47,10 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
 
 // --- The operations of the program ---------------------------------------
 
-void AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
-                  std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
+// The record as it was written; nothing when it could not be (the user has
+// been told).
+std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
+                                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
 // True when the file is missing, holds no whole record or cannot be read
 // (the user has been told); the list is then not to be used.
 bool LoadResults(ui::Toolkit& tk, ResultList& list);

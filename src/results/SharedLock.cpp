@@ -14,8 +14,22 @@ namespace {
 // The pause between two tries at a lock held elsewhere.
 constexpr int kLockRetryMs = 50;
 
-// Created only when no file of that name exists; when another PC has just
-// created it, the second turn opens that one.
+// Tries `attempt` on the program's clock while it finds the lock busy, for
+// `give_up_ms` at most.
+platform::LockAttempt TryFor(ui::Toolkit& tk, const std::function<platform::LockAttempt()>& attempt,
+                             int give_up_ms) {
+  platform::LockAttempt found = attempt();
+  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < give_up_ms; waited_ms += kLockRetryMs) {
+    tk.Machine.Delay(kLockRetryMs);
+    found = attempt();
+  }
+  return found;
+}
+
+}  // namespace
+
+// The second turn opens the file that another PC created after the first
+// found none.
 bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name) {
   for (int turn = 0; turn < 2; ++turn) {
     if (file.Open(dir, name) || file.CreateNew(dir, name)) return true;
@@ -23,21 +37,18 @@ bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, 
   return false;
 }
 
-}  // namespace
-
 platform::LockAttempt BoxedLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
-  platform::LockAttempt found = attempt();
-  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < kSilentLockWaitMs;
-       waited_ms += kLockRetryMs) {
-    tk_.Machine.Delay(kLockRetryMs);
-    found = attempt();
-  }
+  platform::LockAttempt found = TryFor(tk_, attempt, kSilentLockWaitMs);
   if (found != platform::LockAttempt::Busy) return found;
   ui::WaitBox(tk_, "Erreur", busy_text_, [&] {
     found = attempt();
     return found != platform::LockAttempt::Busy;
   });
   return found;
+}
+
+platform::LockAttempt QuietLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
+  return TryFor(tk_, attempt, give_up_ms_);
 }
 
 platform::LockAttempt ConsoleLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {

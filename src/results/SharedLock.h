@@ -56,6 +56,19 @@ class ConsoleLockWait final : public LockWait {
   std::string busy_line_;
 };
 
+// The wait of what is written without the user knowing (the journal at the
+// end of a training): up to `give_up_ms` on the program's clock, without a
+// word, then it gives up.
+class QuietLockWait final : public LockWait {
+ public:
+  QuietLockWait(ui::Toolkit& tk, int give_up_ms) : tk_(tk), give_up_ms_(give_up_ms) {}
+  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
+
+ private:
+  ui::Toolkit& tk_;
+  int give_up_ms_;
+};
+
 // Locks `file`, waiting through `wait` while another open file holds it.
 platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait);
 
@@ -67,6 +80,10 @@ enum class AppendOutcome {
   NoLock,       // the file system takes no lock
   WriteFailed,  // the disk refused the records: none of them was added
 };
+
+// Opens the file `name` of `dir`, creating it only when no file of that name
+// exists; when another PC has just created it, that one is opened.
+bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name);
 
 // Opens `name` in `dir` as a file of `record_size`-byte records, creating
 // it only when no file of that name exists (an existing file is never

@@ -1,10 +1,22 @@
 #include "results/Journal.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/host/RecordFile.h"
+#include "platform/host/ReplaceFile.h"
+#include "support/FullDisk.h"
+#include "support/Scenario.h"
 
 namespace results {
 namespace {
@@ -155,6 +167,145 @@ TEST(JournalReader, ReadsLinesAcrossItsBlocks) {
   EXPECT_EQ(entries[6'999], SpeedEntry());
   EXPECT_EQ(entries[7'000], long_entry);
   EXPECT_EQ(entries[19'999], SpeedEntry());
+}
+
+// Appended as the companions wait for a lock held elsewhere.
+bool Append(const std::filesystem::path& dir, const JournalEntry& entry) {
+  ConsoleLockWait wait(std::cerr, "occupé");
+  return AppendToJournal(dir, entry, wait) == AppendOutcome::Written;
+}
+
+std::vector<JournalEntry> ReadFile(const std::filesystem::path& path, std::uint64_t* skipped = nullptr) {
+  return ReadAll(palimex::testing::ReadBytes(path), skipped);
+}
+
+TEST(JournalTime, WritesTheLocalTimeWithItsOffset) {
+  struct Case {
+    long OffsetSeconds;
+    std::string Text;
+  };
+  for (const Case& c : {Case{3600, "2026-12-25T10:15:03+01:00"}, Case{0, "2026-12-25T10:15:03+00:00"},
+                        Case{-16200, "2026-12-25T10:15:03-04:30"}, Case{20700, "2026-12-25T10:15:03+05:45"}}) {
+    std::tm local{};
+    local.tm_year = 126;
+    local.tm_mon = 11;
+    local.tm_mday = 25;
+    local.tm_hour = 10;
+    local.tm_min = 15;
+    local.tm_sec = 3;
+    local.tm_gmtoff = c.OffsetSeconds;
+    EXPECT_EQ(JournalTime(local), c.Text);
+  }
+}
+
+TEST(AppendToJournal, CreatesTheFileThenAppendsToItUnderAnyCase) {
+  const palimex::testing::TempDir dir;
+  ASSERT_TRUE(Append(dir.Path(), TypingEntry()));
+  EXPECT_EQ(JournalFilePath(dir.Path()), dir.Path() / "PALIMEX.JNL");
+  std::filesystem::rename(dir.Path() / "PALIMEX.JNL", dir.Path() / "palimex.jnl");
+  ASSERT_TRUE(Append(dir.Path(), SpeedEntry()));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "PALIMEX.JNL"));
+  EXPECT_EQ(palimex::testing::ReadBytes(JournalFilePath(dir.Path())),
+            JournalLine(TypingEntry()) + JournalLine(SpeedEntry()));
+}
+
+// A PC stopped in the middle of its line: the next line starts on a line of
+// its own, and only the cut one is lost.
+TEST(AppendToJournal, ALineCutShortCostsNoOtherLine) {
+  const palimex::testing::TempDir dir;
+  const std::string cut = JournalLine(SpeedEntry()).substr(0, 100);
+  palimex::testing::WriteBytes(dir.Path() / "PALIMEX.JNL", JournalLine(TypingEntry()) + cut);
+  ASSERT_TRUE(Append(dir.Path(), SpeedEntry()));
+  std::uint64_t skipped = 0;
+  const std::vector<JournalEntry> entries = ReadFile(dir.Path() / "PALIMEX.JNL", &skipped);
+  EXPECT_EQ(entries, (std::vector<JournalEntry>{TypingEntry(), SpeedEntry()}));
+  EXPECT_EQ(skipped, 1u);
+}
+
+TEST(AppendToJournal, WhereNothingCanBeWrittenTheFileStaysAsItWas) {
+  const palimex::testing::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "PALIMEX.JNL";
+  const std::string kept = JournalLine(TypingEntry());
+  palimex::testing::WriteBytes(file, kept);
+  {
+    const palimex::testing::FullDisk full;
+    EXPECT_FALSE(Append(dir.Path(), SpeedEntry()));
+  }
+  EXPECT_EQ(palimex::testing::ReadBytes(file), kept);
+
+  std::filesystem::remove(file);
+  palimex::testing::WriteReadOnlyFile(file, kept);
+  EXPECT_FALSE(Append(dir.Path(), SpeedEntry()));
+  EXPECT_EQ(palimex::testing::ReadBytes(file), kept);
+}
+
+// A PC that waited for the lock while the journal was written anew (lines
+// forgotten) writes its line into the new journal, not the one left behind.
+TEST(AppendToJournal, ALineWaitingWhileTheJournalIsWrittenAnewGoesIntoTheNewOne) {
+  const palimex::testing::TempDir dir;
+  palimex::testing::WriteBytes(dir.Path() / "PALIMEX.JNL", JournalLine(TypingEntry()));
+  // The writer starts before the journal is opened here, so that it holds
+  // no descriptor of it, and appends once the lock is held.
+  int locked[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    char go = 0;
+    ::close(locked[1]);
+    ::_exit(::read(locked[0], &go, 1) == 1 && Append(dir.Path(), SpeedEntry()) ? 0 : 1);
+  }
+  ::close(locked[0]);
+  platform::RecordFile held(1);
+  ASSERT_TRUE(held.Open(dir.Path(), "PALIMEX.JNL"));
+  ASSERT_EQ(held.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+  ASSERT_EQ(::write(locked[1], "g", 1), 1);
+  ::close(locked[1]);
+  // Whether the writer is already waiting on the lock or comes later, its
+  // line must end in the new file.
+  ::usleep(100'000);
+  ASSERT_TRUE(platform::ReplaceFile(dir.Path(), "PALIMEX.JNL", ""));
+  held.Close();
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(palimex::testing::ReadBytes(dir.Path() / "PALIMEX.JNL"), JournalLine(SpeedEntry()));
+}
+
+// Twenty PCs finishing trainings at the same moment: every line lands whole
+// and none is lost.
+TEST(AppendToJournal, ConcurrentWritersLoseNothing) {
+  constexpr int kWriters = 20;
+  constexpr int kLinesEach = 50;
+  const palimex::testing::TempDir dir;
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kLinesEach; ++i) {
+        JournalEntry entry = SpeedEntry();
+        entry.Host = "pc" + std::to_string(writer);
+        entry.Seconds = i;
+        ok = ok && Append(dir.Path(), entry);
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::uint64_t skipped = 0;
+  std::set<std::pair<std::string, std::int64_t>> seen;
+  for (const JournalEntry& entry : ReadFile(dir.Path() / "PALIMEX.JNL", &skipped)) {
+    EXPECT_TRUE(seen.insert({entry.Host, entry.Seconds}).second) << entry.Host << " " << entry.Seconds;
+  }
+  EXPECT_EQ(skipped, 0u);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kLinesEach));
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ LockAttempt RecordFile::TryLock(FileLock kind) {
   return errno == EAGAIN || errno == EACCES || errno == EINTR ? LockAttempt::Busy : LockAttempt::Refused;
 }
 
+bool RecordFile::IsFileAt(const fs::path& path) const {
+  struct stat open_file {};
+  struct stat named_file {};
+  return IsOpen() && ::fstat(fd_, &open_file) == 0 && ::stat(path.c_str(), &named_file) == 0 &&
+         open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
+}
+
 bool RecordFile::Flush() { return IsOpen() && ::fsync(fd_) == 0; }
 
 bool RecordFile::Close() {

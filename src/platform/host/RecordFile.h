@@ -58,6 +58,11 @@ class RecordFile {
   // that enforce byte-range locks would otherwise bar the records to other
   // PCs.
   LockAttempt TryLock(FileLock kind);
+  // True while `path` names the open file. A file whose whole content is
+  // written anew by a rename over it (ReplaceFile.h) is another file: a lock
+  // taken on the old one guards nothing, and the new one is to be opened and
+  // locked instead.
+  bool IsFileAt(const std::filesystem::path& path) const;
   // Puts what was written on the disk.
   bool Flush();
   bool Close();

@@ -1,0 +1,68 @@
+// The journal of the working directory: appended to under the lock of the
+// shared folder's files (SharedLock.h), so that no line of another PC comes
+// in the middle of one.
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "platform/host/DosNames.h"
+#include "platform/host/RecordFile.h"
+#include "results/Journal.h"
+
+namespace results {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Forgetting lines writes the journal anew and renames it over the old one:
+// a lock taken on the old file is then taken again on the new one.
+constexpr int kTurnsAtARewrittenJournal = 8;
+
+bool EndsWithLineEnd(platform::RecordFile& file) {
+  const std::optional<std::uint64_t> size = file.ByteSize();
+  if (!size || *size == 0) return true;
+  char last = '\n';
+  return *size <= std::numeric_limits<std::int32_t>::max() && file.Seek(static_cast<std::int32_t>(*size - 1)) &&
+         file.Read(std::span(&last, 1)) && last == '\n';
+}
+
+}  // namespace
+
+std::string JournalTime(const std::tm& local) {
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  const long offset_minutes = local.tm_gmtoff / 60;
+  const long minutes = offset_minutes < 0 ? -offset_minutes : offset_minutes;
+  char offset[48];
+  std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", offset_minutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  return std::string(text) + offset;
+}
+
+fs::path JournalFilePath(const fs::path& dir) {
+  return platform::FindFile(dir, kJournalFileName).value_or(dir / kJournalFileName);
+}
+
+AppendOutcome AppendToJournal(const fs::path& dir, const JournalEntry& entry, LockWait& wait) {
+  const std::string line = JournalLine(entry);
+  for (int turn = 0; turn < kTurnsAtARewrittenJournal; ++turn) {
+    // Records of one byte: the file is read and written byte by byte.
+    platform::RecordFile file(1);
+    if (!OpenOrCreate(file, dir, kJournalFileName)) return AppendOutcome::CannotOpen;
+    switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
+      case platform::LockAttempt::Locked: break;
+      case platform::LockAttempt::Busy: return AppendOutcome::GaveUp;
+      case platform::LockAttempt::Refused: return AppendOutcome::NoLock;
+    }
+    const std::optional<fs::path> path = platform::FindFile(dir, kJournalFileName);
+    if (!path || !file.IsFileAt(*path)) continue;
+    const std::string bytes = EndsWithLineEnd(file) ? line : "\n" + line;
+    if (!file.AppendWhole(bytes)) return AppendOutcome::WriteFailed;
+    file.Close();
+    return AppendOutcome::Written;
+  }
+  return AppendOutcome::GaveUp;
+}
+
+}  // namespace results

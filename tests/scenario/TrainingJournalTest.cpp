@@ -1,0 +1,159 @@
+// The journal's line that a training leaves, as the pupil's keys made it:
+// the panel's figures and the characters missed, with what was typed
+// instead.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host/Identity.h"
+#include "platform/machine/Cp437.h"
+#include "results/Journal.h"
+#include "support/Scenario.h"
+
+namespace palimex::testing {
+namespace {
+
+// "f" or "v" opens a training at 0.5 s; Enter dismisses the instructions at
+// 0.8 s (on an EGA, whose captions are the plain texts).
+constexpr std::string_view kTyping = "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+// The speed training's settings form, closed by Enter at 1.00 s.
+constexpr std::string_view kSpeed =
+    "args /EGA\nwait 0.5\nkey \"v\"\nwait 0.3\nkey Enter\nwait 0.2\nscreen\nkey Enter\nwait 0.01\n";
+
+// The awaited characters' counts as a map: (right, wrong, what was typed).
+using Counts = std::map<std::string, std::tuple<std::int64_t, std::int64_t, std::map<std::string, std::int64_t>>>;
+
+Counts CountsOf(const results::JournalEntry& entry) {
+  Counts counts;
+  for (const results::CharacterCounts& character : entry.Characters) {
+    std::map<std::string, std::int64_t> typed;
+    for (const results::Confusion& confusion : character.Typed) typed[confusion.Typed] = confusion.Count;
+    counts[character.Awaited] = {character.Right, character.Wrong, typed};
+  }
+  return counts;
+}
+
+class TrainingJournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteDefaultConfig(dir_.Path()); }
+
+  void Phrases(const std::vector<std::string>& lines) {
+    std::string bytes = platform::Utf8ToCp437("@Essai d'été") + "\r\n";
+    for (const std::string& line : lines) bytes += platform::Utf8ToCp437(line) + "\r\n";
+    WriteBytes(dir_.Path() / "PROVERBE.PLX", bytes);
+  }
+  ScenarioResult Run(std::string_view script) { return RunScenario(script, dir_.Path()); }
+  std::filesystem::path Journal() const { return dir_.Path() / "PALIMEX.JNL"; }
+  std::vector<results::JournalEntry> Entries() const {
+    std::ifstream in(Journal());
+    results::JournalReader reader(in);
+    std::vector<results::JournalEntry> entries;
+    results::JournalEntry entry;
+    while (reader.Next(entry)) entries.push_back(entry);
+    EXPECT_EQ(reader.SkippedLines(), 0u);
+    return entries;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(TrainingJournalTest, ATypingTrainingLeavesThePanelsFiguresAndTheConfusions) {
+  Phrases({"élève à"});
+  // "e" for "é" and for "è", each followed by the error's sound; the phrase
+  // ends after "à" and Esc comes in the same second.
+  const ScenarioResult result = Run(std::string(kTyping) +
+                                    "key \"e\"\nwait 0.5\nkey \"l\"\nwait 0.1\nkey \"e\"\nwait 0.5\n"
+                                    "key \"ve\" Space \"à\"\nwait 0.2\nscreen\nkey Esc\nwait 0.3\nkey Enter\nwait 0.3\n");
+  const Block& panel = result.Get("screen");
+  EXPECT_EQ(panel.Text(5, 20, 64), "Temps:  0:02              Frappes: 7                  Erreurs: 2");
+  EXPECT_EQ(panel.Text(60, 14, 9), "  71.43 %");
+
+  const std::vector<results::JournalEntry> entries = Entries();
+  ASSERT_EQ(entries.size(), 1u) << ReadBytes(Journal());
+  const results::JournalEntry& entry = entries[0];
+  EXPECT_EQ(entry.Start, "2026-09-01T09:00:00+00:00");
+  EXPECT_EQ(entry.Host, platform::HostName());
+  EXPECT_EQ(entry.Login, platform::LoginName());
+  EXPECT_EQ(entry.Kind, results::TypingKind);
+  EXPECT_EQ(entry.PhraseFileName, "PROVERBE.PLX");
+  EXPECT_EQ(entry.PhraseFileTitle, "Essai d'été");
+  EXPECT_EQ(entry.Seconds, 2);
+  EXPECT_EQ(entry.Keystrokes, 7);
+  EXPECT_EQ(entry.Errors, 2);
+  EXPECT_EQ(entry.Letters, 5);
+  EXPECT_EQ(entry.Words, 2);  // the space, and the phrase finished
+  EXPECT_EQ(entry.SuccessRate, 71.43);
+  EXPECT_EQ(entry.SpeedWpm, 60);  // 2 words in 2 seconds
+  EXPECT_FALSE(entry.SpeedSetting);
+  EXPECT_FALSE(entry.Lost);
+  EXPECT_FALSE(entry.Grade);
+  EXPECT_EQ(CountsOf(entry), (Counts{{"é", {0, 1, {{"e", 1}}}},
+                                     {"l", {1, 0, {}}},
+                                     {"è", {0, 1, {{"e", 1}}}},
+                                     {"v", {1, 0, {}}},
+                                     {"e", {1, 0, {}}},
+                                     {" ", {1, 0, {}}},
+                                     {"à", {1, 0, {}}}}));
+}
+
+TEST_F(TrainingJournalTest, AGradedTrainingNamesTheGradeWithTheClassAndNameOfItsRecord) {
+  Phrases({"ab"});
+  Run(std::string(kTyping) +
+      "key \"ab\"\nwait 299\nkey Esc\nwait 0.3\nkey Enter\nwait 0.2\nkey \"  dupont \" Enter\nwait 0.2\n"
+      "key \"mARIE\" Enter\nwait 0.2\nkey \"3e b\" Enter\nwait 0.5\n");
+  const std::vector<results::JournalEntry> entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Seconds, 300);
+  EXPECT_EQ(entries[0].SpeedWpm, 0.2);
+  ASSERT_TRUE(entries[0].Grade);
+  EXPECT_EQ(*entries[0].Grade, (results::JournalGrade{10, "3E ", "DUPONT Marie"}));
+}
+
+TEST_F(TrainingJournalTest, ASpeedTrainingLeavesItsSpeedAndTheTimesItWasLost) {
+  Phrases({"abcdefghijklmnop"});
+  // Caught at 4.50 s with two letters typed; 0.20 letters a second chosen
+  // in "Perdu !"; then "x" for "a", and Fin in the second "Perdu !".
+  const ScenarioResult result = Run(std::string(kSpeed) +
+                                    "key \"ab\"\nwait 5.2\nkey Left Left Left Left Left Left Left Left Left Left\n"
+                                    "wait 0.3\nscreen\nkey Enter\nwait 0.3\nkey \"x\"\nwait 14\nscreen\nkey \"f\"\n"
+                                    "wait 0.3\nkey Enter\nwait 0.3\n");
+  EXPECT_TRUE(result.Get("screen", 0).Shows("Actuellement: 2.00 lettres/s")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 1).Shows("Actuellement: 0.20 lettre/s"));
+  EXPECT_TRUE(result.Get("screen", 2).Shows("Perdu !"));
+  const std::vector<results::JournalEntry> entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  const results::JournalEntry& entry = entries[0];
+  EXPECT_EQ(entry.Kind, results::SpeedKind);
+  EXPECT_EQ(entry.Keystrokes, 3);
+  EXPECT_EQ(entry.Errors, 1);
+  EXPECT_EQ(entry.SuccessRate, 66.67);
+  EXPECT_EQ(entry.SpeedSetting, 0.2);
+  EXPECT_EQ(entry.Lost, 2);
+  EXPECT_FALSE(entry.Grade);
+  EXPECT_EQ(CountsOf(entry), (Counts{{"a", {1, 1, {{"x", 1}}}}, {"b", {1, 0, {}}}}));
+}
+
+TEST_F(TrainingJournalTest, ATrainingWithoutAJudgedKeyLeavesNoLine) {
+  Phrases({"ab"});
+  for (const std::string_view keys : {"key Esc\nwait 0.3\n", "key F1\nwait 2\nkey F1\nwait 1\nkey Left Tab Esc\nwait 0.3\n",
+                                      "wait 310\nkey Esc\nwait 0.3\n"}) {
+    Run(std::string(kTyping) + std::string(keys) + "key Enter\nwait 0.3\n");
+    EXPECT_FALSE(std::filesystem::exists(Journal())) << keys;
+  }
+  Run(std::string(kSpeed) + "wait 5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\n");
+  EXPECT_FALSE(std::filesystem::exists(Journal()));
+}
+
+TEST_F(TrainingJournalTest, EachTrainingAddsItsLine) {
+  Phrases({"ab"});
+  for (int training = 0; training < 3; ++training) {
+    Run(std::string(kTyping) + "key \"a\"\nwait 0.1\nkey Esc\nwait 0.3\nkey Enter\nwait 0.3\n");
+  }
+  EXPECT_EQ(Entries().size(), 3u);
+}
+
+}  // namespace
+}  // namespace palimex::testing
