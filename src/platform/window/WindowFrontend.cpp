@@ -35,7 +35,9 @@ namespace {
 constexpr int kDefaultRefreshHz = 60;
 // The picture of 8-dot cells, which the program sets on a VGA.
 constexpr int kPictureWidth = kColumns * kGlyphWidth;
-constexpr Uint64 kPumpIntervalMs = 100;
+// SDL's queues are pumped at least this often, for the events that SDL
+// makes itself: at most once between two ticks of the clock.
+constexpr Uint64 kPumpIntervalMs = 1000;
 
 // SIGTERM and SIGINT ask the window to close, as its close button does. The
 // handler is the program's rather than SDL's, so that the wait on the
@@ -80,6 +82,7 @@ class WindowFrontend final : public Frontend {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info)) {
       if (const std::optional<int> connection = DisplayConnection(info)) display_wait_.emplace(*connection);
+      if (info.subsystem == SDL_SYSWM_X11) x11_display_ = info.info.x11.display;
     }
     SDL_DisplayMode mode{};
     const int refresh_hz =
@@ -307,31 +310,33 @@ class WindowFrontend final : public Frontend {
     const Uint64 now_ms = SDL_GetTicks64();
     const std::uint64_t frame = VgaFrame(now_ms);
     // Nothing was written to the machine, and no blink changed its phase: nothing to look at.
+    const bool revised = machine.Revision() != checked_revision_;
     const bool blink_changed = blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
-    if (!repaint_all_ && machine.Revision() == checked_revision_ && !blink_changed) return;
-    frame_held_ = !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
-    if (frame_held_) return;
+    if (!repaint_all_ && !revised && !blink_changed) return;
     // A blink alone changes nothing of the machine's state.
-    VgaState state = machine.Revision() == checked_revision_ && !repaint_all_ ? presented_ : CaptureVga(machine);
-    checked_revision_ = machine.Revision();
-    blinks_ = BlinkMatters(state);
+    VgaState state = revised || repaint_all_ ? CaptureVga(machine) : presented_;
     if (state.CharWidth != presented_.CharWidth) repaint_all_ = true;  // the picture's width and place change
-    std::vector<int> rows;
+    std::vector<int> rows(kRows);
     if (repaint_all_) {
-      on_screen_ = RenderVga(state, frame);
-      rows.resize(kRows);
       std::iota(rows.begin(), rows.end(), 1);
     } else {
       rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
-      if (rows.empty()) {
-        presented_frame_ = frame;  // it looks the same at this frame
-        return;
-      }
+    }
+    // What was written looks the same at this frame (the pointer hidden and
+    // shown again, say): nothing to present, nor to hold for a wake.
+    frame_held_ = !rows.empty() && !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
+    if (frame_held_) return;  // looked at again when the refresh allows
+    checked_revision_ = machine.Revision();
+    blinks_ = BlinkMatters(state);
+    presented_frame_ = frame;
+    if (rows.empty()) return;
+    if (repaint_all_) {
+      on_screen_ = RenderVga(state, frame);
+    } else {
       RenderVgaRows(state, frame, rows, on_screen_);
     }
     Present(rows);
     presented_ = std::move(state);
-    presented_frame_ = frame;
     presented_ms_ = now_ms;
     answer_due_ = false;
   }
@@ -370,7 +375,14 @@ class WindowFrontend final : public Frontend {
       SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
     }
     repaint_all_ = false;
-    pump_due_ = true;  // drawing may have read events into Xlib's queue
+    pump_due_ = EventsQueuedWhileDrawing();
+  }
+
+  // Drawing waits for the display's answer, and the events that came before
+  // it wait in Xlib's queue, where a wait on the connection cannot see them.
+  // On X11 that queue is looked at; elsewhere SDL's queues are pumped.
+  bool EventsQueuedWhileDrawing() const {
+    return x11_display_ == nullptr || XEventsQueued(x11_display_, QueuedAlready) > 0;
   }
 
   std::unique_ptr<audio::Speaker> speaker_;
@@ -378,6 +390,7 @@ class WindowFrontend final : public Frontend {
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
   std::optional<InputWait> display_wait_;  // the display's connection
+  Display* x11_display_ = nullptr;          // on X11
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;
