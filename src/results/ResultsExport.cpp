@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <span>
 #include <ostream>
+#include <span>
 #include <system_error>
 
 #include "platform/machine/Cp437.h"

@@ -171,8 +171,14 @@ NewFileOutcome WriteNewFile(const fs::path& dir, std::string_view name, std::str
     if (errno == EEXIST) outcome = NewFileOutcome::NameTaken;
     else if (errno != EINVAL || ::rename(temporary.c_str(), target.c_str()) != 0) outcome = NewFileOutcome::Failed;
   }
-  if (outcome != NewFileOutcome::Written) ::unlink(temporary.c_str());
-  return outcome == NewFileOutcome::Written && !FlushDirectory(dir) ? NewFileOutcome::Failed : outcome;
+  if (outcome != NewFileOutcome::Written) {
+    ::unlink(temporary.c_str());
+    return outcome;
+  }
+  // A name that might not survive a power cut is no new file.
+  if (FlushDirectory(dir)) return outcome;
+  ::unlink(target.c_str());
+  return NewFileOutcome::Failed;
 }
 
 void RemoveStaleTemporaryFiles(const fs::path& dir) {
