@@ -17,6 +17,13 @@ using namespace ui::colour;
 
 namespace {
 
+// The panel's frame and its rows: the success rate and the speed, each with
+// its gauge and the gauge's scale on the row below, then the live fields.
+constexpr int kFrameLeft = 3;
+constexpr int kFrameTop = 12;
+constexpr int kFrameRight = 77;
+constexpr int kFrameBottom = 22;
+constexpr int kLabelColumn = 5;
 constexpr int kGaugeColumn = 15;
 constexpr int kGaugeZone = 15;   // three zones of 15 cells
 constexpr int kLastMarker = 44;
@@ -24,7 +31,9 @@ constexpr int kSuccessRow = 14;
 constexpr int kSpeedRow = 17;
 constexpr int kLiveRow = 20;
 constexpr int kTimeColumn = 12;
+constexpr int kKeystrokesLabelColumn = 31;
 constexpr int kKeystrokesColumn = 40;
+constexpr int kErrorsLabelColumn = 59;
 constexpr int kErrorsColumn = 68;
 constexpr int kRateColumn = 60;
 constexpr auto kMarker = "█"_cp;
@@ -67,17 +76,27 @@ int SpeedMarker(double words_per_minute) {
   return std::min(ui::RoundHalfAway(x * 2.25), kLastMarker);
 }
 
+void DrawStatisticsFrame(ui::Toolkit& p) {
+  ui::DrawFrame(p, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, "Statistiques");
+  ui::SetColours(p, kBlack, kLightGrey);
+  ui::WriteAt(p, kLabelColumn, kSuccessRow, "Réussite:"_cp);
+  ui::WriteAt(p, kLabelColumn, kSpeedRow, "Vitesse:");
+  ui::WriteAt(p, kLabelColumn, kLiveRow, "Temps:");
+  ui::WriteAt(p, kKeystrokesLabelColumn, kLiveRow, "Frappes:");
+  ui::WriteAt(p, kErrorsLabelColumn, kLiveRow, "Erreurs:");
+}
+
 void DrawStatistics(ui::Toolkit& p, TrainingState& t) {
   ui::HidePointer(p);
   ui::HideCursor(p);
   DrawGauge(p, kSuccessRow);
   DrawGauge(p, kSpeedRow);
   ui::SetColours(p, kWhite, kLightGrey);
-  ui::WriteAt(p, 15, 15, "95-");
-  ui::WriteAt(p, 57, 15, "100");
-  ui::WriteAt(p, 15, 18, "10-");
-  ui::WriteAt(p, 37, 18, "20");
-  ui::WriteAt(p, 57, 18, "30+");
+  ui::WriteAt(p, kGaugeColumn, kSuccessRow + 1, "95-");
+  ui::WriteAt(p, 57, kSuccessRow + 1, "100");
+  ui::WriteAt(p, kGaugeColumn, kSpeedRow + 1, "10-");
+  ui::WriteAt(p, 37, kSpeedRow + 1, "20");
+  ui::WriteAt(p, 57, kSpeedRow + 1, "30+");
 
   t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
   t.WordsPerMinute = WordsPerMinuteOf(t.Words, CountedSeconds(p, t));

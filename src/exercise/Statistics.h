@@ -15,6 +15,8 @@ double WordsPerMinuteOf(std::int32_t words, std::int32_t seconds);
 std::string FormatCountedTime(std::int32_t seconds);
 int SuccessMarker(double success_rate);  // 0 to 44 along the gauge
 int SpeedMarker(double words_per_minute);
+// The panel's frame and the labels of its fields.
+void DrawStatisticsFrame(ui::Toolkit& p);
 void DrawStatistics(ui::Toolkit& p, TrainingState& t);
 void RefreshLiveFields(ui::Toolkit& p, TrainingState& t);
 

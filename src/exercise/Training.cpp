@@ -74,13 +74,7 @@ void DrawTrainingScreen(program::Program& p, TrainingState& t) {
 
   ui::HidePointer(p);
   ui::ShowStatus(p, kStatus);
-  ui::DrawFrame(p, 3, 12, 77, 22, "Statistiques");
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, 5, 14, "Réussite:"_cp);
-  ui::WriteAt(p, 5, 17, "Vitesse:");
-  ui::WriteAt(p, 5, 20, "Temps:");
-  ui::WriteAt(p, 31, 20, "Frappes:");
-  ui::WriteAt(p, 59, 20, "Erreurs:");
+  DrawStatisticsFrame(p);
   ui::ShowPointer(p);
   ui::ShowCursor(p);
   DrawStatistics(p, t);
