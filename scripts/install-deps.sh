@@ -20,6 +20,7 @@ test_packages=(
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
   bindfs fuse3
+  chromium poppler-utils
 )
 
 case ${1:-} in

@@ -2,7 +2,8 @@
 // writes a results file for a spreadsheet in the teacher module's order;
 // "fusionner" adds the records of other rooms' files to the working
 // directory's one; "partage" checks that the shared folder passes the
-// results file's lock from one PC to another.
+// results file's lock from one PC to another; "rapport" writes the class
+// report of the journal.
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "report/Commands.h"
 #include "results/ResultsExport.h"
 #include "results/ShareCheck.h"
 
@@ -23,6 +25,8 @@ int UsageError(const std::string& problem) {
             << "Utilisation : palimex-resultats exporter [--format csv|json] [FICHIER]\n"
             << "         ou : palimex-resultats fusionner FICHIER...\n"
             << "         ou : palimex-resultats partage [--duree SECONDES]\n"
+            << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] [--jusqu-a DATE]\n"
+            << "                  [--clavier azerty|bepo] [--journal FICHIER] [-o FICHIER]\n"
             << "Pour en savoir plus : palimex-resultats --help\n";
   return results::kCommandUsage;
 }
@@ -74,6 +78,33 @@ int CheckShare(const std::vector<std::string>& args) {
   return results::CheckShare(".", seconds, std::cout, std::cerr);
 }
 
+int Report(const std::vector<std::string>& args) {
+  report::JournalChoice choice;
+  report::Layout layout = report::Layout::Azerty;
+  std::optional<fs::path> output;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string problem;
+    switch (report::TakeJournalOption(args, i, false, choice, problem)) {
+      case report::OptionTaken::Yes: continue;
+      case report::OptionTaken::Wrong: return UsageError(problem);
+      case report::OptionTaken::No: break;
+    }
+    const std::string& arg = args[i];
+    if (arg == "--clavier" || arg.starts_with("--clavier=")) {
+      const std::string name = arg == "--clavier" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(10);
+      const auto named = report::LayoutNamed(name);
+      if (!named) return UsageError("clavier inconnu « " + name + " » : azerty ou bepo.");
+      layout = *named;
+    } else if (arg == "-o") {
+      if (i + 1 == args.size()) return UsageError("-o attend le nom du fichier à écrire.");
+      output = args[++i];
+    } else {
+      return UsageError("option inconnue « " + arg + " ».");
+    }
+  }
+  return report::WriteClassReport(".", choice, layout, output, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,10 +112,11 @@ int main(int argc, char** argv) {
   if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
-  if (args.empty()) return UsageError("que faire ? exporter, fusionner ou partage.");
+  if (args.empty()) return UsageError("que faire ? exporter, fusionner, partage ou rapport.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "exporter") return Export(rest);
   if (args[0] == "fusionner") return Merge(rest);
   if (args[0] == "partage") return CheckShare(rest);
-  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner ou partage.");
+  if (args[0] == "rapport") return Report(rest);
+  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner, partage ou rapport.");
 }

@@ -1,0 +1,280 @@
+#include "report/ClassReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "report/Charts.h"
+#include "report/Html.h"
+#include "report/KeyboardChart.h"
+
+namespace report {
+
+namespace {
+
+constexpr std::size_t kConfusionsShown = 10;
+constexpr std::size_t kWeakKeysShown = 5;
+// Fewer keys than that say nothing about a pupil's hand.
+constexpr std::int64_t kWeakKeyMinimum = 20;
+constexpr double kTopGrade = 20;
+
+// A4 with margins a printer keeps; each class from a new page; a pupil, a
+// chart and its table kept together.
+constexpr std::string_view kStyle = R"(
+@page { size: A4 portrait; margin: 12mm; }
+body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 10pt; color: #000; margin: 0 auto; max-width: 190mm; }
+h1 { font-size: 16pt; } h2 { font-size: 14pt; border-bottom: 2px solid #0072B2; } h3 { font-size: 11pt; margin: 8pt 0 4pt; }
+section.classe { break-before: page; }
+.figure { display: flex; flex-wrap: wrap; gap: 8pt; align-items: flex-start; break-inside: avoid; margin-bottom: 8pt; }
+.eleve { break-inside: avoid; border-top: 1px solid #999; padding-top: 4pt; margin-top: 6pt; }
+.graphe { display: inline-block; vertical-align: top; } .graphe .nom { font-size: 8.5pt; color: #333; }
+table { border-collapse: collapse; font-size: 8.5pt; }
+caption { text-align: left; font-weight: bold; padding-bottom: 2pt; }
+th, td { border: 1px solid #999; padding: 1pt 4pt; text-align: right; }
+th { background: #eee; } td.texte, th.texte { text-align: left; }
+p.note { font-size: 9pt; }
+)";
+
+// A chart under its name, as a reader sees it; screen readers have its title.
+std::string Named(std::string_view name, const std::string& chart) {
+  return "<div class=\"graphe\"><div class=\"nom\">" + Escaped(name) + "</div>" + chart + "</div>";
+}
+
+std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
+std::string TextCell(const std::string& text) { return "<td class=\"texte\">" + text + "</td>"; }
+
+std::string TableHead(std::string_view caption, const std::vector<std::string_view>& headers) {
+  std::string html = "<table><caption>" + Escaped(caption) + "</caption><thead><tr>";
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    html += std::string(i == 0 ? "<th class=\"texte\" scope=\"col\">" : "<th scope=\"col\">") +
+            Escaped(headers[i]) + "</th>";
+  }
+  return html + "</tr></thead><tbody>";
+}
+
+// An axis' top above `value`, in tens.
+double SpeedAxisTop(double value) { return std::max(10.0, 10 * std::ceil(value * 1.1 / 10)); }
+
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count > 1 ? many : one);
+}
+
+std::string KindName(results::ExerciseKind kind) { return kind == results::SpeedKind ? "vitesse" : "frappe"; }
+
+void WriteGrades(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
+  std::vector<double> counts(static_cast<std::size_t>(kTopGrade) + 1);
+  for (const Attempt& attempt : group.Attempts) {
+    counts[static_cast<std::size_t>(std::clamp<std::int64_t>(attempt.Grade, 0, 20))] += 1;
+  }
+  std::vector<ChartPoint> points;
+  for (std::size_t grade = 0; grade < counts.size(); ++grade) points.push_back({std::to_string(grade), counts[grade]});
+  const double max = *std::max_element(counts.begin(), counts.end());
+  out << "<h3>Répartition des notes</h3><div class=\"figure\">"
+      << BarChart(points, "Répartition des notes de la classe " + class_name, max, {520, 170})
+      << TableHead("Notes sur 20", {"Note", "Entraînements"});
+  for (std::size_t grade = 0; grade < counts.size(); ++grade) {
+    if (counts[grade] == 0) continue;
+    out << "<tr>" << TextCell(std::to_string(grade)) << Cell(FrenchNumber(counts[grade], 0)) << "</tr>";
+  }
+  out << "</tbody></table></div>\n";
+}
+
+struct WeekFigures {
+  Date Monday;
+  std::size_t Trainings = 0;
+  double SpeedWpm = 0;     // medians
+  double SuccessRate = 0;
+};
+
+std::vector<WeekFigures> Weeks(const ClassSummary& group) {
+  std::map<Date, std::pair<std::vector<double>, std::vector<double>>> weeks;  // speeds, success rates
+  for (const Attempt& attempt : group.Attempts) {
+    auto& week = weeks[MondayOf(attempt.Day)];
+    week.first.push_back(attempt.SpeedWpm);
+    week.second.push_back(attempt.SuccessRate);
+  }
+  std::vector<WeekFigures> figures;
+  for (const auto& [monday, week] : weeks) {
+    figures.push_back({monday, week.first.size(), Median(week.first), Median(week.second)});
+  }
+  return figures;
+}
+
+void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
+  const std::vector<WeekFigures> weeks = Weeks(group);
+  std::vector<ChartPoint> speeds;
+  std::vector<ChartPoint> successes;
+  double top_speed = 0;
+  for (const WeekFigures& week : weeks) {
+    speeds.push_back({FrenchDate(week.Monday, false), week.SpeedWpm});
+    successes.push_back({FrenchDate(week.Monday, false), week.SuccessRate});
+    top_speed = std::max(top_speed, week.SpeedWpm);
+  }
+  out << "<h3>Semaine après semaine</h3><div class=\"figure\"><div>"
+      << Named("Vitesse médiane (mots par minute)",
+               LineChart(speeds, "Vitesse médiane (mots par minute) de la classe " + class_name +
+                                     ", semaine par semaine", 0, SpeedAxisTop(top_speed), "", {360, 140}))
+      << Named("Taux de réussite médian",
+               LineChart(successes, "Taux de réussite médian de la classe " + class_name + ", semaine par semaine",
+                         0, 100, "%", {360, 140}))
+      << "</div>"
+      << TableHead("Médianes par semaine", {"Semaine du", "Entraînements", "Vitesse (mots/min)", "Réussite"});
+  for (const WeekFigures& week : weeks) {
+    out << "<tr>" << TextCell(FrenchDate(week.Monday)) << Cell(std::to_string(week.Trainings))
+        << Cell(FrenchNumber(week.SpeedWpm, 1)) << Cell(Percent(week.SuccessRate, 1, true)) << "</tr>";
+  }
+  out << "</tbody></table></div>\n";
+}
+
+void WriteKeyboard(const ClassSummary& group, const std::string& class_name, const JournalSummary& summary,
+                   Layout layout, std::ostream& out) {
+  const KeyboardFigures figures = FiguresOf(layout, group.Characters, summary.Names);
+  const std::vector<KeyCap>& keys = KeysOf(layout);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (figures.ByKey[i].Awaited() > 0) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return figures.ByKey[a].Wrong * figures.ByKey[b].Awaited() > figures.ByKey[b].Wrong * figures.ByKey[a].Awaited();
+  });
+  out << "<h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout)) << ")</h3><div class=\"figure\">"
+      << KeyboardChart(layout, figures,
+                       "Clavier " + std::string(LayoutName(layout)) + " de la classe " + class_name +
+                           ", chaque touche colorée selon son taux d'erreur")
+      << TableHead("Taux d'erreur par touche", {"Touche", "Frappes", "Erreurs", "Taux d'erreur"});
+  const auto row = [&](const std::string& label, const KeyCounts& counts) {
+    out << "<tr>" << TextCell(label) << Cell(std::to_string(counts.Awaited())) << Cell(std::to_string(counts.Wrong))
+        << Cell(Percent(counts.ErrorRate())) << "</tr>";
+  };
+  for (const std::size_t i : order) {
+    const KeyCap& key = keys[i];
+    std::string label = CharacterLabel(key.Base);
+    if (!key.Shifted.empty()) label += " " + Escaped(key.Shifted);
+    row(label, figures.ByKey[i]);
+  }
+  for (const WeakCharacter& off : figures.OffKeyboard) row(CharacterLabel(off.Character) + " (hors clavier)", off.Counts);
+  out << "</tbody></table></div>\n";
+}
+
+void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, std::ostream& out) {
+  const std::vector<ConfusionCount> confusions = group.Characters.MostFrequentConfusions(kConfusionsShown, summary.Names);
+  out << "<h3>Les confusions les plus fréquentes</h3>";
+  if (confusions.empty()) {
+    out << "<p>Aucune erreur de frappe.</p>\n";
+    return;
+  }
+  out << TableHead("Caractère attendu → caractère tapé", {"Attendu", "Tapé", "Fois"});
+  for (const ConfusionCount& confusion : confusions) {
+    out << "<tr>" << TextCell(CharacterLabel(confusion.Awaited)) << TextCell(CharacterLabel(confusion.Typed))
+        << Cell(std::to_string(confusion.Count)) << "</tr>";
+  }
+  out << "</tbody></table>\n";
+}
+
+std::string WeakKeys(const PupilSummary& pupil, const JournalSummary& summary) {
+  const std::vector<WeakCharacter> weak = pupil.Characters.Weakest(kWeakKeysShown, kWeakKeyMinimum, summary.Names);
+  if (weak.empty()) return "<p class=\"note\">Touches les plus manquées : aucune.</p>";
+  std::string html = "<p class=\"note\">Touches les plus manquées : ";
+  for (std::size_t i = 0; i < weak.size(); ++i) {
+    html += (i == 0 ? "" : ", ") + std::string("<b>") + CharacterLabel(weak[i].Character) + "</b> " +
+            Percent(weak[i].Counts.ErrorRate()) + " (" + std::to_string(weak[i].Counts.Wrong) + " sur " +
+            std::to_string(weak[i].Counts.Awaited()) + ")";
+  }
+  return html + ".</p>";
+}
+
+void WritePupil(const std::string& name, const PupilSummary& pupil, const JournalSummary& summary, std::ostream& out) {
+  std::vector<ChartPoint> grades, speeds, successes;
+  double top_speed = 0;
+  for (const Attempt& attempt : pupil.Attempts) {
+    const std::string day = FrenchDate(attempt.Day, false);
+    grades.push_back({day, static_cast<double>(attempt.Grade)});
+    speeds.push_back({day, attempt.SpeedWpm});
+    successes.push_back({day, attempt.SuccessRate});
+    top_speed = std::max(top_speed, attempt.SpeedWpm);
+  }
+  constexpr ChartSize kSmall{200, 90};
+  out << "<div class=\"eleve\"><h3>" << Escaped(name) << "</h3><div class=\"figure\"><div>"
+      << Named("Note sur 20", LineChart(grades, "Notes de " + name, 0, kTopGrade, "", kSmall))
+      << Named("Vitesse (mots/min)",
+               LineChart(speeds, "Vitesse (mots par minute) de " + name, 0, SpeedAxisTop(top_speed), "", kSmall))
+      << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall)) << "</div>"
+      << TableHead("Entraînements notés de " + name, {"Date", "Exercice", "Note", "Vitesse (mots/min)", "Réussite"});
+  for (const Attempt& attempt : pupil.Attempts) {
+    out << "<tr>" << TextCell(FrenchDate(attempt.Day)) << TextCell(KindName(attempt.Kind))
+        << Cell(std::to_string(attempt.Grade)) << Cell(FrenchNumber(attempt.SpeedWpm, 1))
+        << Cell(Percent(attempt.SuccessRate, 1, true)) << "</tr>";
+  }
+  out << "</tbody></table></div>" << WeakKeys(pupil, summary) << "</div>\n";
+}
+
+std::string ClassAnchor(std::size_t index) { return "classe-" + std::to_string(index + 1); }
+
+void WriteClass(std::size_t index, const std::string& class_name, const ClassSummary& group,
+                const JournalSummary& summary, Layout layout, std::ostream& out) {
+  out << "<section class=\"classe\" id=\"" << ClassAnchor(index) << "\"><h2>Classe " << Escaped(class_name) << "</h2>"
+      << "<p>" << Counted(group.Pupils.size(), "élève", "élèves") << ", "
+      << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << ".</p>\n";
+  const std::string escaped = Escaped(class_name);
+  WriteGrades(group, escaped, out);
+  WriteWeeks(group, escaped, out);
+  WriteKeyboard(group, escaped, summary, layout, out);
+  WriteConfusions(group, summary, out);
+  out << "<h3>Élève par élève</h3>\n";
+  for (const auto& [name, pupil] : group.Pupils) WritePupil(name, pupil, summary, out);
+  out << "</section>\n";
+}
+
+std::string PeriodText(const JournalSummary& summary, const Selection& chosen) {
+  const std::optional<Date> from = chosen.From ? chosen.From : summary.First;
+  const std::optional<Date> until = chosen.Until ? chosen.Until : summary.Last;
+  if (!from || !until) return "aucun entraînement noté";
+  return "du " + FrenchDate(*from) + " au " + FrenchDate(*until);
+}
+
+void WriteHeading(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
+  out << "<h1>Palimex : rapport des entraînements</h1><p>"
+      << (options.Chosen.ClassName ? "Classe " + Escaped(*options.Chosen.ClassName) : std::string("Toutes les classes"))
+      << ", " << PeriodText(summary, options.Chosen) << ". Clavier " << Escaped(LayoutName(options.Keyboard))
+      << ".</p>\n";
+  if (summary.Classes.empty()) {
+    out << "<p>Le journal ne contient aucun entraînement noté pour cette demande.</p>\n";
+  } else {
+    out << "<nav><ul>";
+    std::size_t index = 0;
+    for (const auto& [class_name, group] : summary.Classes) {
+      out << "<li><a href=\"#" << ClassAnchor(index++) << "\">Classe " << Escaped(class_name) << "</a> : "
+          << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << "</li>";
+    }
+    out << "</ul></nav>\n";
+  }
+  out << "<p class=\"note\">Les figures viennent des entraînements notés (cinq minutes au moins), les seuls où la "
+         "classe et le nom de l'élève sont connus."
+      << (summary.Ungraded > 0 ? " Sans note, donc laissés de côté : " +
+                                     Counted(summary.Ungraded, "entraînement", "entraînements") + "."
+                               : std::string())
+      << (summary.Skipped > 0 ? " Lignes du journal incomplètes ou illisibles, laissées de côté : " +
+                                    std::to_string(summary.Skipped) + "."
+                              : std::string())
+      << " Le taux d'erreur d'une touche compte les frappes fausses faites quand l'un de ses caractères était "
+         "attendu, sur toutes les frappes faites alors ; vitesses et taux de réussite sont ceux qu'affichait "
+         "l'entraînement.</p>\n";
+}
+
+}  // namespace
+
+void WriteReport(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
+  out << "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
+      << "<meta name=\"viewport\" content=\"width=device-width\">"
+      << "<title>Palimex : rapport des entraînements</title><style>" << kStyle << "</style></head><body>\n";
+  WriteHeading(summary, options, out);
+  std::size_t index = 0;
+  for (const auto& [class_name, group] : summary.Classes) {
+    WriteClass(index++, class_name, group, summary, options.Keyboard, out);
+  }
+  out << "</body></html>\n";
+}
+
+}  // namespace report

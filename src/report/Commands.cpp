@@ -1,0 +1,179 @@
+#include "report/Commands.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "exercise/PhraseFile.h"
+#include "platform/host/DosNames.h"
+#include "platform/host/FileIo.h"
+#include "platform/machine/Cp437.h"
+#include "report/ClassReport.h"
+#include "report/JournalSummary.h"
+#include "report/TargetedPhrases.h"
+#include "results/Journal.h"
+#include "results/ResultsExport.h"
+
+namespace report {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The characters a targeted file trains, and the most it names in its title.
+constexpr std::size_t kTargetedCharacters = 6;
+
+std::string Quoted(const fs::path& path) { return "« " + path.lexically_normal().string() + " »"; }
+
+fs::path JournalPath(const fs::path& dir, const JournalChoice& choice) {
+  if (choice.Journal) return *choice.Journal;
+  return results::JournalFilePath(dir);
+}
+
+// The chosen trainings, or nothing when the journal cannot be read (`err` told why).
+std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice, std::string_view command,
+                                      std::ostream& err) {
+  const fs::path path = JournalPath(dir, choice);
+  std::ifstream journal(path, std::ios::binary);
+  if (platform::KindOf(path) != platform::HostFileKind::Regular || !journal) {
+    err << command << "impossible de lire le journal " << Quoted(path)
+        << (fs::exists(path) ? "." : " : il n'existe pas (aucun entraînement n'a encore été fait ici ?).") << "\n";
+    return std::nullopt;
+  }
+  return Summarise(journal, choice.Chosen);
+}
+
+std::string Whom(const Selection& chosen) {
+  if (chosen.PupilName) return *chosen.PupilName;
+  if (chosen.ClassName) return *chosen.ClassName;
+  return "toutes les classes";
+}
+
+std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostream& err) {
+  std::vector<std::string> phrases;
+  for (const fs::path& file : files) {
+    const std::optional<exercise::PhraseFileLines> lines = exercise::ReadPhraseFileLines(file);
+    if (!lines) {
+      err << "palimex-phrases : impossible de lire " << Quoted(file) << ".\n";
+      return {};
+    }
+    for (const exercise::PhraseText& phrase : exercise::KeptPhrases(*lines).Phrases) {
+      if (!phrase.View().empty()) phrases.emplace_back(phrase.View());
+    }
+  }
+  return phrases;
+}
+
+}  // namespace
+
+OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
+                              JournalChoice& choice, std::string& problem) {
+  const std::string& arg = args[i];
+  const std::size_t equals = arg.find('=');
+  const std::string option = arg.substr(0, equals);
+  const bool known = option == "--journal" || option == "--classe" || option == "--depuis" ||
+                     option == "--jusqu-a" || (pupils && option == "--eleve");
+  if (!known) return OptionTaken::No;
+  std::optional<std::string> value;
+  if (equals != std::string::npos) {
+    value = arg.substr(equals + 1);
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+  }
+  if (!value || value->empty()) {
+    problem = option + " attend une valeur.";
+    return OptionTaken::Wrong;
+  }
+  if (option == "--journal") {
+    choice.Journal = *value;
+  } else if (option == "--classe") {
+    choice.Chosen.ClassName = *value;
+  } else if (option == "--eleve") {
+    choice.Chosen.PupilName = *value;
+  } else {
+    const std::optional<Date> day = DateNamed(*value);
+    if (!day) {
+      problem = "date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
+      return OptionTaken::Wrong;
+    }
+    (option == "--depuis" ? choice.Chosen.From : choice.Chosen.Until) = *day;
+  }
+  return OptionTaken::Yes;
+}
+
+int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout layout, const std::optional<fs::path>& output,
+                     std::ostream& out, std::ostream& err) {
+  constexpr std::string_view kCommand = "palimex-resultats : ";
+  const std::optional<JournalSummary> summary = Summary(dir, choice, kCommand, err);
+  if (!summary) return results::kCommandFailed;
+  const ReportOptions options{layout, choice.Chosen};
+  if (!output) {
+    WriteReport(*summary, options, out);
+    return results::kCommandDone;
+  }
+  // Written as it is made: a school's report runs to tens of megabytes. A
+  // report cut short by a full disk is removed, never left as if whole; a
+  // read-only file stays as it is, whoever asks.
+  const platform::HostFileKind kind = platform::KindOf(*output);
+  std::ofstream html;
+  if (kind == platform::HostFileKind::Missing ||
+      (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(*output))) {
+    html.open(*output, std::ios::binary | std::ios::trunc);
+  }
+  const bool opened = html.is_open();
+  if (opened) WriteReport(*summary, options, html);
+  html.close();
+  if (!opened || html.fail()) {
+    std::error_code ignored;
+    if (opened) fs::remove(*output, ignored);
+    err << kCommand << "impossible d'écrire " << Quoted(*output) << " (fichier ou dossier protégé en écriture, "
+        << "ou disque plein ?).\n";
+    return results::kCommandFailed;
+  }
+  out << Quoted(*output) << " écrit : " << summary->Classes.size()
+      << (summary->Classes.size() > 1 ? " classes.\n" : " classe.\n");
+  return results::kCommandDone;
+}
+
+int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const std::vector<fs::path>& phrase_files, std::size_t count,
+                         const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
+  constexpr std::string_view kCommand = "palimex-phrases : ";
+  if (output && !IsShortPhraseFileName(output->filename().string())) {
+    err << kCommand << Quoted(output->filename()) << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
+        << "chiffres, « _ » ou « - », puis .PLX.\n";
+    return results::kCommandUsage;
+  }
+  const std::optional<JournalSummary> summary = Summary(dir, choice, kCommand, err);
+  if (!summary) return results::kCommandFailed;
+  const Misses misses = MissesOf(*summary);
+  const std::vector<std::uint8_t> targets = MostMissed(misses, kTargetedCharacters);
+  if (targets.empty()) {
+    err << kCommand << "aucun caractère manqué dans les entraînements notés de " << Whom(choice.Chosen)
+        << " : rien à cibler.\n";
+    return results::kCommandFailed;
+  }
+  const std::vector<std::string> phrases = PhrasesOf(phrase_files, err);
+  const std::vector<std::string> chosen = RichestPhrases(phrases, misses, targets, count);
+  if (chosen.empty()) {
+    if (!phrases.empty()) err << kCommand << "aucune phrase de ces fichiers ne contient les caractères manqués.\n";
+    return results::kCommandFailed;
+  }
+  const std::string title = TargetedTitle(platform::Utf8ToCp437(Whom(choice.Chosen)), targets);
+  std::optional<fs::path> name = output;
+  if (!name) {
+    const std::optional<std::string> free_name = TargetedFileName(Whom(choice.Chosen), [&](const std::string& candidate) {
+      return platform::FindFile(dir, candidate).has_value();
+    });
+    if (free_name) name = dir / *free_name;
+  }
+  if (!name || !platform::CreateFileWith(*name, TargetedFile(title, chosen))) {
+    err << kCommand << "impossible d'écrire " << (name ? Quoted(*name) : std::string("le fichier"))
+        << (name && fs::exists(*name) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
+                                      : " (dossier protégé en écriture ou disque plein ?).\n");
+    return results::kCommandFailed;
+  }
+  out << Quoted(*name) << " écrit : " << chosen.size() << " phrases, titre « "
+      << platform::Cp437ToUtf8(title) << " ».\n";
+  return results::kCommandDone;
+}
+
+}  // namespace report

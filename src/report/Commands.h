@@ -1,0 +1,46 @@
+// The companions' commands over the journal: palimex-resultats rapport and
+// palimex-phrases cibler. Reports in French go to `out`, problems to `err`;
+// the answer is the exit status (results::kCommandDone, ...Failed, ...Usage).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/Keyboard.h"
+#include "report/Selection.h"
+
+namespace report {
+
+struct JournalChoice {
+  std::optional<std::filesystem::path> Journal;  // none: the PALIMEX.JNL of the command's folder
+  Selection Chosen;
+};
+
+// Takes the option at args[i] (and its value, advancing i) when it is one
+// that chooses the trainings: --journal FICHIER, --classe CLASSE,
+// --depuis DATE, --jusqu-a DATE, and --eleve NOM when `pupils`; each also as
+// --option=valeur. Nothing when it is none of them; a problem, in French,
+// when its value is missing or wrong.
+enum class OptionTaken { No, Yes, Wrong };
+OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
+                              JournalChoice& choice, std::string& problem);
+
+// `dir` is the folder the command works in, where the journal is by default.
+
+// The report of the chosen trainings in HTML, into the file `output` (made
+// anew) or to `out`.
+int WriteClassReport(const std::filesystem::path& dir, const JournalChoice& choice, Layout layout, const std::optional<std::filesystem::path>& output,
+                     std::ostream& out, std::ostream& err);
+
+// The phrase file for the chosen trainings, of at most `count` phrases taken
+// from `phrase_files`, written as the new file `output` or, without one,
+// under a short name made from the class or pupil, in `dir`.
+int WriteTargetedPhrases(const std::filesystem::path& dir, const JournalChoice& choice, const std::vector<std::filesystem::path>& phrase_files,
+                         std::size_t count, const std::optional<std::filesystem::path>& output, std::ostream& out,
+                         std::ostream& err);
+
+}  // namespace report

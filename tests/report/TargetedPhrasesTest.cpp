@@ -1,0 +1,127 @@
+#include "report/TargetedPhrases.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exercise/PhraseFile.h"
+#include "platform/machine/Cp437.h"
+#include "report/Commands.h"
+#include "results/Journal.h"
+#include "results/ResultsExport.h"
+#include "support/Scenario.h"
+
+namespace report {
+namespace {
+
+namespace fs = std::filesystem;
+using palimex::testing::ReadBytes;
+using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
+
+std::uint8_t Code(std::string_view utf8) { return static_cast<std::uint8_t>(platform::Utf8ToCp437(utf8)[0]); }
+
+TEST(TargetedPhrasesTest, TrainsTheMostMissedCharactersButTheSpace) {
+  Misses misses{};
+  misses[Code("é")] = 9;
+  misses[' '] = 50;
+  misses['e'] = 4;
+  misses['z'] = 4;
+  misses[Code("ç")] = 6;
+  EXPECT_EQ(MostMissed(misses, 3), (std::vector<std::uint8_t>{Code("é"), Code("ç"), 'e'}));
+}
+
+TEST(TargetedPhrasesTest, ChoosesThePhrasesRichestInTheMissedCharactersByWeight) {
+  Misses misses{};
+  misses[Code("é")] = 10;
+  misses['z'] = 1;
+  const std::vector<std::string> phrases = {
+      platform::Utf8ToCp437("Un zèbre zézaie."),   // é 10 + z z z 3 = 13
+      platform::Utf8ToCp437("L'été est là."),      // é é 20
+      "Rien a voir.",                              // nothing to train
+      platform::Utf8ToCp437("L'été est là."),      // the same again
+      "Zazie zozote.",                             // z z z 3 (Z is another character)
+  };
+  const std::vector<std::uint8_t> targets = {Code("é"), 'z'};
+  EXPECT_EQ(RichestPhrases(phrases, misses, targets, 10),
+            (std::vector<std::string>{phrases[1], phrases[0], phrases[4]}));
+  EXPECT_EQ(RichestPhrases(phrases, misses, targets, 1), (std::vector<std::string>{phrases[1]}));
+}
+
+TEST(TargetedPhrasesTest, NamesThatTheConfigurationDialogLists) {
+  for (const char* name : {"CI5E3.PLX", "cible_2.plx", "A.PLX", "ABCDEFGH.PLX"}) {
+    EXPECT_TRUE(IsShortPhraseFileName(name)) << name;
+  }
+  for (const char* name : {"ABCDEFGHI.PLX", ".PLX", "CIBLE.TXT", "CI 5E3.PLX", "CIBLÉ.PLX", "CI5E3.PLX.PLX"}) {
+    EXPECT_FALSE(IsShortPhraseFileName(name)) << name;
+  }
+  const auto none_taken = [](const std::string&) { return false; };
+  EXPECT_EQ(TargetedFileName("5E3", none_taken), "CI5E3.PLX");
+  EXPECT_EQ(TargetedFileName("DUPONT Marie-Lou", none_taken), "CIDUPONT.PLX");
+  EXPECT_EQ(TargetedFileName("Léa", none_taken), "CILA.PLX");
+  const auto first_two_taken = [](const std::string& name) { return name == "CIDUPONT.PLX" || name == "CIDUPON1.PLX"; };
+  EXPECT_EQ(TargetedFileName("DUPONT", first_two_taken), "CIDUPON2.PLX");
+  EXPECT_FALSE(TargetedFileName("5E3", [](const std::string&) { return true; }));
+}
+
+class TargetCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    results::JournalEntry marie;
+    marie.Start = "2026-11-02T09:05:00+01:00";
+    marie.Grade = results::JournalGrade{12, "5E3", "DUPONT Marie"};
+    marie.Characters = {{"é", 20, 9, {{"e", 9}}}, {"ç", 5, 4, {{"c", 4}}}, {" ", 80, 30, {{"n", 30}}}};
+    results::JournalEntry hugo;
+    hugo.Start = "2026-11-03T09:05:00+01:00";
+    hugo.Grade = results::JournalGrade{15, "4E2", "BERNARD Hugo"};
+    hugo.Characters = {{"s", 20, 12, {{"d", 12}}}};
+    WriteBytes(dir_.Path() / "PALIMEX.JNL", results::JournalLine(marie) + results::JournalLine(hugo));
+    WriteBytes(dir_.Path() / "PHRASES.PLX", platform::Utf8ToCp437("@Mes phrases\r\nLe garçon a été sage.\r\n"
+                                                                 "Ses sœurs sont sorties.\r\nL'été.\r\nRien.\r\n"));
+  }
+
+  int Target(std::optional<std::string> class_name, std::optional<fs::path> output = std::nullopt) {
+    JournalChoice choice;
+    choice.Chosen.ClassName = std::move(class_name);
+    out_.str("");
+    err_.str("");
+    return WriteTargetedPhrases(dir_.Path(), choice, {dir_.Path() / "PHRASES.PLX"}, 30, output, out_, err_);
+  }
+
+  TempDir dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(TargetCommandTest, WritesAPhraseFileThatTheTrainingsReadTitledForTheClass) {
+  ASSERT_EQ(Target("5E3"), results::kCommandDone) << err_.str();
+  const exercise::PhraseFileContent file = exercise::DecodePhraseFile(ReadBytes(dir_.Path() / "CI5E3.PLX"));
+  ASSERT_TRUE(file.Title);
+  EXPECT_EQ(platform::Cp437ToUtf8(file.Title->View()), "Cible 5E3 : é ç");
+  std::vector<std::string> phrases;
+  for (const exercise::PhraseText& phrase : file.Phrases) phrases.push_back(platform::Cp437ToUtf8(phrase.View()));
+  // The pupils of 4E2 missed s, which 5E3's file does not train.
+  EXPECT_EQ(phrases, (std::vector<std::string>{"Le garçon a été sage.", "L'été."}));
+  EXPECT_NE(out_.str().find("CI5E3.PLX"), std::string::npos) << out_.str();
+
+  // Never over a file: the next one takes another name.
+  ASSERT_EQ(Target("5E3"), results::kCommandDone) << err_.str();
+  EXPECT_TRUE(fs::exists(dir_.Path() / "CI5E31.PLX"));
+}
+
+TEST_F(TargetCommandTest, RefusesWhatItCannotDoAndWritesNothing) {
+  EXPECT_EQ(Target("5E3", dir_.Path() / "PHRASES.PLX"), results::kCommandFailed);
+  EXPECT_NE(err_.str().find("existe déjà"), std::string::npos) << err_.str();
+  EXPECT_EQ(Target("5E3", dir_.Path() / "CIBLE-5E3.PLX"), results::kCommandUsage);
+  EXPECT_EQ(Target("6E1"), results::kCommandFailed);  // no training of that class
+  EXPECT_NE(err_.str().find("rien à cibler"), std::string::npos) << err_.str();
+  fs::remove(dir_.Path() / "PALIMEX.JNL");
+  EXPECT_EQ(Target("5E3"), results::kCommandFailed);
+  EXPECT_NE(err_.str().find("il n'existe pas"), std::string::npos) << err_.str();
+  EXPECT_FALSE(fs::exists(dir_.Path() / "CI5E3.PLX"));
+}
+
+}  // namespace
+}  // namespace report
