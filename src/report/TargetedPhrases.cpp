@@ -4,6 +4,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "config/ConfigDialog.h"
 #include "platform/machine/Cp437.h"
 
 namespace report {
@@ -61,10 +62,16 @@ std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
 }
 
 std::string TargetedTitle(std::string_view whom_cp437, const std::vector<std::uint8_t>& targets) {
-  std::string title = "Cible " + std::string(whom_cp437) + " :";
-  for (const std::uint8_t code : targets) {
+  // The whole title within the configuration dialog's list: the characters
+  // missed least give up their place first, down to one, then the end of a
+  // long name. Each character takes two columns, its space before it.
+  const std::size_t room = config::kPhraseListWidth - std::string_view("Cible  :").size();
+  std::size_t shown = targets.size();
+  while (shown > 1 && whom_cp437.size() + 2 * shown > room) --shown;
+  std::string title = "Cible " + std::string(whom_cp437.substr(0, room - 2 * shown)) + " :";
+  for (std::size_t i = 0; i < shown; ++i) {
     title += ' ';
-    title += static_cast<char>(code);
+    title += static_cast<char>(targets[i]);
   }
   return title;
 }

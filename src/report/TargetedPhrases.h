@@ -36,7 +36,8 @@ std::vector<std::uint8_t> MostMissed(const Misses& misses, std::size_t count);
 std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases, const Misses& misses,
                                         const std::vector<std::uint8_t>& targets, std::size_t count);
 
-// "Cible 5E3 : é è ç" (code page 437): for whom, and the characters trained.
+// "Cible 5E3 : é è ç" (code page 437): for whom, and the characters trained,
+// as many as the configuration dialog's list shows whole.
 std::string TargetedTitle(std::string_view whom_cp437, const std::vector<std::uint8_t>& targets);
 
 // The file's bytes: the title line, then one phrase a line, CR LF ended.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigDialog.h"
 #include "exercise/PhraseFile.h"
 #include "platform/machine/Cp437.h"
 #include "report/Commands.h"
@@ -48,6 +49,16 @@ TEST(TargetedPhrasesTest, ChoosesThePhrasesRichestInTheMissedCharactersByWeight)
   EXPECT_EQ(RichestPhrases(phrases, misses, targets, 10),
             (std::vector<std::string>{phrases[1], phrases[0], phrases[4]}));
   EXPECT_EQ(RichestPhrases(phrases, misses, targets, 1), (std::vector<std::string>{phrases[1]}));
+}
+
+TEST(TargetedPhrasesTest, TitlesThatTheConfigurationDialogShowsWhole) {
+  const std::vector<std::uint8_t> six = {'a', 'b', 'c', 'd', 'e', 'f'};
+  EXPECT_EQ(TargetedTitle("5E3", six), "Cible 5E3 : a b c d e f");
+  EXPECT_EQ(TargetedTitle("DUPONT Marie-Lou", six), "Cible DUPONT Marie-Lou : a b c");
+  EXPECT_EQ(TargetedTitle("DE LA FONTAINE Jean-Baptiste", six), "Cible DE LA FONTAINE Jean-B : a");
+  for (const std::string_view whom : {"5E3", "DUPONT Marie-Lou", "DE LA FONTAINE Jean-Baptiste"}) {
+    EXPECT_LE(TargetedTitle(whom, six).size(), config::kPhraseListWidth) << whom;
+  }
 }
 
 TEST(TargetedPhrasesTest, NamesThatTheConfigurationDialogLists) {
