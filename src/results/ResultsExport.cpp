@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <system_error>
 
@@ -27,46 +28,30 @@ constexpr std::string_view kNoLock =
 
 std::string_view KindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
 
-// A field quoted where it must be. A text that a spreadsheet would take for
-// a formula (a pupil may type "=..." as a name) is kept as text by a
-// leading apostrophe, as spreadsheets themselves mark text.
-std::string CsvField(std::string text) {
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-    text.insert(0, "'");
-  }
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+// A text field, always quoted: a spreadsheet told to take quoted fields as
+// text then keeps a class "5E3" as a text instead of the number 5000. A
+// text that a spreadsheet would take for a formula (a pupil may type
+// "=..." as a name) is kept as text by a leading apostrophe, as
+// spreadsheets themselves mark text.
+std::string CsvText(std::string_view text) {
   std::string quoted = "\"";
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) quoted += '\'';
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 
 void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
-  out << "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n";
+  out << "\xEF\xBB\xBF" << CsvText("Classe") << ";" << CsvText("Nom") << ";" << CsvText("Note") << ";"
+      << CsvText("Exercice") << "\r\n";
   for (const ResultEntry& entry : entries) {
-    out << CsvField(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
-        << CsvField(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade} << ";"
-        << KindName(entry.Kind) << "\r\n";
+    out << CsvText(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
+        << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade} << ";"
+        << CsvText(KindName(entry.Kind)) << "\r\n";
   }
 }
 
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xF];
-      json += kHex[c & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
+// One object a line, written as it goes, so that a large file's export is
+// never held whole.
 void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
   if (entries.empty()) {
     out << "[]\n";
@@ -75,10 +60,12 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
   out << "[\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ResultEntry& entry = entries[i];
-    out << "  {\"Classe\": " << JsonString(platform::Cp437ToUtf8AsShown(entry.ClassName.View()))
-        << ", \"Nom\": " << JsonString(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ", \"Note\": "
-        << int{entry.Grade} << ", \"Exercice\": " << JsonString(KindName(entry.Kind)) << "}"
-        << (i + 1 < entries.size() ? ",\n" : "\n");
+    nlohmann::ordered_json object;
+    object["Classe"] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
+    object["Nom"] = platform::Cp437ToUtf8AsShown(entry.Name.View());
+    object["Note"] = int{entry.Grade};
+    object["Exercice"] = KindName(entry.Kind);
+    out << "  " << object.dump() << (i + 1 < entries.size() ? ",\n" : "\n");
   }
   out << "]\n";
 }

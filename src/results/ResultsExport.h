@@ -51,10 +51,11 @@ std::filesystem::path ResultsFilePath(const std::filesystem::path& dir);
 
 enum class ExportFormat { Csv, Json };
 
-// CSV as French spreadsheets open it without a question: UTF-8 with a
-// byte-order mark, ";" between fields, CR LF line ends, a header line
-// Classe;Nom;Note;Exercice. JSON: an array of objects of the same four
-// fields, the grade a number. Both in UTF-8.
+// CSV for French spreadsheets: UTF-8 with a byte-order mark, ";" between
+// fields, every text in double quotes (so that a spreadsheet told to take
+// quoted fields as text keeps a class "5E3" a text), CR LF line ends, a
+// header line "Classe";"Nom";"Note";"Exercice". JSON: an array of objects
+// of the same four fields, one a line, the grade a number. Both in UTF-8.
 void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, std::ostream& out);
 
 // The companion's commands. Messages in French go to `err`; the answer is

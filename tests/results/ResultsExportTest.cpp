@@ -23,6 +23,9 @@ using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
 using palimex::testing::WriteReadOnlyFile;
 
+// The CSV's header line, after its byte-order mark.
+constexpr std::string_view kHeader = "\xEF\xBB\xBF\"Classe\";\"Nom\";\"Note\";\"Exercice\"\r\n";
+
 std::string Record(std::string_view name, std::string_view class_name, int code) {
   ResultRecord record;
   record.Name = name;
@@ -71,12 +74,11 @@ TEST(ExportResults, CsvForAFrenchSpreadsheetInTheTeacherModulesOrder) {
   EXPECT_EQ(run.Status, kCommandDone);
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.Out,
-            "\xEF\xBB\xBF"
-            "Classe;Nom;Note;Exercice\r\n"
-            "3A;CHâTEAU Agnès;7;Frappe\r\n"
-            "3A;ÉMERY Chloé;15;Vitesse\r\n"
-            "6A;MARTIN Paul;20;Frappe\r\n"
-            "B;NUñEZ José;20;Vitesse\r\n");
+            std::string(kHeader) +
+            "\"3A\";\"CHâTEAU Agnès\";7;\"Frappe\"\r\n"
+            "\"3A\";\"ÉMERY Chloé\";15;\"Vitesse\"\r\n"
+            "\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n"
+            "\"B\";\"NUñEZ José\";20;\"Vitesse\"\r\n");
 }
 
 TEST(ExportResults, JsonOfTheSameFourFieldsTheGradeANumber) {
@@ -84,10 +86,10 @@ TEST(ExportResults, JsonOfTheSameFourFieldsTheGradeANumber) {
   WriteBytes(dir.Path() / "PALIMEX.RES", Room());
   EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES", ExportFormat::Json).Out,
             "[\n"
-            "  {\"Classe\": \"3A\", \"Nom\": \"CHâTEAU Agnès\", \"Note\": 7, \"Exercice\": \"Frappe\"},\n"
-            "  {\"Classe\": \"3A\", \"Nom\": \"ÉMERY Chloé\", \"Note\": 15, \"Exercice\": \"Vitesse\"},\n"
-            "  {\"Classe\": \"6A\", \"Nom\": \"MARTIN Paul\", \"Note\": 20, \"Exercice\": \"Frappe\"},\n"
-            "  {\"Classe\": \"B\", \"Nom\": \"NUñEZ José\", \"Note\": 20, \"Exercice\": \"Vitesse\"}\n"
+            "  {\"Classe\":\"3A\",\"Nom\":\"CHâTEAU Agnès\",\"Note\":7,\"Exercice\":\"Frappe\"},\n"
+            "  {\"Classe\":\"3A\",\"Nom\":\"ÉMERY Chloé\",\"Note\":15,\"Exercice\":\"Vitesse\"},\n"
+            "  {\"Classe\":\"6A\",\"Nom\":\"MARTIN Paul\",\"Note\":20,\"Exercice\":\"Frappe\"},\n"
+            "  {\"Classe\":\"B\",\"Nom\":\"NUñEZ José\",\"Note\":20,\"Exercice\":\"Vitesse\"}\n"
             "]\n");
 }
 
@@ -98,7 +100,7 @@ TEST(ExportResults, ATornLastRecordIsToldAndTheWholeRecordsExported) {
   WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 12).substr(0, 20));
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
   EXPECT_EQ(run.Status, kCommandDamaged);
-  EXPECT_NE(run.Out.find("6A;MARTIN Paul;20;Frappe\r\n"), std::string::npos);
+  EXPECT_NE(run.Out.find("\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n"), std::string::npos);
   EXPECT_EQ(run.Out.find("DUPONT"), std::string::npos);
   EXPECT_NE(run.Err.find("est incomplet (20 octets sur 38)"), std::string::npos) << run.Err;
 }
@@ -112,7 +114,7 @@ TEST(ExportResults, RecordsOfZerosOnlyAreToldAsDamageAndLeftOut) {
   WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + zeros + Record("DUPONT Marie", "6A", 12));
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
   EXPECT_EQ(run.Status, kCommandDamaged);
-  EXPECT_EQ(run.Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n6A;DUPONT Marie;12;Frappe\r\n6A;MARTIN Paul;20;Frappe\r\n");
+  EXPECT_EQ(run.Out, std::string(kHeader) + "\"6A\";\"DUPONT Marie\";12;\"Frappe\"\r\n\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n");
   EXPECT_NE(run.Err.find("est endommagé : 3 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; "
                          "ils sont laissés de côté, les 2 autres sont pris en compte."),
             std::string::npos)
@@ -134,7 +136,7 @@ TEST(ExportResults, AFileOfZerosAloneExportsNoRow) {
   fs::resize_file(file, 10'000 * kRecordSize);
   const CommandRun run = Export(file);
   EXPECT_EQ(run.Status, kCommandDamaged);
-  EXPECT_EQ(run.Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n");
+  EXPECT_EQ(run.Out, kHeader);
   EXPECT_NE(run.Err.find("10000 résultats ne sont faits que de zéros"), std::string::npos) << run.Err;
 }
 
@@ -167,34 +169,34 @@ TEST(ExportResults, AnEmptiedFileAndAReadOnlyCopyAreExported) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.RES", "");
   WriteReadOnlyFile(dir.Path() / "PALIMEX-20261223-101500.RES", Record("MARTIN Paul", "6A", 20));
-  EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES").Out, "\xEF\xBB\xBF" "Classe;Nom;Note;Exercice\r\n");
+  EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES").Out, kHeader);
   EXPECT_EQ(Export(dir.Path() / "PALIMEX.RES", ExportFormat::Json).Out, "[]\n");
   const CommandRun copy = Export(dir.Path() / "PALIMEX-20261223-101500.RES");
   EXPECT_EQ(copy.Status, kCommandDone);
-  EXPECT_NE(copy.Out.find("6A;MARTIN Paul;20;Frappe"), std::string::npos);
+  EXPECT_NE(copy.Out.find("\"6A\";\"MARTIN Paul\";20;\"Frappe\""), std::string::npos);
 }
 
-TEST(WriteResults, CsvQuotesWhereItMustAndKeepsFormulasAsText) {
+TEST(WriteResults, CsvQuotesEveryTextAndKeepsFormulasAsText) {
   const struct {
     std::string_view Name;
-    std::string_view Field;
+    std::string_view ClassName;
+    std::string_view Row;
   } cases[] = {
-      {"DUPONT Marie", "DUPONT Marie"},
-      {"DUPONT; Marie", "\"DUPONT; Marie\""},
-      {"DE \"LA\" TOUR", "\"DE \"\"LA\"\" TOUR\""},
-      {"=HYPERLINK(1)", "'=HYPERLINK(1)"},
-      {"+33 Marie", "'+33 Marie"},
-      {"-1 Marie", "'-1 Marie"},
-      {"@SUM Marie", "'@SUM Marie"},
-      {"=A;B", "\"'=A;B\""},
-      {"DUPONT ", "DUPONT "},
+      {"DUPONT Marie", "5E3", "\"5E3\";\"DUPONT Marie\";0;\"Frappe\""},
+      {"DUPONT; Marie", "4E2", "\"4E2\";\"DUPONT; Marie\";0;\"Frappe\""},
+      {"DE \"LA\" TOUR", "1", "\"1\";\"DE \"\"LA\"\" TOUR\";0;\"Frappe\""},
+      {"=HYPERLINK(1)", "6A", "\"6A\";\"'=HYPERLINK(1)\";0;\"Frappe\""},
+      {"+33 Marie", "+1", "\"'+1\";\"'+33 Marie\";0;\"Frappe\""},
+      {"-1 Marie", "6A", "\"6A\";\"'-1 Marie\";0;\"Frappe\""},
+      {"@SUM Marie", "6A", "\"6A\";\"'@SUM Marie\";0;\"Frappe\""},
+      {"=A;B", "6A", "\"6A\";\"'=A;B\";0;\"Frappe\""},
+      {"DUPONT ", "", "\"\";\"DUPONT \";0;\"Frappe\""},
   };
   for (const auto& c : cases) {
     ResultEntry entry;
     entry.Name = c.Name;
-    entry.ClassName = "6A";
-    const std::string csv = Written({entry}, ExportFormat::Csv);
-    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "6A;" + std::string(c.Field) + ";0;Frappe\r\n") << c.Name;
+    entry.ClassName = c.ClassName;
+    EXPECT_EQ(Written({entry}, ExportFormat::Csv), std::string(kHeader) + std::string(c.Row) + "\r\n") << c.Name;
   }
 }
 
@@ -204,7 +206,7 @@ TEST(WriteResults, JsonEscapesQuotesAndBackslashesAndShowsCodeZeroAsABlank) {
   entry.ClassName = "6A";
   entry.Kind = SpeedKind;
   EXPECT_EQ(Written({entry}, ExportFormat::Json),
-            "[\n  {\"Classe\": \"6A\", \"Nom\": \"A\\\"B\\\\C D\", \"Note\": 0, \"Exercice\": \"Vitesse\"}\n]\n");
+            "[\n  {\"Classe\":\"6A\",\"Nom\":\"A\\\"B\\\\C D\",\"Note\":0,\"Exercice\":\"Vitesse\"}\n]\n");
 }
 
 // The export takes the program's reader's lock: while a PC holds the
@@ -223,7 +225,7 @@ TEST(ExportResults, WaitsForAPcThatIsAppendingAndReadsItsRecordWhole) {
   ASSERT_TRUE(writer.Close());
   const CommandRun run = exported.get();
   EXPECT_EQ(run.Status, kCommandDone);
-  EXPECT_NE(run.Out.find("6A;DUPONT Marie;12;Frappe"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\"6A\";\"DUPONT Marie\";12;\"Frappe\""), std::string::npos) << run.Out;
 }
 
 TEST(MergeResults, AppendsEverySourceInOrderToTheFileThatTheProgramUses) {
