@@ -4,6 +4,7 @@
 
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Printer.h"
+#include "results/ResultsTable.h"
 #include "ui/MessageBox.h"
 
 namespace results {
@@ -12,27 +13,19 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr auto kTopLine =
-    "╔════════╤══════════════════════════════════════════════════╤══════╤══════════╗"_cp;
-constexpr auto kTitleLine =
-    "║ Classe │ Nom                                              │ Note │ Exercice ║"_cp;
-constexpr auto kRuleLine =
-    "╟────────┼──────────────────────────────────────────────────┼──────┼──────────╢"_cp;
-constexpr auto kBottomLine =
-    "╚════════╧══════════════════════════════════════════════════╧══════╧══════════╝"_cp;
-constexpr auto kOuterBar = "║"_cp;
-constexpr auto kInnerBar = "│"_cp;
-
-constexpr std::size_t kClassWidth = 7;
-constexpr std::size_t kLeaderEnd = 47;  // the name and its dots, after one space
-constexpr std::size_t kGradeWidth = 2;
+constexpr std::size_t kGradeDigits = 2;
+// The name and its dots fill the name's column but for a space at each end
+// and the space after the name.
+constexpr std::size_t kLeaderEnd = static_cast<std::size_t>(kPrintedTable.Widths[1]) - 3;
 
 constexpr auto kNotAnswering =
     "L'imprimante ne répond pas. Assurez-vous qu'elle est sous tension et \"on line\" et cliquez "
     "sur <Réessayer>. Pour annuler l'opération, cliquez sur <Annuler>."_cp;
 
 bool WriteHeading(platform::PrintOutput& output) {
-  return output.WriteLine(kTopLine) && output.WriteLine(kTitleLine) && output.WriteLine(kRuleLine);
+  return output.WriteLine(TableLineText(kPrintedTable, TableLine::Top)) &&
+         output.WriteLine(TableLineText(kPrintedTable, TableLine::Title)) &&
+         output.WriteLine(TableLineText(kPrintedTable, TableLine::Rule));
 }
 
 // An output whose heading went through, or none once the teacher cancels.
@@ -46,27 +39,21 @@ std::unique_ptr<platform::PrintOutput> OpenWithHeading(ui::Toolkit& tk) {
 }  // namespace
 
 std::string PrintedEntryLine(const ResultEntry& entry) {
-  const std::string_view class_name = entry.ClassName.View();
-  const std::string_view name = entry.Name.View();
+  const std::array<int, 4>& widths = kPrintedTable.Widths;
+  std::string name(entry.Name.View());
+  name += " ";
+  name.append(kLeaderEnd - entry.Name.Length(), '.');
   std::string grade = std::to_string(entry.Grade);
-  if (grade.size() < kGradeWidth) grade.insert(0, kGradeWidth - grade.size(), ' ');
-  std::string line(kOuterBar.View());
-  line += " ";
-  line += class_name;
-  line.append(kClassWidth - class_name.size(), ' ');
-  line += kInnerBar.View();
-  line += " ";
-  line += name;
-  line += " ";
-  line.append(kLeaderEnd - name.size(), '.');
-  line += " ";
-  line += kInnerBar.View();
-  line += " " + grade + "   ";
-  line += kInnerBar.View();
-  line += " ";
-  line += KindText(entry.Kind);
-  line += "  ";
-  line += kOuterBar.View();
+  if (grade.size() < kGradeDigits) grade.insert(0, kGradeDigits - grade.size(), ' ');
+  std::string line(OuterBar());
+  line += TableCell(entry.ClassName.View(), widths[0]);
+  line += InnerBar();
+  line += TableCell(name, widths[1]);
+  line += InnerBar();
+  line += TableCell(grade, widths[2]);
+  line += InnerBar();
+  line += TableCell(KindText(entry.Kind), widths[3]);
+  line += OuterBar();
   return line;
 }
 
@@ -77,7 +64,7 @@ void PrintResults(ui::Toolkit& tk, const ResultList& list) {
     if (!output->WriteLine(PrintedEntryLine(entry))) return;
   }
   // Nothing is reported from here on.
-  if (output->WriteLine(kBottomLine)) output->Close();
+  if (output->WriteLine(TableLineText(kPrintedTable, TableLine::Bottom))) output->Close();
 }
 
 }  // namespace results

@@ -1,6 +1,6 @@
-// The results as one table on the printer "LPT1": 79 columns drawn with the
-// box characters of code page 437, a heading of three lines, one line per
-// entry and a bottom line, with no page breaks.
+// The results as one table on the printer "LPT1": the printed table's frame
+// (ResultsTable.h), a heading of three lines, one line per entry and a
+// bottom line, with no page breaks.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "program/Program.h"
 #include "results/Printout.h"
 #include "results/ResultsFile.h"
+#include "results/ResultsTable.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -22,30 +23,21 @@ namespace {
 
 constexpr auto kPrompt = " Cliquez sur les boutons et faites défiler les résultats"_cp;
 
-constexpr auto kTopLine =
-    "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗"_cp;
-constexpr auto kTitleLine =
-    "║ Classe │ Nom                                               │ Note │ Exercice ║"_cp;
-constexpr auto kRuleLine =
-    "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢"_cp;
-constexpr auto kBottomLine =
-    "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝"_cp;
-constexpr auto kOuterBar = "║"_cp;
-constexpr auto kInnerBar = "│"_cp;
-constexpr int kInnerBarColumns[] = {10, 62, 69};
+static_assert(kScreenTable.Width() == platform::kColumns);
 
 constexpr int kFirstTableRow = 5;
 constexpr int kTableRows = 17;
 constexpr int kBottomRow = kFirstTableRow + kTableRows;  // 22
 constexpr int kButtonRow = 23;
-constexpr int kClassColumn = 3;
-constexpr int kNameColumn = 12;
-constexpr int kGradeColumn = 64;
-constexpr int kKindColumn = 71;
+// Where an entry's texts start: after a column's bar and one space.
+constexpr int kClassColumn = kScreenTable.BarBefore(0) + 2;
+constexpr int kNameColumn = kScreenTable.BarBefore(1) + 2;
+constexpr int kGradeColumn = kScreenTable.BarBefore(2) + 2;
+constexpr int kKindColumn = kScreenTable.BarBefore(3) + 2;
 // The cells that an entry's texts may take, cleared before each is written.
-constexpr std::size_t kClassWidth = 3;
-constexpr std::size_t kNameWidth = 32;
-constexpr std::size_t kGradeWidth = 2;
+constexpr std::size_t kClassCells = decltype(ResultEntry::ClassName)::kCapacity;
+constexpr std::size_t kNameCells = decltype(ResultEntry::Name)::kCapacity;
+constexpr std::size_t kGradeCells = 2;
 
 // One page is a row fewer than the table shows, so that the last row of a
 // page becomes the first of the next.
@@ -75,15 +67,15 @@ void DrawModuleScreen(program::Program& p) {
 void DrawTable(ui::Toolkit& tk) {
   ui::SetColours(tk, kYellow, kBlue);
   ui::HidePointer(tk);
-  ui::WriteAt(tk, 1, 2, kTopLine);
-  ui::WriteAt(tk, 1, 3, kTitleLine);
-  ui::WriteAt(tk, 1, 4, kRuleLine);
+  ui::WriteAt(tk, 1, 2, TableLineText(kScreenTable, TableLine::Top));
+  ui::WriteAt(tk, 1, 3, TableLineText(kScreenTable, TableLine::Title));
+  ui::WriteAt(tk, 1, 4, TableLineText(kScreenTable, TableLine::Rule));
   for (int row = kFirstTableRow; row < kBottomRow; ++row) {
-    ui::WriteAt(tk, 1, row, kOuterBar);
-    for (const int column : kInnerBarColumns) ui::WriteAt(tk, column, row, kInnerBar);
-    ui::WriteAt(tk, platform::kColumns, row, kOuterBar);
+    ui::WriteAt(tk, kScreenTable.BarBefore(0), row, OuterBar());
+    for (int column = 1; column < 4; ++column) ui::WriteAt(tk, kScreenTable.BarBefore(column), row, InnerBar());
+    ui::WriteAt(tk, kScreenTable.BarBefore(4), row, OuterBar());
   }
-  ui::WriteAt(tk, 1, kBottomRow, kBottomLine);
+  ui::WriteAt(tk, 1, kBottomRow, TableLineText(kScreenTable, TableLine::Bottom));
   ui::ShowPointer(tk);
 }
 
@@ -109,9 +101,9 @@ void DrawResultRows(ui::Toolkit& tk, const ResultList& list) {
   int row = kFirstTableRow;
   for (std::size_t i = first; i < end; ++i, ++row) {
     const ResultEntry& entry = list.Entries[i];
-    ui::WriteAt(tk, kClassColumn, row, std::string(kClassWidth, ' '));
-    ui::WriteAt(tk, kNameColumn, row, std::string(kNameWidth, ' '));
-    ui::WriteAt(tk, kGradeColumn, row, std::string(kGradeWidth, ' '));
+    ui::WriteAt(tk, kClassColumn, row, std::string(kClassCells, ' '));
+    ui::WriteAt(tk, kNameColumn, row, std::string(kNameCells, ' '));
+    ui::WriteAt(tk, kGradeColumn, row, std::string(kGradeCells, ' '));
     ui::WriteAt(tk, kClassColumn, row, entry.ClassName);
     ui::WriteAt(tk, kNameColumn, row, entry.Name);
     ui::WriteAt(tk, kGradeColumn, row, std::to_string(entry.Grade));
