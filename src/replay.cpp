@@ -5,7 +5,10 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "CommandLine.h"
 #include "platform/host/DosNames.h"
 #include "platform/headless/Replay.h"
 #include "shell/Shell.h"
@@ -13,19 +16,24 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: palimex-replay [--dir DIR] [SCRIPT]\n";
+  std::cerr << "Utilisation : palimex-replay [--dir DOSSIER] [SCRIPT]\n"
+               "Pour en savoir plus : palimex-replay --help\n";
   return platform::replay::kScriptErrorStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
+    return 0;
+  }
   std::filesystem::path dir = platform::StartingDirectory();
   std::string script_path;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--dir" && i + 1 < argc) {
-      dir = argv[++i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--dir" && i + 1 < args.size()) {
+      dir = args[++i];
     } else if (script_path.empty() && !arg.starts_with("--")) {
       script_path = arg;
     } else {
@@ -38,7 +46,7 @@ int main(int argc, char** argv) {
   } else {
     std::ifstream file(script_path, std::ios::binary);
     if (!file) {
-      std::cerr << "palimex-replay: cannot read " << script_path << '\n';
+      std::cerr << "palimex-replay : impossible de lire le script « " << script_path << " ».\n";
       return platform::replay::kScriptErrorStatus;
     }
     script.assign(std::istreambuf_iterator<char>(file), {});

@@ -2,13 +2,15 @@
 # Every installed command answers --help and --version in French, as
 # command-line programs do; palimex takes them as it takes its own switches
 # (whole, trimmed, in any case), and its usage text for "/?" stays its own.
-# Usage: HelpTest.sh PREFIX
+# The replay runner of the tests, which is not installed, does the same.
+# The settings of the environment are in the help and the manual page.
+# Usage: HelpTest.sh PREFIX REPLAY
 set -euo pipefail
-prefix=$1
+prefix=$1 replay=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-for command in "$prefix"/bin/*; do
+for command in "$prefix"/bin/* "$replay"; do
   name=$(basename "$command")
   help=$("$command" --help) || fail "$name --help: exit status $?"
   [[ $help == "Utilisation : $name "* ]] || fail "$name --help begins: ${help%%$'\n'*}"
@@ -26,6 +28,12 @@ done
 usage=$("$palimex" /?)
 [[ $usage == "Palimex 2.55 - "* && $usage == *"Syntaxe: PALIMEX  [ /CGA | /EGA ]"* ]] ||
   fail "palimex /? no longer prints its usage: $usage"
+
+manual=$(gzip -dc "$prefix/share/man/man1/palimex.1.gz")
+for variable in PALIMEX_FRONTEND PALIMEX_PRINTER; do
+  [[ $("$palimex" --help) == *"$variable "* ]] || fail "palimex --help says nothing of $variable"
+  [[ $manual == *"$variable"* ]] || fail "man palimex says nothing of $variable"
+done
 
 [ "$failures" -eq 0 ] && echo "every command answers --help and --version"
 exit "$failures"
