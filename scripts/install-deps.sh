@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libwayland-dev
+  libsdl2-dev libwayland-dev libx11-dev
   libcups2-dev
   nlohmann-json3-dev libsimdjson-dev
 )
@@ -16,7 +16,7 @@ test_packages=(
   clang libclang-rt-dev
   tmux
   cups
-  libx11-dev xvfb xdotool evilwm weston
+  xvfb xdotool x11-utils evilwm weston
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
   bindfs fuse3

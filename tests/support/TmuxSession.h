@@ -100,7 +100,9 @@ class TmuxSession {
     return 0;
   }
 
-  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const {
+  // A loaded machine (the whole test command at once, the sanitizers) may
+  // take seconds to show what is awaited.
+  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::milliseconds(15000)) const {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
       if (condition()) return true;

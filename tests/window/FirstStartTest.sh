@@ -17,7 +17,7 @@ command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.palimex.Palimex.d
 (cd / && exec env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} $command) &
 palimex_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Palimex$' | head -1 || true)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Palimex$' | head -1 || true)
 [ -n "$window" ] || { echo "no palimex window"; exit 1; }
 
 for file in "$prefix"/share/palimex/*; do

@@ -3,6 +3,13 @@
 // it, as its password) into each DIR, so that the program starts on its
 // main screen.
 //
+// palimex-window-check --framing-window-manager READY: a window manager of
+// the old kind, without the hints that tell programs of one: it puts each
+// window that asks to be shown in a frame of its own, shows the window and,
+// a second later, the frame, so that the window is mapped a second before it
+// is on the screen. Touches the file READY once it manages the screen; runs
+// until it is killed.
+//
 // palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT:
 // takes a screenshot of the palimex window WINDOW (an X window id) and
 // compares it, dot for dot, with the machine's own rendering (scaled as the
@@ -57,11 +64,18 @@ void WritePpm(const std::string& path, const platform::Picture& picture) {
   }
 }
 
+// A window that a window manager is taking over is off the screen for a
+// moment, and X refuses to read its pixels then: the check looks again
+// rather than end at Xlib's first error.
+int NoteError(Display*, XErrorEvent*) { return 0; }
+
+// The window's picture; empty when X could not give it.
 platform::Picture Grab(Display* display, Window window) {
   XWindowAttributes attributes{};
-  XGetWindowAttributes(display, window, &attributes);
+  if (!XGetWindowAttributes(display, window, &attributes)) return {};
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return {};
   platform::Picture picture{attributes.width, attributes.height, {}};
   picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * picture.Height);
   for (int y = 0; y < picture.Height; ++y) {
@@ -229,6 +243,7 @@ int Check(const CheckArgs& check) {
     std::cerr << "palimex-window-check: no display\n";
     return 2;
   }
+  XSetErrorHandler(NoteError);
   const int width = platform::kColumns * 8;  // the program runs in 8-dot cells
   platform::Picture shot;
   platform::Picture expected;
@@ -238,6 +253,7 @@ int Check(const CheckArgs& check) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const std::uint32_t now = SecondOfDayNow();
     shot = Grab(display, check.Target);
+    if (shot.Pixels.empty()) continue;
     const platform::window::Layout layout = LayoutIn(display, shot, width);
     const platform::window::PictureScaler scaler(width, platform::kVgaLines, layout.Width, layout.Height);
     const auto pointer = PointerOver(display, check.Target, shot, layout, width);
@@ -271,15 +287,54 @@ int Check(const CheckArgs& check) {
   return 1;
 }
 
+// Frames each window shown, the frame a second after the window; passes on
+// every change of size or place that a window asks for.
+int FramingWindowManager(const std::string& ready) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::cerr << "palimex-window-check: no display\n";
+    return 2;
+  }
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  std::ofstream{ready};
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& request = event.xconfigurerequest;
+      XWindowChanges changes{request.x, request.y, request.width, request.height, request.border_width,
+                             request.above, request.detail};
+      XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+    } else if (event.type == MapRequest) {
+      const Window window = event.xmaprequest.window;
+      XWindowAttributes attributes{};
+      XGetWindowAttributes(display, window, &attributes);
+      const Window frame = XCreateSimpleWindow(display, root, attributes.x, attributes.y,
+                                               static_cast<unsigned>(attributes.width),
+                                               static_cast<unsigned>(attributes.height), 0, 0, 0);
+      XReparentWindow(display, window, frame, 0, 0);
+      XMapWindow(display, window);
+      XSync(display, False);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      XMapWindow(display, frame);
+      XSync(display, False);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--prepare") return Prepare({args.begin() + 1, args.end()});
+  if (args.size() == 2 && args[0] == "--framing-window-manager") return FramingWindowManager(args[1]);
   const std::optional<CheckArgs> check = ParseCheckArgs(args);
   if (!check) {
     std::cerr << "usage: palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT\n"
-                 "       palimex-window-check --prepare [--password WORD] DIR...\n";
+                 "       palimex-window-check --prepare [--password WORD] DIR...\n"
+                 "       palimex-window-check --framing-window-manager READY\n";
     return 2;
   }
   return Check(*check);

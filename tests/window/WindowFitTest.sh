@@ -7,7 +7,7 @@
 set -euo pipefail
 palimex=$1 check=$2 data=$3 size=$4
 source "$(dirname "$0")/XSession.sh"
-require_tools Xvfb xdotool evilwm
+require_tools Xvfb xdotool xprop evilwm
 start_xvfb "$size"
 screen_width=${size%x*} screen_height=${size#*x}
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 palimex=$1 check=$2 data=$3
 source "$(dirname "$0")/XSession.sh"
-require_tools Xvfb xdotool setxkbmap evilwm
+require_tools Xvfb xdotool xprop setxkbmap evilwm
 
 screen_size=2048x1280  # the window opens at 3 dots a dot; full screen is 3.2
 start_xvfb "$screen_size"

@@ -36,11 +36,16 @@ xdotool key Right
 printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\nkey Right\nwait 0.5\n' >"$work/script"
 "$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/speed"
 # Enter starts the training, Esc ends it and Enter closes its message; the
-# form drops what is typed while it closes, hence the pauses.
+# form drops what is typed while it closes, so each key waits for the
+# screen that answers the one before: the training's statistics frame (the
+# phrase is drawn at random, the panel follows the time), then the box of
+# the end, without its line of the grade.
 xdotool key Return
-sleep 0.5
+printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\nkey Right\nwait 0.5\nkey Enter\nwait 0.5\n' >"$work/script"
+"$check" --rows 11-12 --script "$work/script" "$window" "$work/expected" "$work/speed"
 xdotool key Escape
-sleep 0.5
+printf 'key Esc\nwait 0.5\n' >>"$work/script"
+"$check" --rows 9-10 --script "$work/script" "$window" "$work/expected" "$work/speed"
 xdotool key Return
 "$check" "$window" "$work/expected" "$work/shot"
 
@@ -50,7 +55,6 @@ echo "palimex ended with exit code $status after q"
 [ "$status" -eq 0 ]
 
 start_palimex "$work/run"
-sleep 0.5
 kill -TERM "$palimex_pid"
 end_status
 echo "palimex ended with exit code $status when asked to close"

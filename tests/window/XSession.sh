@@ -3,9 +3,11 @@
 #   require_tools TOOL...     skips the test (status 77) if one is missing
 #   start_xvfb WIDTHxHEIGHT   starts Xvfb and sets DISPLAY; $work is a fresh directory
 #   start_palimex DIR [OUT]   runs $palimex in DIR (its output to the file OUT); sets
-#                             $palimex_pid and $window, the window's X id
-#   end_status                waits up to 5 s for palimex to end; sets $status
-#   start_window_manager      a small window manager, for what only one does (full screen)
+#                             $palimex_pid and $window, the window's X id, once the
+#                             window is on the screen
+#   end_status                waits up to 20 s for palimex to end; sets $status
+#   start_window_manager      a small window manager, for what only one does (full screen),
+#                             waited for until it manages the screen
 #   start_weston SOCKET WxH   a Wayland compositor in a window of the display, its kiosk
 #                             shell showing every window full screen; sets $compositor
 #   prepare_directories [--password WORD]
@@ -41,15 +43,25 @@ start_xvfb() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
   exec 3>&-
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
+# A program that opens its window while a window manager is starting meets
+# neither the screen without one nor the screen with one, but the window
+# manager taking its window over: the tests start palimex once it is there.
 start_window_manager() {
   # evilwm finds no font of its own choice on a bare Xvfb; "fixed" is built in.
   evilwm --fn fixed --bw 0 >"$work/wm.log" 2>&1 &
   wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "evilwm did not start"
+  cat "$work/wm.log"
+  exit 1
 }
 
 start_weston() {
@@ -76,7 +88,9 @@ prepare_directories() {
 start_palimex() {
   (cd "$1" && PALIMEX_FRONTEND=window exec "$palimex" >"${2:-/dev/stdout}") &
   palimex_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Palimex$' | head -1 || true)
+  # The window is made hidden and shown when the program first waits for
+  # input; X gives no picture of a window that is not on the screen.
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Palimex$' | head -1 || true)
   if [ -z "$window" ]; then
     echo "no palimex window"
     exit 1
@@ -85,7 +99,7 @@ start_palimex() {
 
 end_status() {
   status=0
-  for _ in $(seq 50); do kill -0 "$palimex_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do kill -0 "$palimex_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$palimex_pid" 2>/dev/null; then
     echo "palimex is still running"
     exit 1

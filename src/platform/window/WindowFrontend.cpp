@@ -21,6 +21,7 @@
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
+#include "platform/window/X11Errors.h"
 
 // Last: X11's macros clash with names above; None, which this file uses as
 // a name of its own, is not needed from X11.
@@ -418,6 +419,7 @@ class WindowFrontend final : public Frontend {
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frontend's own, which end its waits
+  platform::window::LetRefusedFocusPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   // On X11 the window's pixels are X11's own shared memory, not a GL
   // surface. Wayland has no such pixels: there SDL keeps the window's

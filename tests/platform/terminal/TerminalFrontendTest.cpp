@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -48,7 +49,22 @@ class TerminalFrontendTest : public ::testing::Test {
   }
   void Send(std::string_view bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    std::this_thread::sleep_for(5ms);  // for the bytes to cross the pseudo-terminal
+  }
+  // Bytes take their time to cross the pseudo-terminal, and a loaded
+  // machine takes more: what a test awaits is looked for again and again,
+  // for up to ten seconds.
+  static bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+    }
+    return true;
+  }
+  bool OutputHas(std::string_view text) {
+    return Eventually([&] { return Output().find(text) != std::string::npos; });
+  }
+  bool KeyArrives() {
+    return Eventually([&] { return machine().KeyPressed(); });
   }
 
   Machine& machine() { return *machine_; }
@@ -80,27 +96,29 @@ class TerminalFrontendTest : public ::testing::Test {
 TEST_F(TerminalFrontendTest, KeysArriveInTheKeyboardBuffer) {
   EXPECT_FALSE(machine().KeyPressed());
   Send("a\x1b[A\xc3\xa7");
-  ASSERT_TRUE(machine().KeyPressed());
+  ASSERT_TRUE(KeyArrives());
   EXPECT_EQ(machine().ReadKeyPair(), (Key{'a', 0x1E}));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{0, 0x48}));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{0x87, 0}));  // ç
 }
 
 // An idle program's key check waits for the rest of a sequence that may
-// follow the Esc, and no longer.
+// follow the Esc, and no longer. The frontend's clock counts whole
+// milliseconds: the wait may be short of the time-out by less than one.
 TEST_F(TerminalFrontendTest, LoneEscArrivesAfterItsTimeout) {
   const auto sent = std::chrono::steady_clock::now();
   Send("\x1b");
-  while (!machine().KeyPressed() && std::chrono::steady_clock::now() - sent < 1s) {}
-  EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(InputDecoder::kEscTimeoutMs));
-  ASSERT_TRUE(machine().KeyPressed());
+  ASSERT_TRUE(KeyArrives());
+  EXPECT_GT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(InputDecoder::kEscTimeoutMs - 1));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{27, 0x01}));
 }
 
 TEST_F(TerminalFrontendTest, CtrlCIsCtrlBreak) {
   Send("\x03");
-  machine().KeyPressed();
-  EXPECT_TRUE(machine().BreakPending());
+  EXPECT_TRUE(Eventually([&] {
+    machine().KeyPressed();
+    return machine().BreakPending();
+  }));
 }
 
 // A click whose press and release come in one read: every reading of the
@@ -108,19 +126,21 @@ TEST_F(TerminalFrontendTest, CtrlCIsCtrlBreak) {
 TEST_F(TerminalFrontendTest, FastClickIsSeenPressedThenReleased) {
   EXPECT_TRUE(frontend().MousePresent());
   Send("\x1b[<0;11;6M\x1b[<0;11;6m");
-  machine().KeyPressed();  // not a mouse reading: the press waits for one
+  // Key checks are no mouse readings: the press waits for one.
+  ASSERT_TRUE(Eventually([&] {
+    machine().KeyPressed();
+    return machine().MouseRead().Buttons != 0;
+  }));
   const MouseReading pressed = machine().MouseRead();
   EXPECT_EQ(pressed.Buttons, kLeftButton);
   EXPECT_EQ(pressed.X, 80);
   EXPECT_EQ(pressed.Y, 40);
-  const auto start = std::chrono::steady_clock::now();
-  while (machine().MouseRead().Buttons != 0 && std::chrono::steady_clock::now() - start < 1s) {}
-  EXPECT_EQ(machine().MouseRead().Buttons, 0);
+  EXPECT_TRUE(Eventually([&] { return machine().MouseRead().Buttons == 0; }));
 }
 
 TEST_F(TerminalFrontendTest, KeyTypedWithCtrlAltCountsAsTheChordForHalfASecond) {
   Send("\x1b\x01");  // Ctrl+Alt+A, as xterm sends it
-  EXPECT_EQ(machine().ShiftFlags(), kCtrlHeld | kAltHeld);
+  EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == (kCtrlHeld | kAltHeld); }));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{0, 0x1E}));  // and Alt+A's code, as the BIOS gives it
   std::this_thread::sleep_for(550ms);
   EXPECT_EQ(machine().ShiftFlags(), 0);
@@ -131,30 +151,33 @@ TEST_F(TerminalFrontendTest, KeyTypedWithCtrlAltCountsAsTheChordForHalfASecond) 
 // protocol is given up before the alternate screen is left.
 TEST_F(TerminalFrontendTest, KittyProtocolGivesTheModifierKeysHeld) {
   Send("\x1b[?0u");
-  machine().KeyPressed();
+  EXPECT_TRUE(Eventually([&] {
+    machine().KeyPressed();
+    return Output().find("\x1b[>27u") != std::string::npos;
+  }));
   Send("\x1b[57442;5u\x1b[57443;7u");
-  EXPECT_EQ(machine().ShiftFlags(), kCtrlHeld | kAltHeld);
+  EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == (kCtrlHeld | kAltHeld); }));
   Send("\x1b[57442;7:3u");
-  EXPECT_EQ(machine().ShiftFlags(), kAltHeld);
+  EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == kAltHeld; }));
   frontend().Close();
-  std::this_thread::sleep_for(100ms);
-  const std::string output = Output();
-  EXPECT_NE(output.find("\x1b[?2026$p\x1b[?u"), std::string::npos);
-  EXPECT_NE(output.find("\x1b[>27u"), std::string::npos);
-  EXPECT_NE(output.find("\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1006l\x1b[?1003l\x1b[<u\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(OutputHas("\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1006l\x1b[?1003l\x1b[<u\x1b[?1049l"));
+  EXPECT_NE(Output().find("\x1b[?2026$p\x1b[?u"), std::string::npos);
 }
 
 TEST_F(TerminalFrontendTest, SynchronizedUpdateWrapsFramesOnceKnown) {
   Send("\x1b[?2026;2$y");
-  machine().KeyPressed();
-  std::this_thread::sleep_for(20ms);
-  machine().SetCell(5, 5, Cell{'Z', 0x1F});
-  machine().KeyPressed();
-  std::this_thread::sleep_for(50ms);
-  const std::string output = Output();
-  const std::size_t begin = output.find("\x1b[?2026h\x1b[5;5H");
-  ASSERT_NE(begin, std::string::npos);
-  EXPECT_NE(output.find("\x1b[?2026l", begin), std::string::npos);
+  // Once the answer has crossed, a frame goes out wrapped.
+  std::uint8_t letter = 'A';
+  ASSERT_TRUE(Eventually([&] {
+    machine().SetCell(5, 5, Cell{letter, 0x1F});
+    letter = static_cast<std::uint8_t>(letter == 'Z' ? 'A' : letter + 1);
+    machine().KeyPressed();
+    return Output().find("\x1b[?2026h\x1b[5;5H") != std::string::npos;
+  }));
+  EXPECT_TRUE(Eventually([&] {
+    const std::string output = Output();
+    return output.find("\x1b[?2026l", output.find("\x1b[?2026h\x1b[5;5H")) != std::string::npos;
+  }));
 }
 
 // The readings of the clock and the mouse on the way to an answer write
@@ -171,17 +194,22 @@ TEST_F(TerminalFrontendTest, AFrameGoesOutAtAKeyCheckNotOnTheWayToIt) {
   EXPECT_EQ(Output().find("\x1b[5;5H"), std::string::npos);
   machine().SetCell(6, 5, Cell{'Y', 0x1F});
   machine().KeyPressed();
-  std::this_thread::sleep_for(50ms);
-  const std::string output = Output();
-  EXPECT_NE(output.find("ZY", output.find("\x1b[5;5H")), std::string::npos) << output;
+  EXPECT_TRUE(Eventually([&] {
+    const std::string output = Output();
+    const std::size_t at = output.find("\x1b[5;5H");
+    return at != std::string::npos && output.find("ZY", at) != std::string::npos;
+  })) << Output();
 }
 
 TEST_F(TerminalFrontendTest, ConsoleOutputWaitsUntilTheTerminalIsBack) {
   machine().ConsoleWrite("^C\r\n");
   frontend().Close();
-  std::this_thread::sleep_for(100ms);
+  // The terminal's own settings are back by then: its line discipline may
+  // add a carriage return of its own before the line feed.
+  ASSERT_TRUE(OutputHas("^C\r"));
   const std::string output = Output();
-  EXPECT_GT(output.find("^C\r\n"), output.find("\x1b[?1049l"));
+  ASSERT_NE(output.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_GT(output.find("^C\r"), output.find("\x1b[?1049l"));
 }
 
 }  // namespace
