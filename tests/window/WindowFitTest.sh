@@ -1,23 +1,41 @@
 #!/usr/bin/env bash
 # The window on a school laptop's small screen (SIZE, such as 1024x768 or
-# 1366x768): it opens inside the screen, in its middle, dot for dot, and
-# shows all 25 rows; in full screen the picture takes the screen's height
-# and still shows all 25 rows, scaled sharp.
-# Usage: WindowFitTest.sh PALIMEX CHECK DATA_DIR SIZE
+# 1366x768): it opens at the largest size with the picture's aspect that the
+# screen holds (WINDOW_SIZE), in its middle, and shows all 25 rows through
+# the sharp scaler. Made another size by the user, it shows the picture at
+# the largest size inside that; in full screen the picture takes the
+# screen's height, and back from full screen the window has the user's size
+# again.
+# Usage: WindowFitTest.sh PALIMEX CHECK DATA_DIR SIZE WINDOW_SIZE
 set -euo pipefail
-palimex=$1 check=$2 data=$3 size=$4
+palimex=$1 check=$2 data=$3 size=$4 window_size=$5
 source "$(dirname "$0")/XSession.sh"
 require_tools Xvfb xdotool xprop evilwm
 start_xvfb "$size"
 screen_width=${size%x*} screen_height=${size#*x}
 
+# geometry_becomes X Y WIDTH HEIGHT (X and Y may be *): waits for the window to get there.
+geometry_becomes() {
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # shellcheck disable=SC2053  # X and Y are patterns
+    [[ $X == $1 && $Y == $2 && $WIDTH == "$3" && $HEIGHT == "$4" ]] && return 0
+    sleep 0.1
+  done
+  echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT, not $1,$2, $3x$4"
+  exit 1
+}
+
 prepare_directories
 start_palimex "$work/run"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+width=${window_size%x*} height=${window_size#*x}
+geometry_becomes $(((screen_width - width) / 2)) $(((screen_height - height) / 2)) "$width" "$height"
 echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT on a ${size} screen"
-# Scale 2 would not fit: scale 1, in the middle.
-[ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 400 ]
-[ "$X" -eq $(((screen_width - 640) / 2)) ] && [ "$Y" -eq $(((screen_height - 400) / 2)) ]
+"$check" "$window" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
+
+echo "made 1000x700 by the user"
+xdotool windowsize "$window" 1000 700
+geometry_becomes '*' '*' 1000 700
 "$check" "$window" "$work/expected" "$work/shot"
 
 echo "full screen"
@@ -34,6 +52,10 @@ for _ in $(seq 5); do
     sleep 0.1
   done
 done
-echo "the window is ${WIDTH}x$HEIGHT"
-[ "$WIDTH" -eq "$screen_width" ] && [ "$HEIGHT" -eq "$screen_height" ]
+geometry_becomes 0 0 "$screen_width" "$screen_height"
+"$check" "$window" "$work/expected" "$work/shot"
+
+echo "back from full screen"
+xdotool key alt+Return
+geometry_becomes '*' '*' 1000 700
 "$check" "$window" "$work/expected" "$work/shot"

@@ -1,7 +1,9 @@
-// Where the VGA picture goes in the window: scaled by the largest whole
-// number that fits, never stretched, centred on black. In full screen, and
-// in a window too small for the picture dot for dot, it takes the largest
-// size that fits instead, by a fraction when no whole scale gives it.
+// Where the VGA picture goes in the window: the largest size that fits,
+// its aspect kept, centred on black, by a fraction when no whole scale
+// gives it. In a window, the largest whole scale that fits is taken instead
+// where it fills most of that (three quarters of its area), since a whole
+// scale keeps every dot sharp; in full screen the picture always takes the
+// largest size.
 #pragma once
 
 #include <algorithm>
@@ -39,8 +41,10 @@ constexpr Layout FillWindow(int window_width, int window_height, int picture_wid
 
 constexpr Layout FitPicture(int window_width, int window_height, int picture_width, int picture_height,
                             bool full_screen = false) {
+  const Layout largest = FillWindow(window_width, window_height, picture_width, picture_height);
   const int scale = std::min(window_width / picture_width, window_height / picture_height);
-  if (full_screen || scale < 1) return FillWindow(window_width, window_height, picture_width, picture_height);
+  const long long whole_area = 1LL * picture_width * scale * picture_height * scale;
+  if (full_screen || scale < 1 || whole_area * 4 < 3LL * largest.Width * largest.Height) return largest;
   return Centred(window_width, window_height, picture_width * scale, picture_height * scale, scale);
 }
 

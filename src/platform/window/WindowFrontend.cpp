@@ -66,9 +66,9 @@ class WindowFrontend final : public Frontend {
   // The window is made hidden, and shown when the program first waits for
   // input; false when no window can be made here.
   bool Create() {
-    // As large as a whole scale lets it be inside the display's usable area
-    // (without the panels), in its middle; a display too small for the
-    // picture dot for dot gets the largest picture that it can show.
+    // The picture's own size at its largest inside the display's usable
+    // area (without the panels), in its middle, as FitPicture lays it out;
+    // the user may then make it any size.
     SDL_Rect usable{0, 0, kPictureWidth * 2, kVgaLines * 2};
     SDL_GetDisplayUsableBounds(0, &usable);
     const Layout start = FitPicture(usable.w, usable.h, kPictureWidth, kVgaLines);
@@ -234,6 +234,12 @@ class WindowFrontend final : public Frontend {
           machine.SetMouse(machine.Pointer().X, machine.Pointer().Y, 0);
         }
         repaint_all_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          // The picture is laid out anew: another dot lies under the pointer.
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          Mouse(machine, x, y);
+        }
         return false;
       default: return false;
     }

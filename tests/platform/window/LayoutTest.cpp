@@ -5,17 +5,24 @@
 namespace platform::window {
 namespace {
 
-TEST(WindowLayout, WholeScalesInAWindowTheLargestSizeInFullScreenOrWhereNoneFits) {
+TEST(WindowLayout, TheLargestSizeAndAWholeScaleInAWindowWhereItFillsMostOfIt) {
   const struct {
     int WindowW, WindowH, PictureW;
     bool FullScreen;
     Layout Expected;
   } kCases[] = {
-      // A window: the largest whole scale, centred on black.
+      // A window: the largest whole scale, centred on black, where it
+      // fills three quarters of the largest size or more.
       {1280, 800, 640, false, {0, 0, 1280, 800, 2}},
-      {1920, 1080, 640, false, {320, 140, 1280, 800, 2}},
+      {1600, 860, 640, false, {160, 30, 1280, 800, 2}},
+      {2048, 1280, 640, false, {64, 40, 1920, 1200, 3}},
       {1920, 1200, 640, false, {0, 0, 1920, 1200, 3}},
       {800, 600, 720, false, {40, 100, 720, 400, 1}},
+      // Else the largest size: a laptop's screen, a large one, a window
+      // that the user made wide.
+      {1366, 768, 640, false, {68, 0, 1229, 768, 0}},
+      {1920, 1080, 640, false, {96, 0, 1728, 1080, 0}},
+      {1000, 700, 640, false, {0, 37, 1000, 625, 0}},
       // Not even scale 1 fits: the picture shrinks, its aspect kept.
       {300, 200, 640, false, {0, 6, 300, 188, 0}},
       {640, 399, 640, false, {1, 0, 638, 399, 0}},
@@ -37,9 +44,9 @@ TEST(WindowLayout, WholeScalesInAWindowTheLargestSizeInFullScreenOrWhereNoneFits
 }
 
 TEST(WindowLayout, TheMouseFindsTheDotUnderItAtAnyScale) {
-  const Layout whole = FitPicture(1920, 1080, 640, 400);
-  EXPECT_EQ(MousePointAt(whole, 320 + 2 * 319, 140 + 2 * 198, 640, 400, 640, 200).X, 319);
-  EXPECT_EQ(MousePointAt(whole, 320 + 2 * 319, 140 + 2 * 198, 640, 400, 640, 200).Y, 99);
+  const Layout whole = FitPicture(1600, 860, 640, 400);
+  EXPECT_EQ(MousePointAt(whole, 160 + 2 * 319, 30 + 2 * 198, 640, 400, 640, 200).X, 319);
+  EXPECT_EQ(MousePointAt(whole, 160 + 2 * 319, 30 + 2 * 198, 640, 400, 640, 200).Y, 99);
   EXPECT_EQ(MousePointAt(whole, 0, 5000, 640, 400, 640, 200).Y, 199);
   // 1229 by 768 from x = 68: the last pixels show the last dots.
   const Layout full = FitPicture(1366, 768, 640, 400, true);
