@@ -40,8 +40,8 @@ void BM_ClockTick(benchmark::State& state) {
   for (auto _ : state) {
     screen.machine.SetCell(79, platform::kRows, Cell{static_cast<std::uint8_t>('0' + second++ % 10), 0x70});
     platform::VgaState next = platform::CaptureVga(screen.machine);
-    const std::vector<int> rows = platform::ChangedVgaRows(shown, 0, next, 0);
-    platform::RenderVgaRows(next, 0, rows, picture);
+    const std::vector<platform::VgaSpan> spans = platform::ChangedVgaSpans(shown, 0, next, 0);
+    platform::RenderVgaSpans(next, 0, spans, picture);
     shown = std::move(next);
     benchmark::DoNotOptimize(picture.Pixels.data());
   }

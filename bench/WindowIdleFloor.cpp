@@ -1,26 +1,20 @@
 // palimex-window-idle-floor WIDTH HEIGHT [cursor]: the least that an idle
 // text screen in an SDL window costs. A window of that size whose only
-// changes are a clock that changes each second and, with "cursor", a cursor
-// that blinks as a VGA's does (a phase every 8 frames of 70 Hz), each presented as the cell or the cells
-// it covers, and that otherwise only waits in SDL for its next change. It
-// runs until it is ended; the window benchmark measures it from outside,
-// over the same seconds and in the same way as the program.
+// changes are a clock that changes each second and, with "cursor", a
+// cursor that blinks as a VGA's does (a phase every 8 frames of 70 Hz),
+// each presented as the cells it covers, and that otherwise only waits in
+// SDL for its next change. It runs until it is ended; the window benchmark
+// measures it from outside, over the same seconds and in the same way as
+// the program.
 #include <SDL.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
 
+#include "platform/machine/VgaRender.h"
+
 namespace {
-
-constexpr int kVgaFramesPerSecond = 70;
-constexpr int kCursorBlinkFrames = 8;
-
-Uint64 MsToNextCursorPhase(Uint64 now_ms, Uint64 start_ms) {
-  const Uint64 frame = (now_ms - start_ms) * kVgaFramesPerSecond / 1000;
-  const Uint64 next = (frame / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
-  return start_ms + (next * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond - now_ms;
-}
 
 Uint64 MsToNextSecond() {
   timespec now{};
@@ -58,7 +52,7 @@ int main(int argc, char** argv) {
   bool clock_lit = false;
   for (;;) {
     const Uint64 now_ms = SDL_GetTicks64();
-    const Uint64 to_cursor = blinks ? MsToNextCursorPhase(now_ms, start_ms) : ~Uint64{0};
+    const Uint64 to_cursor = blinks ? platform::MsToNextBlinkPhase(now_ms - start_ms) : ~Uint64{0};
     const Uint64 to_second = MsToNextSecond();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(to_cursor < to_second ? to_cursor : to_second)) != 0) {

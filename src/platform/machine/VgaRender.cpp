@@ -19,11 +19,6 @@ int PanningShift(int char_width, std::uint8_t panning) {
 bool TextShownAt(std::uint64_t frame) { return (frame / kTextBlinkFrames) % 2 == 0; }
 bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 2 == 0; }
 
-bool HasBlinkingCell(const VgaState& state, int row) {
-  const auto first = state.Cells.begin() + CellIndex(1, row);
-  return std::any_of(first, first + kColumns, [](Cell cell) { return Blinks(cell.Attr); });
-}
-
 }  // namespace
 
 CursorLines EmulatedCursorLines(CursorShape shape) {
@@ -72,13 +67,21 @@ bool BlinkMatters(const VgaState& state) {
 Picture RenderVga(const VgaState& state, std::uint64_t frame) {
   const int width = kColumns * state.CharWidth;
   Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
-  std::array<int, kRows> rows{};
-  for (int row = 1; row <= kRows; ++row) rows[static_cast<std::size_t>(row - 1)] = row;
-  RenderVgaRows(state, frame, rows, picture);
+  std::array<VgaSpan, kRows> rows{};
+  for (int row = 1; row <= kRows; ++row) rows[static_cast<std::size_t>(row - 1)].Row = row;
+  RenderVgaSpans(state, frame, rows, picture);
   return picture;
 }
 
-void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const int> rows, Picture& picture) {
+// A panned line shows each cell's dots moved left, partly over the cell
+// before it: a span's dots then begin in the cell to its left.
+PictureColumns PictureColumnsOf(const VgaState& state, const VgaSpan& span) {
+  const int shift = PanningShift(state.CharWidth, state.PelPanning);
+  const int first = (span.FirstColumn - 1) * state.CharWidth - (shift > 0 ? state.CharWidth : 0);
+  return {std::max(0, first), span.LastColumn * state.CharWidth};
+}
+
+void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans, Picture& picture) {
   const int char_width = state.CharWidth;
   const int shift = PanningShift(char_width, state.PelPanning);
   const int width = kColumns * char_width;
@@ -91,10 +94,15 @@ void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const i
   // One scan line is drawn a cell wider than the screen so that a panned
   // line takes its last dots from the overscan (black).
   std::vector<std::uint32_t> line(static_cast<std::size_t>(width + char_width), 0);
-  for (const int row : rows) {
+  for (const VgaSpan& span : spans) {
+    const int row = span.Row;
+    const PictureColumns shown = PictureColumnsOf(state, span);
+    // The cells whose dots the span's pixels show: with panning, one more.
+    const int first_column = shown.First / char_width + 1;
+    const int last_column = std::min(kColumns, (shown.End - 1 + shift) / char_width + 1);
     for (int scan = 0; scan < kGlyphHeight; ++scan) {
-      for (int column = 1; column <= kColumns; ++column) {
-        const Cell cell = state.Cells[static_cast<std::size_t>(CellIndex(column, row))];
+      for (int column = first_column; column <= last_column; ++column) {
+        const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
         std::uint8_t attr = cell.Attr;
         if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
         const std::uint32_t background = colours[BackgroundOf(attr)];
@@ -114,14 +122,15 @@ void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const i
           line[x0 + 8] = ninth ? foreground : background;
         }
       }
-      const auto out = picture.Pixels.begin() + static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width);
-      std::copy_n(line.begin() + shift, width, out);
+      const auto out = picture.Pixels.begin() +
+                       static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width + shown.First);
+      std::copy(line.begin() + shown.First + shift, line.begin() + shown.End + shift, out);
     }
   }
 }
 
-std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
-                                std::uint64_t next_frame) {
+std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
+                                     std::uint64_t next_frame) {
   const bool everything = shown.Glyphs != next.Glyphs || shown.Palette != next.Palette ||
                           shown.CharWidth != next.CharWidth || shown.PelPanning != next.PelPanning;
   const bool pointer_moved = shown.PointerColumn != next.PointerColumn || shown.PointerRow != next.PointerRow;
@@ -129,20 +138,31 @@ std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame
                               shown.CursorRow != next.CursorRow;
   const bool cursor_blinked = CursorShownAt(shown_frame) != CursorShownAt(next_frame);
   const bool text_blinked = TextShownAt(shown_frame) != TextShownAt(next_frame);
-  std::vector<int> rows;
+  std::vector<VgaSpan> spans;
   for (int row = 1; row <= kRows; ++row) {
-    const auto first = static_cast<std::ptrdiff_t>(CellIndex(1, row));
-    const bool cells_changed =
-        !std::equal(shown.Cells.begin() + first, shown.Cells.begin() + first + kColumns, next.Cells.begin() + first);
-    const bool pointer_here = row == shown.PointerRow || row == next.PointerRow;
-    const bool cursor_here = (shown.Cursor.Shown() && row == shown.CursorRow) ||
-                             (next.Cursor.Shown() && row == next.CursorRow);
-    if (everything || cells_changed || (pointer_moved && pointer_here) ||
-        ((cursor_changed || cursor_blinked) && cursor_here) || (text_blinked && HasBlinkingCell(next, row))) {
-      rows.push_back(row);
+    VgaSpan span{row, kColumns + 1, 0};
+    const auto take = [&span](int column) {
+      span.FirstColumn = std::min(span.FirstColumn, column);
+      span.LastColumn = std::max(span.LastColumn, column);
+    };
+    const auto cell = [row](const VgaState& state, int column) {
+      return state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+    };
+    for (int column = 1; column <= kColumns; ++column) {
+      if (everything || cell(shown, column) != cell(next, column) ||
+          (text_blinked && Blinks(cell(next, column).Attr))) {
+        take(column);
+      }
     }
+    for (const VgaState* state : {&shown, &next}) {
+      if (pointer_moved && state->PointerRow == row) take(state->PointerColumn);
+      if ((cursor_changed || cursor_blinked) && state->Cursor.Shown() && state->CursorRow == row) {
+        take(state->CursorColumn);
+      }
+    }
+    if (span.LastColumn > 0) spans.push_back(span);
   }
-  return rows;
+  return spans;
 }
 
 }  // namespace platform

@@ -22,6 +22,16 @@ inline constexpr int kTextBlinkFrames = 16;
 
 inline constexpr int kVgaLines = kRows * kGlyphHeight;  // 400
 
+// The VGA's frame at `ms` milliseconds of its clock.
+constexpr std::uint64_t VgaFrameAt(std::uint64_t ms) { return ms * kVgaFramesPerSecond / 1000; }
+// From `ms` milliseconds of the VGA's clock, the whole milliseconds to the
+// first at which the cursor's phase (and so the characters' blink, whose
+// phases fall on every second of them) has changed.
+constexpr std::uint64_t MsToNextBlinkPhase(std::uint64_t ms) {
+  const std::uint64_t next_phase = (VgaFrameAt(ms) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
+  return (next_phase * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond - ms;
+}
+
 struct Picture {
   int Width = 0;
   int Height = 0;
@@ -74,14 +84,28 @@ Picture RenderVga(const VgaState& state, std::uint64_t frame);
 inline Picture RenderVga(const Machine& machine, std::uint64_t frame) {
   return RenderVga(CaptureVga(machine), frame);
 }
-// Draws only the rows `rows` (1 to 25) of that picture into `picture`, which
-// has its size: a frontend redraws what changed, not the whole screen.
-void RenderVgaRows(const VgaState& state, std::uint64_t frame, std::span<const int> rows, Picture& picture);
-// The rows whose dots differ between the picture of `shown` at `shown_frame`
-// and that of `next` at `next_frame` (all of them when the character set,
-// the palette, the cell width or the panning changed).
-std::vector<int> ChangedVgaRows(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
-                                std::uint64_t next_frame);
+// The cells of one row, from FirstColumn to LastColumn (1 to 80).
+struct VgaSpan {
+  int Row = 0;
+  int FirstColumn = 1;
+  int LastColumn = kColumns;
+  friend bool operator==(const VgaSpan&, const VgaSpan&) = default;
+};
+// Draws only the cells of `spans` of that picture into `picture`, which has
+// its size: a frontend redraws what changed, not the whole screen.
+void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans, Picture& picture);
+// The cells whose dots differ between the picture of `shown` at
+// `shown_frame` and that of `next` at `next_frame`, a span a row from the
+// first to the last that changed (whole rows when the character set, the
+// palette, the cell width or the panning changed).
+std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
+                                     std::uint64_t next_frame);
+// Where the span's dots lie in the picture of `state`, panning included.
+struct PictureColumns {
+  int First = 0;
+  int End = 0;
+};
+PictureColumns PictureColumnsOf(const VgaState& state, const VgaSpan& span);
 
 // True when the picture changes with the frame alone: a cursor or a blinking
 // character is shown.

@@ -48,13 +48,13 @@ PictureScaler::PictureScaler(int from_width, int from_height, int to_width, int 
       horizontal_(from_width, to_width),
       vertical_(from_height, to_height) {}
 
-LineSpan PictureScaler::LinesOf(int first, int end) const {
-  LineSpan span{Height(), 0};
-  for (int y = 0; y < Height(); ++y) {
-    const Share& share = vertical_.At(y);
+LineSpan PictureScaler::Axis::Covering(int first, int end) const {
+  LineSpan span{Size(), 0};
+  for (int i = 0; i < Size(); ++i) {
+    const Share& share = At(i);
     if (share.First < end && share.First + share.Count > first) {
-      span.First = std::min(span.First, y);
-      span.End = y + 1;
+      span.First = std::min(span.First, i);
+      span.End = i + 1;
     }
   }
   return span.First < span.End ? span : LineSpan{};
@@ -67,14 +67,19 @@ bool PictureScaler::RepeatsLineAbove(int y) const {
   return line.Count == 1 && above.Count == 1 && line.First == above.First;
 }
 
-void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out) const {
+void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out, LineSpan columns) const {
   const Share& rows = vertical_.At(y);
   if (rows.Count == 1 && horizontal_.Whole() > 0) {  // each dot a run of whole pixels
     const int whole = horizontal_.Whole();
-    for (int x = 0; x < picture.Width; ++x) std::fill_n(out + x * whole, whole, picture.At(x, rows.First));
+    for (int x = columns.First; x < columns.End;) {
+      const int dot = x / whole;
+      const int run_end = std::min(columns.End, (dot + 1) * whole);
+      std::fill(out + x, out + run_end, picture.At(dot, rows.First));
+      x = run_end;
+    }
     return;
   }
-  for (int x = 0; x < Width(); ++x) {
+  for (int x = columns.First; x < columns.End; ++x) {
     const Share& dots = horizontal_.At(x);
     if (rows.Count == 1 && dots.Count == 1) {  // inside one dot
       out[x] = picture.At(dots.First, rows.First);

@@ -31,9 +31,13 @@ class PictureScaler {
   int Height() const { return vertical_.Size(); }
   // The lines of the result that the picture's lines from `first` to before
   // `end` show in.
-  LineSpan LinesOf(int first, int end) const;
-  // Line `y` of the result, `Width()` pixels of 0x00RRGGBB.
-  void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const;
+  LineSpan LinesOf(int first, int end) const { return vertical_.Covering(first, end); }
+  // The same for the columns of the result and the picture's columns.
+  LineSpan ColumnsOf(int first, int end) const { return horizontal_.Covering(first, end); }
+  // Line `y` of the result, `Width()` pixels of 0x00RRGGBB; of them only
+  // those of `columns`, when given.
+  void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const { ScaleLine(picture, y, out, {0, Width()}); }
+  void ScaleLine(const Picture& picture, int y, std::uint32_t* out, LineSpan columns) const;
   // True when line `y` is line `y - 1` again (a dot of whole pixels high).
   bool RepeatsLineAbove(int y) const;
 
@@ -54,6 +58,8 @@ class PictureScaler {
     int Whole() const { return whole_; }
     const Share& At(int i) const { return shares_[static_cast<std::size_t>(i)]; }
     int Weight(const Share& share, int k) const { return weights_[static_cast<std::size_t>(share.WeightsAt + k)]; }
+    // The pixels that show any of the dots from `first` to before `end`.
+    LineSpan Covering(int first, int end) const;
 
    private:
     std::vector<Share> shares_;

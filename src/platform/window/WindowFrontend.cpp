@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <csignal>
 #include <iostream>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -300,17 +299,13 @@ class WindowFrontend final : public Frontend {
       return std::chrono::microseconds(std::chrono::milliseconds(then_ms > now_ms ? then_ms - now_ms : 0));
     };
     if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
-    if (blinks_) {
-      // The cursor's phase changes every 8 VGA frames, the characters' every 16.
-      const std::uint64_t next_phase = (VgaFrame(now_ms) / kCursorBlinkFrames + 1) * kCursorBlinkFrames;
-      wait = std::min(wait, until(start_ms_ + (next_phase * 1000 + kVgaFramesPerSecond - 1) / kVgaFramesPerSecond));
-    }
+    if (blinks_) wait = std::min(wait, until(now_ms + MsToNextBlinkPhase(now_ms - start_ms_)));
     return wait;
   }
 
-  std::uint64_t VgaFrame(Uint64 now_ms) const { return (now_ms - start_ms_) * kVgaFramesPerSecond / 1000; }
+  std::uint64_t VgaFrame(Uint64 now_ms) const { return VgaFrameAt(now_ms - start_ms_); }
 
-  // Presents when the picture has changed: only the rows of cells that look
+  // Presents when the picture has changed: only the cells that look
   // different are drawn again. Presents keep to one a display refresh, but
   // the answer to an input goes at once, never held behind the frame before.
   void PresentIfDue(const Machine& machine) {
@@ -323,26 +318,26 @@ class WindowFrontend final : public Frontend {
     // A blink alone changes nothing of the machine's state.
     VgaState state = revised || repaint_all_ ? CaptureVga(machine) : presented_;
     if (state.CharWidth != presented_.CharWidth) repaint_all_ = true;  // the picture's width and place change
-    std::vector<int> rows(kRows);
+    std::vector<VgaSpan> spans(kRows);
     if (repaint_all_) {
-      std::iota(rows.begin(), rows.end(), 1);
+      for (int row = 1; row <= kRows; ++row) spans[static_cast<std::size_t>(row - 1)].Row = row;
     } else {
-      rows = ChangedVgaRows(presented_, presented_frame_, state, frame);
+      spans = ChangedVgaSpans(presented_, presented_frame_, state, frame);
     }
     // What was written looks the same at this frame (the pointer hidden and
     // shown again, say): nothing to present, nor to hold for a wake.
-    frame_held_ = !rows.empty() && !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
+    frame_held_ = !spans.empty() && !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
     if (frame_held_) return;  // looked at again when the refresh allows
     checked_revision_ = machine.Revision();
     blinks_ = BlinkMatters(state);
     presented_frame_ = frame;
-    if (rows.empty()) return;
+    if (spans.empty()) return;
     if (repaint_all_) {
       on_screen_ = RenderVga(state, frame);
     } else {
-      RenderVgaRows(state, frame, rows, on_screen_);
+      RenderVgaSpans(state, frame, spans, on_screen_);
     }
-    Present(rows);
+    Present(state, spans);
     presented_ = std::move(state);
     presented_ms_ = now_ms;
     answer_due_ = false;
@@ -350,9 +345,9 @@ class WindowFrontend final : public Frontend {
 
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-  // Writes the given rows of cells of the picture (all of it after the
-  // window changed), at the size that the window gives it.
-  void Present(std::span<const int> rows) {
+  // Writes the given cells of the picture (all of it after the window
+  // changed), at the size that the window gives it.
+  void Present(const VgaState& state, std::span<const VgaSpan> spans) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const Picture& picture = on_screen_;
@@ -364,16 +359,20 @@ class WindowFrontend final : public Frontend {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     std::vector<SDL_Rect> changed;
     std::vector<std::uint32_t> line(static_cast<std::size_t>(layout.Width));
-    auto* const origin = static_cast<std::uint8_t*>(surface->pixels) + layout.X * surface->format->BytesPerPixel;
-    for (const int row : rows) {
-      const LineSpan lines = scaler_.LinesOf((row - 1) * kGlyphHeight, row * kGlyphHeight);
+    const int bytes_per_pixel = surface->format->BytesPerPixel;
+    for (const VgaSpan& span : spans) {
+      const PictureColumns dots = PictureColumnsOf(state, span);
+      const LineSpan columns = scaler_.ColumnsOf(dots.First, dots.End);
+      const LineSpan lines = scaler_.LinesOf((span.Row - 1) * kGlyphHeight, span.Row * kGlyphHeight);
+      const int width = columns.End - columns.First;
+      auto* const origin = static_cast<std::uint8_t*>(surface->pixels) + (layout.X + columns.First) * bytes_per_pixel;
       for (int y = lines.First; y < lines.End; ++y) {
-        if (y == lines.First || !scaler_.RepeatsLineAbove(y)) scaler_.ScaleLine(picture, y, line.data());
-        SDL_ConvertPixels(layout.Width, 1, SDL_PIXELFORMAT_RGB888, line.data(), layout.Width * 4,
+        if (y == lines.First || !scaler_.RepeatsLineAbove(y)) scaler_.ScaleLine(picture, y, line.data(), columns);
+        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, line.data() + columns.First, width * 4,
                           surface->format->format,
                           origin + static_cast<std::ptrdiff_t>(layout.Y + y) * surface->pitch, surface->pitch);
       }
-      changed.push_back({layout.X, layout.Y + lines.First, layout.Width, lines.End - lines.First});
+      changed.push_back({layout.X + columns.First, layout.Y + lines.First, width, lines.End - lines.First});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (repaint_all_) {

@@ -144,26 +144,38 @@ TEST_F(RenderTest, PelPanningShiftsThePicture) {
   EXPECT_EQ(Dot(panned, 1, 1, 8, 0), 0u);
 }
 
-// A frontend draws again only the rows that changed: the picture it keeps,
-// mended row by row, must equal the new picture drawn whole, and rows that
-// look the same must not be drawn again.
-TEST_F(RenderTest, RedrawingTheChangedRowsGivesTheWholeNewPicture) {
-  std::vector<int> all_rows(kRows);
-  std::iota(all_rows.begin(), all_rows.end(), 1);
+// A frontend draws again only the cells that changed: the picture it keeps,
+// mended span by span, must equal the new picture drawn whole, and cells
+// that look the same must not be drawn again.
+TEST_F(RenderTest, RedrawingTheChangedCellsGivesTheWholeNewPicture) {
+  std::vector<VgaSpan> all_rows;
+  for (int row = 1; row <= kRows; ++row) all_rows.push_back({row, 1, kColumns});
   const struct {
     const char* Change;
     std::uint64_t NextFrame;
     std::function<void(Machine&)> Apply;
-    std::vector<int> Rows;
+    std::vector<VgaSpan> Spans;
+    bool Panned = false;
   } kCases[] = {
-      {"a letter written", 0, [](Machine& m) { m.SetCell(10, 4, Cell{'Z', 0x1F}); }, {4}},
+      {"a letter written", 0, [](Machine& m) { m.SetCell(10, 4, Cell{'Z', 0x1F}); }, {{4, 10, 10}}},
+      {"two letters of a row", 0,
+       [](Machine& m) {
+         m.SetCell(40, 4, Cell{'Y', 0x1F});
+         m.SetCell(10, 4, Cell{'Z', 0x1F});
+       },
+       {{4, 10, 40}}},
       {"nothing", 0, [](Machine&) {}, {}},
-      {"time alone: what blinks", kTextBlinkFrames, [](Machine&) {}, {20}},
-      {"the pointer moved", 0, [](Machine& m) { m.MouseSetPosition(20 * 8, 7 * 8); }, {3, 8}},
-      {"the cursor moved", 0, [](Machine& m) { m.GotoXY(1, 12); }, {6, 12}},
-      {"the cursor's blink", kCursorBlinkFrames, [](Machine&) {}, {6}},
-      {"the text's blink", kTextBlinkFrames, [](Machine& m) { m.SetCursorShape(0x20, 0); }, {6, 20}},
+      {"time alone: what blinks", kTextBlinkFrames, [](Machine&) {}, {{20, 3, 3}}},
+      {"the pointer moved", 0, [](Machine& m) { m.MouseSetPosition(20 * 8, 7 * 8); }, {{3, 5, 5}, {8, 21, 21}}},
+      {"the cursor moved", 0, [](Machine& m) { m.GotoXY(1, 12); }, {{6, 30, 30}, {12, 1, 1}}},
+      {"the cursor's blink", kCursorBlinkFrames, [](Machine&) {}, {{6, 30, 30}}},
+      {"the text's blink", kTextBlinkFrames, [](Machine& m) { m.SetCursorShape(0x20, 0); },
+       {{6, 30, 30}, {20, 3, 3}}},
       {"a palette register", 0, [](Machine& m) { m.SetPaletteRegister(1, 0x3F); }, all_rows},
+      // Panned, a cell's dots reach into the cell before it.
+      {"a letter written, panned", 0, [](Machine& m) { m.SetCell(10, 4, Cell{0xDB, 0x1F}); }, {{4, 10, 10}}, true},
+      {"the last cell, panned", 0, [](Machine& m) { m.SetCell(kColumns, 4, Cell{0xDB, 0x1F}); },
+       {{4, kColumns, kColumns}}, true},
   };
   for (const auto& c : kCases) {
     HeadlessFrontend frontend{HeadlessSettings{}};
@@ -173,14 +185,44 @@ TEST_F(RenderTest, RedrawingTheChangedRowsGivesTheWholeNewPicture) {
     machine.MouseShow();
     machine.SetCursorShape(6, 7);
     machine.GotoXY(30, 6);
+    if (c.Panned) machine.SetPaletteRegister(vga::kPelPanningRegister, 0);
     const VgaState shown = CaptureVga(machine);
     Picture kept = RenderVga(shown, 0);
     c.Apply(machine);
     const VgaState next = CaptureVga(machine);
-    const std::vector<int> rows = ChangedVgaRows(shown, 0, next, c.NextFrame);
-    EXPECT_EQ(rows, c.Rows) << c.Change;
-    RenderVgaRows(next, c.NextFrame, rows, kept);
+    const std::vector<VgaSpan> spans = ChangedVgaSpans(shown, 0, next, c.NextFrame);
+    EXPECT_EQ(spans, c.Spans) << c.Change;
+    RenderVgaSpans(next, c.NextFrame, spans, kept);
     EXPECT_EQ(kept, RenderVga(next, c.NextFrame)) << c.Change;
+  }
+}
+
+// A window idle on a screen that blinks wakes at each change of the blink's
+// phase and at each second of the clock, and at no other moment: over
+// simulated seconds, every wake finds the picture changed, and no phase
+// goes by without a wake.
+TEST(BlinkPhases, AnIdleWindowWakesOnlyWhenThePictureChanges) {
+  for (const bool blinks : {false, true}) {
+    constexpr std::uint64_t kSeconds = 8;
+    int wakes = 0;
+    std::uint64_t ms = 0;
+    std::uint64_t shown_frame = 0;
+    while (true) {
+      const std::uint64_t to_second = 1000 - ms % 1000;
+      const std::uint64_t wait = blinks ? std::min(MsToNextBlinkPhase(ms), to_second) : to_second;
+      ms += wait;
+      if (ms > kSeconds * 1000) break;
+      ++wakes;
+      const bool phase_changed = VgaFrameAt(ms) / kCursorBlinkFrames != shown_frame / kCursorBlinkFrames;
+      EXPECT_TRUE(ms % 1000 == 0 || (blinks && phase_changed)) << "a wake at " << ms << " ms changes nothing";
+      if (blinks) {
+        EXPECT_LE(VgaFrameAt(ms) - shown_frame, std::uint64_t{kCursorBlinkFrames}) << ms;
+      }
+      shown_frame = VgaFrameAt(ms);
+    }
+    // 70 phases of the cursor in 8 s (8 frames of 70 Hz each), the seconds
+    // besides, less those that fall on a phase (every 4 s).
+    EXPECT_EQ(wakes, blinks ? 70 + 8 - 2 : 8) << (blinks ? "blinking" : "still");
   }
 }
 

@@ -77,24 +77,35 @@ TEST(PictureScaler, HalfTheSizeMixesTwoDotsEvenly) {
 
 // A frame redraws only the lines that the changed rows of cells show in;
 // the result must be the whole picture scaled anew.
-TEST(PictureScaler, TheLinesOfAChangedRowAreAllThatChange) {
+// What a frontend redraws of a changed block of cells: the lines and the
+// columns of the result that show it, scaled alone over the old result,
+// must give the new result whole.
+TEST(PictureScaler, ThePixelsOfChangedCellsAreAllThatChange) {
   const struct {
     int ToW, ToH;
   } kSizes[] = {{1229, 768}, {1280, 800}, {300, 188}};
+  const struct {
+    int Row, FirstColumn, LastColumn;
+  } kBlocks[] = {{1, 1, 80}, {12, 1, 1}, {12, 37, 41}, {25, 80, 80}};
   for (const auto& size : kSizes) {
     const PictureScaler scaler(640, 400, size.ToW, size.ToH);
-    for (const int row : {1, 12, 25}) {
+    for (const auto& block : kBlocks) {
       const Picture before = Filled(640, 400, Varied);
       Picture after = before;
-      for (int y = (row - 1) * 16; y < row * 16; ++y) {
-        for (int x = 0; x < 640; ++x) after.Pixels[static_cast<std::size_t>(y * 640 + x)] ^= 0x5A5A5A;
+      const int first_x = (block.FirstColumn - 1) * 8;
+      const int end_x = block.LastColumn * 8;
+      for (int y = (block.Row - 1) * 16; y < block.Row * 16; ++y) {
+        for (int x = first_x; x < end_x; ++x) after.Pixels[static_cast<std::size_t>(y * 640 + x)] ^= 0x5A5A5A;
       }
       Picture redrawn = Scaled(scaler, before);
-      const LineSpan lines = scaler.LinesOf((row - 1) * 16, row * 16);
+      const LineSpan lines = scaler.LinesOf((block.Row - 1) * 16, block.Row * 16);
+      const LineSpan columns = scaler.ColumnsOf(first_x, end_x);
       for (int y = lines.First; y < lines.End; ++y) {
-        scaler.ScaleLine(after, y, &redrawn.Pixels[static_cast<std::size_t>(y * redrawn.Width)]);
+        scaler.ScaleLine(after, y, &redrawn.Pixels[static_cast<std::size_t>(y * redrawn.Width)], columns);
       }
-      EXPECT_EQ(redrawn, Scaled(scaler, after)) << size.ToW << "x" << size.ToH << " row " << row;
+      EXPECT_EQ(redrawn, Scaled(scaler, after))
+          << size.ToW << "x" << size.ToH << " row " << block.Row << " columns " << block.FirstColumn << "-"
+          << block.LastColumn;
     }
   }
 }
