@@ -2,6 +2,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "platform/machine/Cp437.h"
 #include "shell/CharacterSet.h"
@@ -30,18 +31,21 @@ namespace {
 platform::String Lettered(std::string_view text, std::span<const LetterCode> lettering) {
   platform::String lettered;
   while (!text.empty()) {
-    const LetterCode* best = nullptr;
+    std::string best;
+    std::uint8_t best_code = 0;
     for (const LetterCode& letter : lettering) {
-      if (text.starts_with(letter.Letter) && (!best || letter.Letter.size() > best->Letter.size())) {
-        best = &letter;
+      const std::string cp437 = platform::Utf8ToCp437(letter.Letter);
+      if (text.starts_with(cp437) && cp437.size() > best.size()) {
+        best = cp437;
+        best_code = letter.Code;
       }
     }
     if (text.front() == ' ') {
       lettered += ' ';
       text.remove_prefix(1);
-    } else if (best) {
-      lettered += static_cast<char>(best->Code);
-      text.remove_prefix(best->Letter.size());
+    } else if (!best.empty()) {
+      lettered += static_cast<char>(best_code);
+      text.remove_prefix(best.size());
     } else {
       throw std::logic_error("a caption uses a letter that the lettering lacks");
     }
@@ -49,7 +53,12 @@ platform::String Lettered(std::string_view text, std::span<const LetterCode> let
   return lettered;
 }
 
-platform::String Wallpaper(std::string_view text) { return Lettered(text, kWallpaperLettering); }
+platform::String Wallpaper(std::string_view text) { return Lettered(text, WallpaperLettering()); }
+
+// The icon's row of tiles as a caption's row.
+platform::String TileRow(const IconTiles& tiles, std::size_t row) {
+  return platform::String(std::string_view(reinterpret_cast<const char*>(tiles[row].data()), kIconColumns));
+}
 
 }  // namespace
 
@@ -72,15 +81,15 @@ void SetVgaWallpapers(Captions& captions) {
 }
 
 TwoRowCaption VgaFasterCaption() {
-  return TwoRowCaption{"\x20\x01\x02\x03\x04\x05", "\x06\x09\x0B\x0C\x0E\x0F"};
+  return TwoRowCaption{TileRow(kHareTiles, 0), TileRow(kHareTiles, 1)};
 }
 
 TwoRowCaption VgaSlowerCaption() {
-  return TwoRowCaption{"\x10\x11\x12\x13\x14\x15", "\x16\x17\x1C\x1D\x1E\x1F"};
+  return TwoRowCaption{TileRow(kTortoiseTiles, 0), TileRow(kTortoiseTiles, 1)};
 }
 
 platform::String VgaProductTitle() {
-  return Lettered(platform::String("Palimex ") + program::kVersion, kTitleLettering);
+  return Lettered(platform::String("Palimex ") + program::kVersion, TitleLettering());
 }
 
 void SetVgaCaptions(Captions& captions, std::string_view holder_name) {

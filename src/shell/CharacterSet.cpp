@@ -13,7 +13,7 @@ using Picture = std::array<std::string_view, platform::kGlyphHeight>;
 
 struct GlyphPicture {
   std::uint8_t Code;
-  std::string_view Name;
+  std::string_view Name;  // in a lettering, the letter it draws (UTF-8)
   Picture Rows;
 };
 
@@ -30,8 +30,9 @@ constexpr platform::Glyph ToGlyph(const Picture& rows) {
 }
 
 // The lettering of the wallpapers: slanted, on the baseline of the usual set.
-// Then the lettering of the product title: taller, from row 1 to row 13.
-constexpr GlyphPicture kLettering[] = {
+// "<", "#" and ">" are the three pieces of the separator between two
+// repetitions.
+constexpr GlyphPicture kWallpaperPictures[] = {
     {224, "a",
      {
          "........",
@@ -488,7 +489,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {253, "wallpaper separator, left",
+    {253, "<",
      {
          "........",
          "........",
@@ -507,7 +508,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {254, "wallpaper separator, middle",
+    {254, "#",
      {
          "........",
          "........",
@@ -526,7 +527,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {255, "wallpaper separator, right",
+    {255, ">",
      {
          "........",
          "........",
@@ -545,7 +546,11 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {134, "title P",
+};
+
+// The lettering of the product title: taller, from row 1 to row 13.
+constexpr GlyphPicture kTitlePictures[] = {
+    {134, "P",
      {
          "........",
          "XXXXXX..",
@@ -564,7 +569,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {141, "title a",
+    {141, "a",
      {
          "........",
          "........",
@@ -583,7 +588,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {142, "title l",
+    {142, "l",
      {
          "........",
          ".XXX....",
@@ -602,7 +607,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {143, "title i",
+    {143, "i",
      {
          "........",
          "........",
@@ -621,7 +626,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {149, "title m",
+    {149, "m",
      {
          "........",
          "........",
@@ -640,7 +645,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {153, "title e",
+    {153, "e",
      {
          "........",
          "........",
@@ -659,7 +664,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {154, "title x",
+    {154, "x",
      {
          "........",
          "........",
@@ -678,7 +683,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {155, "title 2",
+    {155, "2",
      {
          "........",
          ".XXXXX..",
@@ -697,7 +702,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {157, "title .5 (the point and a narrow 5)",
+    {157, ".5",
      {
          "........",
          "...XXXXX",
@@ -716,7 +721,7 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {158, "title 5",
+    {158, "5",
      {
          "........",
          "XXXXXXX.",
@@ -735,7 +740,10 @@ constexpr GlyphPicture kLettering[] = {
          "........",
          "........",
      }},
-    {159, "copyright mark",
+};
+
+constexpr GlyphPicture kCopyrightPicture[] = {
+    {kCopyrightMark, "©",
      {
          "........",
          "........",
@@ -837,11 +845,8 @@ constexpr GlyphPicture kCorners[] = {
      }},
 };
 
-// The speed icons, 6 cells by 2 rows each, as one picture sliced into tiles.
-constexpr int kIconColumns = 6;
-constexpr int kIconRows = 2;
+// The speed icons as one picture each, sliced into tiles.
 using IconPicture = std::array<std::string_view, kIconRows * platform::kGlyphHeight>;
-using IconTiles = std::array<std::array<std::uint8_t, kIconColumns>, kIconRows>;
 
 // The hare of the fast end of the scale; its first tile is the blank, 32.
 constexpr IconPicture kHare = {
@@ -878,7 +883,6 @@ constexpr IconPicture kHare = {
     "................................................",
     "................................................",
 };
-constexpr IconTiles kHareTiles = {{{32, 1, 2, 3, 4, 5}, {6, 9, 11, 12, 14, 15}}};
 
 // The tortoise of the slow end.
 constexpr IconPicture kTortoise = {
@@ -915,7 +919,6 @@ constexpr IconPicture kTortoise = {
     "................................................",
     "................................................",
 };
-constexpr IconTiles kTortoiseTiles = {{{16, 17, 18, 19, 20, 21}, {22, 23, 28, 29, 30, 31}}};
 
 constexpr Picture Tile(const IconPicture& icon, std::size_t tile_row, std::size_t tile_column) {
   Picture rows{};
@@ -954,7 +957,19 @@ constexpr std::array<CodedGlyph, kIconColumns * kIconRows> ToGlyphs(const IconPi
   return glyphs;
 }
 
-constexpr auto kLetteringGlyphs = ToGlyphs(kLettering);
+template <std::size_t N>
+constexpr std::array<LetterCode, N> LettersOf(const GlyphPicture (&pictures)[N]) {
+  std::array<LetterCode, N> letters{};
+  for (std::size_t i = 0; i < N; ++i) letters[i] = {pictures[i].Name, pictures[i].Code};
+  return letters;
+}
+
+constexpr auto kWallpaperLetters = LettersOf(kWallpaperPictures);
+constexpr auto kTitleLetters = LettersOf(kTitlePictures);
+
+constexpr auto kWallpaperGlyphs = ToGlyphs(kWallpaperPictures);
+constexpr auto kTitleGlyphs = ToGlyphs(kTitlePictures);
+constexpr auto kCopyrightGlyphs = ToGlyphs(kCopyrightPicture);
 constexpr auto kCornerGlyphs = ToGlyphs(kCorners);
 constexpr auto kHareGlyphs = ToGlyphs(kHare, kHareTiles);
 constexpr auto kTortoiseGlyphs = ToGlyphs(kTortoise, kTortoiseTiles);
@@ -968,11 +983,16 @@ platform::GlyphSet ProgramCharacterSet() {
       if (glyph.Code != ' ') set[glyph.Code] = glyph.Bits;
     }
   };
-  put(kLetteringGlyphs);
+  put(kWallpaperGlyphs);
+  put(kTitleGlyphs);
+  put(kCopyrightGlyphs);
   put(kCornerGlyphs);
   put(kHareGlyphs);
   put(kTortoiseGlyphs);
   return set;
 }
+
+std::span<const LetterCode> WallpaperLettering() { return kWallpaperLetters; }
+std::span<const LetterCode> TitleLettering() { return kTitleLetters; }
 
 }  // namespace shell

@@ -3,7 +3,10 @@
 // corners drawn over some of its codes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/machine/glyphs/RomFont.h"
@@ -12,33 +15,32 @@ namespace shell {
 
 platform::GlyphSet ProgramCharacterSet();
 
-// The codes that carry the lettering, and the letter each one draws. They
-// are codes that no French text of the program needs: the accented letters,
-// "«" and "»", the box-drawing characters, the block elements and "≡" keep
-// their usual glyphs.
+// The codes that carry the lettering, and the letter each one draws, as the
+// pictures of the glyphs name them. They are codes that no French text of
+// the program needs: the accented letters, "«" and "»", the box-drawing
+// characters, the block elements and "≡" keep their usual glyphs.
 struct LetterCode {
-  std::string_view Letter;  // code page 437
+  std::string_view Letter;  // UTF-8
   std::uint8_t Code;
 };
 
 // The slanted lettering of the wallpapers; "<", "#" and ">" stand for the
 // three pieces of the separator between two repetitions.
-inline constexpr LetterCode kWallpaperLettering[] = {
-    {"a", 224}, {"c", 225}, {"e", 226}, {"f", 227}, {"i", 228}, {"l", 229},
-    {"m", 230}, {"n", 231}, {"p", 232}, {"r", 233}, {"s", 234}, {"t", 235},
-    {"u", 236}, {"v", 237}, {"x", 238}, {"\x85", 239} /* à */, {"\x82", 241} /* é */,
-    {"\x8C", 244} /* î */, {"E", 245}, {"P", 246}, {"R", 247}, {"2", 249},
-    {".", 251}, {"5", 252}, {"<", 253}, {"#", 254}, {">", 255},
-};
-
+std::span<const LetterCode> WallpaperLettering();
 // The tall lettering of the product title; ".5" is one glyph, the point and
 // a narrow 5.
-inline constexpr LetterCode kTitleLettering[] = {
-    {"P", 134}, {"a", 141}, {"l", 142}, {"i", 143}, {"m", 149}, {"e", 153},
-    {"x", 154}, {"2", 155}, {".5", 157}, {"5", 158},
-};
+std::span<const LetterCode> TitleLettering();
 
 // The copyright mark of the holder's line.
 inline constexpr std::uint8_t kCopyrightMark = 159;
+
+// The tiles of the speed icons, 6 cells by 2 rows each, row by row: the hare
+// of the fast end of the scale (its first tile the blank, 32) and the
+// tortoise of the slow end.
+inline constexpr std::size_t kIconColumns = 6;
+inline constexpr std::size_t kIconRows = 2;
+using IconTiles = std::array<std::array<std::uint8_t, kIconColumns>, kIconRows>;
+inline constexpr IconTiles kHareTiles = {{{32, 1, 2, 3, 4, 5}, {6, 9, 11, 12, 14, 15}}};
+inline constexpr IconTiles kTortoiseTiles = {{{16, 17, 18, 19, 20, 21}, {22, 23, 28, 29, 30, 31}}};
 
 }  // namespace shell

@@ -128,8 +128,8 @@ TEST(DisplayAdapterTest, CharWidthGoesThroughTheClockTheSequencerAndThePanning) 
 
 std::set<int> LetteringCodes() {
   std::set<int> codes{kCopyrightMark};
-  for (const LetterCode& letter : kWallpaperLettering) codes.insert(letter.Code);
-  for (const LetterCode& letter : kTitleLettering) codes.insert(letter.Code);
+  for (const LetterCode& letter : WallpaperLettering()) codes.insert(letter.Code);
+  for (const LetterCode& letter : TitleLettering()) codes.insert(letter.Code);
   return codes;
 }
 
