@@ -49,7 +49,7 @@ struct KeyCounts {
   std::int64_t Right = 0;
   std::int64_t Wrong = 0;
   std::int64_t Awaited() const { return Right + Wrong; }
-  // The share of the keys pressed while it was awaited that were wrong.
+  // Errors over times awaited: each awaited letter takes one key, right or wrong.
   double ErrorRate() const { return Awaited() == 0 ? 0 : static_cast<double>(Wrong) / Awaited(); }
 };
 

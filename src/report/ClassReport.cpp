@@ -18,7 +18,7 @@ constexpr std::size_t kConfusionsShown = 10;
 constexpr std::size_t kWeakKeysShown = 5;
 // Fewer keys than that say nothing about a pupil's hand.
 constexpr std::int64_t kWeakKeyMinimum = 20;
-constexpr double kTopGrade = 20;
+constexpr std::int64_t kTopGrade = 20;
 
 // A4 with margins a printer keeps; each class from a new page; a pupil, a
 // chart and its table kept together.
@@ -66,7 +66,7 @@ std::string KindName(results::ExerciseKind kind) { return kind == results::Speed
 void WriteGrades(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
   std::vector<double> counts(static_cast<std::size_t>(kTopGrade) + 1);
   for (const Attempt& attempt : group.Attempts) {
-    counts[static_cast<std::size_t>(std::clamp<std::int64_t>(attempt.Grade, 0, 20))] += 1;
+    counts[static_cast<std::size_t>(std::clamp<std::int64_t>(attempt.Grade, 0, kTopGrade))] += 1;
   }
   std::vector<ChartPoint> points;
   for (std::size_t grade = 0; grade < counts.size(); ++grade) points.push_back({std::to_string(grade), counts[grade]});
@@ -143,7 +143,7 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name, con
       << KeyboardChart(layout, figures,
                        "Clavier " + std::string(LayoutName(layout)) + " de la classe " + class_name +
                            ", chaque touche colorée selon son taux d'erreur")
-      << TableHead("Taux d'erreur par touche", {"Touche", "Frappes", "Erreurs", "Taux d'erreur"});
+      << TableHead("Taux d'erreur par touche", {"Touche", "Fois attendue", "Erreurs", "Taux d'erreur"});
   const auto row = [&](const std::string& label, const KeyCounts& counts) {
     out << "<tr>" << TextCell(label) << Cell(std::to_string(counts.Awaited())) << Cell(std::to_string(counts.Wrong))
         << Cell(Percent(counts.ErrorRate())) << "</tr>";
@@ -197,7 +197,7 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
   }
   constexpr ChartSize kSmall{200, 90};
   out << "<div class=\"eleve\"><h3>" << Escaped(name) << "</h3><div class=\"figure\"><div>"
-      << Named("Note sur 20", LineChart(grades, "Notes de " + name, 0, kTopGrade, "", kSmall))
+      << Named("Note sur 20", LineChart(grades, "Notes de " + name, 0, static_cast<double>(kTopGrade), "", kSmall))
       << Named("Vitesse (mots/min)",
                LineChart(speeds, "Vitesse (mots par minute) de " + name, 0, SpeedAxisTop(top_speed), "", kSmall))
       << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall)) << "</div>"
@@ -258,9 +258,8 @@ void WriteHeading(const JournalSummary& summary, const ReportOptions& options, s
       << (summary.Skipped > 0 ? " Lignes du journal incomplètes ou illisibles, laissées de côté : " +
                                     std::to_string(summary.Skipped) + "."
                               : std::string())
-      << " Le taux d'erreur d'une touche compte les frappes fausses faites quand l'un de ses caractères était "
-         "attendu, sur toutes les frappes faites alors ; vitesses et taux de réussite sont ceux qu'affichait "
-         "l'entraînement.</p>\n";
+      << " Le taux d'erreur d'une touche compte les erreurs sur le nombre de fois où l'un de ses caractères était "
+         "attendu ; vitesses et taux de réussite sont ceux qu'affichait l'entraînement.</p>\n";
 }
 
 }  // namespace

@@ -42,9 +42,17 @@ std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& 
   return Summarise(journal, choice.Chosen);
 }
 
-std::string Whom(const Selection& chosen) {
-  if (chosen.PupilName) return *chosen.PupilName;
-  if (chosen.ClassName) return *chosen.ClassName;
+// For whom a targeted file is made, named as the grades recorded them
+// (5E3 for "--classe 5e3"), or as asked when they name nobody or several.
+std::string Whom(const JournalSummary& summary, const Selection& chosen) {
+  if (chosen.PupilName) {
+    const auto& classes = summary.Classes;
+    if (classes.size() == 1 && classes.begin()->second.Pupils.size() == 1) {
+      return classes.begin()->second.Pupils.begin()->first;
+    }
+    return *chosen.PupilName;
+  }
+  if (chosen.ClassName) return summary.Classes.size() == 1 ? summary.Classes.begin()->first : *chosen.ClassName;
   return "toutes les classes";
 }
 
@@ -147,7 +155,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const
   const Misses misses = MissesOf(*summary);
   const std::vector<std::uint8_t> targets = MostMissed(misses, kTargetedCharacters);
   if (targets.empty()) {
-    err << kCommand << "aucun caractère manqué dans les entraînements notés de " << Whom(choice.Chosen)
+    err << kCommand << "aucun caractère manqué dans les entraînements notés de " << Whom(*summary, choice.Chosen)
         << " : rien à cibler.\n";
     return results::kCommandFailed;
   }
@@ -157,10 +165,10 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const
     if (!phrases.empty()) err << kCommand << "aucune phrase de ces fichiers ne contient les caractères manqués.\n";
     return results::kCommandFailed;
   }
-  const std::string title = TargetedTitle(platform::Utf8ToCp437(Whom(choice.Chosen)), targets);
+  const std::string title = TargetedTitle(platform::Utf8ToCp437(Whom(*summary, choice.Chosen)), targets);
   std::optional<fs::path> name = output;
   if (!name) {
-    const std::optional<std::string> free_name = TargetedFileName(Whom(choice.Chosen), [&](const std::string& candidate) {
+    const std::optional<std::string> free_name = TargetedFileName(Whom(*summary, choice.Chosen), [&](const std::string& candidate) {
       return platform::FindFile(dir, candidate).has_value();
     });
     if (free_name) name = dir / *free_name;

@@ -1,6 +1,5 @@
-// The class's keyboard, each key coloured by its error rate: the wrong keys
-// pressed while one of its characters was awaited, over all the keys pressed
-// then.
+// The class's keyboard, each key coloured by its error rate: the errors
+// over the times one of its characters was awaited.
 #pragma once
 
 #include <string>
