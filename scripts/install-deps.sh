@@ -9,7 +9,7 @@ run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libwayland-dev libx11-dev
   libcups2-dev
-  nlohmann-json3-dev libsimdjson-dev
+  nlohmann-json3-dev libsimdjson-dev libxlsxwriter-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,6 +19,7 @@ test_packages=(
   xvfb xdotool x11-utils evilwm weston
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
+  python3-openpyxl libreoffice-calc-nogui
   bindfs fuse3
   chromium poppler-utils
 )

@@ -1,11 +1,13 @@
 // palimex-resultats: the teacher's results beyond the screen. "exporter"
-// writes a results file for a spreadsheet in the teacher module's order;
+// writes a results file for a spreadsheet (CSV, JSON or a workbook) in the
+// teacher module's order;
 // "fusionner" adds the records of other rooms' files to the working
 // directory's one; "partage" checks that the shared folder passes the
 // results file's lock from one PC to another; "rapport" writes the class
 // report of the journal.
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "CommandLine.h"
 #include "report/Commands.h"
+#include "report/Workbook.h"
 #include "results/ResultsExport.h"
 #include "results/ShareCheck.h"
 
@@ -22,7 +25,7 @@ namespace fs = std::filesystem;
 
 int UsageError(const std::string& problem) {
   std::cerr << "palimex-resultats : " << problem << "\n"
-            << "Utilisation : palimex-resultats exporter [--format csv|json] [FICHIER]\n"
+            << "Utilisation : palimex-resultats exporter [--format csv|json|xlsx] [-o FICHIER] [FICHIER]\n"
             << "         ou : palimex-resultats fusionner FICHIER...\n"
             << "         ou : palimex-resultats partage [--duree SECONDES]\n"
             << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] [--jusqu-a DATE]\n"
@@ -31,22 +34,27 @@ int UsageError(const std::string& problem) {
   return results::kCommandUsage;
 }
 
-std::optional<results::ExportFormat> FormatNamed(const std::string& name) {
+// The text formats; the workbook is "xlsx".
+std::optional<results::ExportFormat> TextFormatNamed(const std::string& name) {
   if (name == "csv") return results::ExportFormat::Csv;
   if (name == "json") return results::ExportFormat::Json;
   return std::nullopt;
 }
 
 int Export(const std::vector<std::string>& args) {
-  results::ExportFormat format = results::ExportFormat::Csv;
+  std::string format = "csv";
   std::optional<fs::path> file;
+  std::optional<fs::path> output;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--format" || arg.starts_with("--format=")) {
-      const std::string name = arg == "--format" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(9);
-      const auto named = FormatNamed(name);
-      if (!named) return UsageError("format inconnu « " + name + " » : csv ou json.");
-      format = *named;
+      format = arg == "--format" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(9);
+      if (format != "xlsx" && !TextFormatNamed(format)) {
+        return UsageError("format inconnu « " + format + " » : csv, json ou xlsx.");
+      }
+    } else if (arg == "-o") {
+      if (i + 1 == args.size()) return UsageError("-o attend le nom du fichier à écrire.");
+      output = args[++i];
     } else if (arg.starts_with("-")) {
       return UsageError("option inconnue « " + arg + " ».");
     } else if (file) {
@@ -55,7 +63,18 @@ int Export(const std::vector<std::string>& args) {
       file = arg;
     }
   }
-  return results::ExportResults(file.value_or(results::ResultsFilePath(".")), format, std::cout, std::cerr);
+  const fs::path source = file.value_or(results::ResultsFilePath("."));
+  if (format == "xlsx") {
+    if (!output) return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
+    return report::ExportWorkbook(source, *output, std::cerr);
+  }
+  if (!output) return results::ExportResults(source, *TextFormatNamed(format), std::cout, std::cerr);
+  std::ofstream out(*output, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    std::cerr << "palimex-resultats : impossible de créer « " << output->string() << " ».\n";
+    return results::kCommandFailed;
+  }
+  return results::ExportResults(source, *TextFormatNamed(format), out, std::cerr);
 }
 
 int Merge(const std::vector<std::string>& args) {

@@ -179,8 +179,7 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
   }
 }
 
-int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
-                  std::ostream& err) {
+std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file, std::ostream& err) {
   ConsoleLockWait wait = CompanionLockWait(file, err);
   // The entries alone are kept, a record's size each, never the file's
   // bytes nor the export's text. Room for as many as the file can hold is
@@ -193,14 +192,21 @@ int ExportResults(const std::filesystem::path& file, ExportFormat format, std::o
     if (list.Entries.empty() && !no_size) list.Entries.reserve(at_most);
     list.Entries.push_back(DecodeEntry(DecodeRecord(record.data())));
   });
-  if (!Report(file, read, err)) return kCommandFailed;
+  if (!Report(file, read, err)) return std::nullopt;
   SortResults(list);
-  WriteResults(list.Entries, format, out);
+  return SortedResults{std::move(list.Entries), Damaged(read)};
+}
+
+int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
+                  std::ostream& err) {
+  const std::optional<SortedResults> results = ReadSortedResults(file, err);
+  if (!results) return kCommandFailed;
+  WriteResults(results->Entries, format, out);
   if (!out.flush()) {
     err << kCommand << "impossible d'écrire l'export.\n";
     return kCommandFailed;
   }
-  return Damaged(read) ? kCommandDamaged : kCommandDone;
+  return results->Damaged ? kCommandDamaged : kCommandDone;
 }
 
 int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,

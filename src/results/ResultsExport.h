@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,15 @@ inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1;     // nothing exported or added
 inline constexpr int kCommandUsage = 2;
 inline constexpr int kCommandDamaged = 3;  // done, damaged records left out
+
+// The results of `file` in the teacher module's order, read as an export
+// reads them: what keeps the file from being read, and the damaged records
+// left out, are told to `err`; nothing when it cannot be read.
+struct SortedResults {
+  std::vector<ResultEntry> Entries;
+  bool Damaged = false;  // records were left out
+};
+std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file, std::ostream& err);
 
 // Writes the results of `file` to `out` in `format`, in the teacher
 // module's order.

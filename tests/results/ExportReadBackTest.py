@@ -14,19 +14,10 @@ import subprocess
 import sys
 import tempfile
 
+from results_file import results_file, teacher_order
+
 command = sys.argv[1]
 failures = 0
-
-
-def record(name, class_name, grade, kind):
-    name_bytes, class_bytes = name.encode("cp437"), class_name.encode("cp437")
-    return (bytes([len(name_bytes)]) + name_bytes.ljust(32, b"\0") + bytes([len(class_bytes)])
-            + class_bytes.ljust(3, b"\0") + bytes([grade + 21 * kind]))
-
-
-def teacher_order(row):
-    # The class padded with blanks to 3 characters, then the name, on their codes.
-    return row[0].encode("cp437").ljust(3, b" ") + row[1].encode("cp437")
 
 
 def check(title, pupils):
@@ -34,8 +25,7 @@ def check(title, pupils):
     global failures
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "PALIMEX.RES")
-        with open(path, "wb") as results:
-            results.write(b"".join(record(name, cls, grade, kind) for cls, name, grade, kind in pupils))
+        results_file(path, pupils)
         expected = sorted(([cls, name, str(grade), ("Frappe", "Vitesse")[kind]]
                            for cls, name, grade, kind in pupils), key=teacher_order)
         exported = subprocess.run([command, "exporter", path], capture_output=True, check=True).stdout
