@@ -16,7 +16,7 @@ test_packages=(
   clang libclang-rt-dev
   tmux
   cups
-  xvfb xdotool x11-utils evilwm weston
+  xvfb xdotool x11-utils evilwm weston x11-xkb-utils xterm
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
   python3-openpyxl libreoffice-calc-nogui

@@ -10,6 +10,12 @@
 // is on the screen. Touches the file READY once it manages the screen; runs
 // until it is killed.
 //
+// palimex-window-check --read FIRST-LAST WINDOW DIR: prints the text that
+// the rows FIRST to LAST of the palimex window WINDOW (at a whole scale)
+// show, one line a row in UTF-8, each cell read from its dots against the
+// character set of the program run headless in DIR; a cell that no
+// character gives (the cursor over a letter, the pointer) is "\uFFFD".
+//
 // palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT:
 // takes a screenshot of the palimex window WINDOW (an X window id) and
 // compares it, dot for dot, with the machine's own rendering (scaled as the
@@ -39,6 +45,7 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
+#include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/VgaRender.h"
 #include "platform/headless/HeadlessFrontend.h"
@@ -324,17 +331,131 @@ int FramingWindowManager(const std::string& ready) {
   }
 }
 
+// What the program's screen holds besides its cells: its character set and
+// the width of its cells, from its main screen run headless in `dir`.
+std::optional<platform::VgaState> ProgramScreen(const std::filesystem::path& dir) {
+  std::optional<platform::VgaState> state;
+  std::ostringstream blocks;
+  platform::replay::RunReplay(kMainScreenScript, dir, shell::Run, blocks, std::cerr,
+                              [&](const platform::Machine& machine) { state = platform::CaptureVga(machine); });
+  return state;
+}
+
+// The dots of one cell, as the colours of its 8 columns and 16 lines (a
+// ninth column, if any, is left out).
+using CellDots = std::array<std::array<std::uint32_t, platform::kGlyphWidth>, platform::kGlyphHeight>;
+
+CellDots DotsOf(const platform::Picture& shot, const platform::window::Layout& layout, int char_width, int column,
+                int row) {
+  CellDots dots{};
+  for (int line = 0; line < platform::kGlyphHeight; ++line) {
+    for (int dot = 0; dot < platform::kGlyphWidth; ++dot) {
+      const int x = ((column - 1) * char_width + dot) * layout.Scale;
+      const int y = ((row - 1) * platform::kGlyphHeight + line) * layout.Scale;
+      dots[line][dot] = shot.At(layout.X + x, layout.Y + y);
+    }
+  }
+  return dots;
+}
+
+// True when the dots are `glyph` drawn in `foreground`; with `cursor`, a
+// line lit from end to end (the cursor's) matches any line of the glyph.
+bool ShowsGlyph(const CellDots& dots, const platform::Glyph& glyph, std::uint32_t foreground, bool cursor) {
+  for (int line = 0; line < platform::kGlyphHeight; ++line) {
+    std::uint8_t bits = 0;
+    for (int dot = 0; dot < platform::kGlyphWidth; ++dot) {
+      if (dots[line][dot] == foreground) bits |= static_cast<std::uint8_t>(0x80 >> dot);
+    }
+    if (bits == glyph[static_cast<std::size_t>(line)]) continue;
+    if (!(cursor && bits == 0xFF)) return false;
+  }
+  return true;
+}
+
+// The codes in the order they are tried: the printable ones first, so that
+// a blank is a space and a letter is not taken for a symbol of a control code.
+std::vector<std::uint8_t> CodesToTry() {
+  std::vector<std::uint8_t> codes;
+  for (int code = 32; code < 256; ++code) {
+    if (code != 127) codes.push_back(static_cast<std::uint8_t>(code));
+  }
+  for (int code = 1; code < 32; ++code) codes.push_back(static_cast<std::uint8_t>(code));
+  return codes;
+}
+
+// The code whose glyph the cell shows, in the rarer of its two colours (a
+// letter covers less than its background); a cell of one colour is a blank.
+std::optional<std::uint8_t> ReadCell(const CellDots& dots, const platform::GlyphSet& glyphs) {
+  std::vector<std::pair<std::uint32_t, int>> colours;
+  for (const auto& line : dots) {
+    for (const std::uint32_t colour : line) {
+      auto it = std::find_if(colours.begin(), colours.end(), [&](const auto& c) { return c.first == colour; });
+      if (it == colours.end()) {
+        colours.emplace_back(colour, 1);
+      } else {
+        ++it->second;
+      }
+    }
+  }
+  if (colours.size() == 1) return std::uint8_t{' '};
+  if (colours.size() != 2) return std::nullopt;
+  std::sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  static const std::vector<std::uint8_t> kCodes = CodesToTry();
+  for (const bool cursor : {false, true}) {
+    for (const auto& [foreground, count] : colours) {
+      for (const std::uint8_t code : kCodes) {
+        if (ShowsGlyph(dots, glyphs[code], foreground, cursor)) return code;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+int Read(const std::vector<std::string>& args) {
+  RowRange rows;
+  if (args.size() != 3 || std::sscanf(args[0].c_str(), "%d-%d", &rows.First, &rows.Last) != 2 || rows.First < 1 ||
+      rows.Last > platform::kRows || rows.First > rows.Last) {
+    return 2;
+  }
+  const auto target = static_cast<Window>(std::strtoul(args[1].c_str(), nullptr, 0));
+  const std::optional<platform::VgaState> program = ProgramScreen(args[2]);
+  Display* display = XOpenDisplay(nullptr);
+  if (!program || !display) {
+    std::cerr << "palimex-window-check: " << (display ? "the program did not run headless" : "no display") << "\n";
+    if (display) XCloseDisplay(display);
+    return 2;
+  }
+  const platform::Picture shot = Grab(display, target);
+  const platform::window::Layout layout = LayoutIn(display, shot, platform::kColumns * program->CharWidth);
+  XCloseDisplay(display);
+  if (layout.Scale == 0) {
+    std::cerr << "palimex-window-check: the window shows its picture at no whole scale\n";
+    return 2;
+  }
+  for (int row = rows.First; row <= rows.Last; ++row) {
+    std::string line;
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      const auto code = ReadCell(DotsOf(shot, layout, program->CharWidth, column, row), program->Glyphs);
+      line += code ? platform::Cp437ToUtf8(std::string(1, static_cast<char>(*code))) : "\uFFFD";
+    }
+    std::cout << line << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--prepare") return Prepare({args.begin() + 1, args.end()});
   if (args.size() == 2 && args[0] == "--framing-window-manager") return FramingWindowManager(args[1]);
+  if (!args.empty() && args[0] == "--read") return Read({args.begin() + 1, args.end()});
   const std::optional<CheckArgs> check = ParseCheckArgs(args);
   if (!check) {
     std::cerr << "usage: palimex-window-check [--script FILE] [--rows FIRST-LAST] WINDOW DIR OUT\n"
                  "       palimex-window-check --prepare [--password WORD] DIR...\n"
-                 "       palimex-window-check --framing-window-manager READY\n";
+                 "       palimex-window-check --framing-window-manager READY\n"
+                 "       palimex-window-check --read FIRST-LAST WINDOW DIR\n";
     return 2;
   }
   return Check(*check);
