@@ -131,29 +131,6 @@ void EmitCtrlLetter(int index, std::uint8_t modifiers, std::vector<InputEvent>& 
   }
 }
 
-// A byte below 32 or 127, as the terminal sends the keys that make them.
-void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  switch (byte) {
-    case 0x7F:
-    case 0x08: out.push_back(KeyEvent({8, scan::kBackspace}, modifiers)); return;
-    case 0x09: out.push_back(KeyEvent({9, scan::kTab}, modifiers)); return;
-    case 0x0D: out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return;
-    case 0x00: out.push_back(KeyEvent({0, kDigitScanCodes[2]}, modifiers)); return;  // Ctrl+@
-    case 0x1C: out.push_back(KeyEvent({0x1C, 0x2B}, modifiers)); return;              // Ctrl+backslash
-    case 0x1D: out.push_back(KeyEvent({0x1D, 0x1B}, modifiers)); return;              // Ctrl+]
-    case 0x1E: out.push_back(KeyEvent({0x1E, kDigitScanCodes[6]}, modifiers)); return;  // Ctrl+^
-    case 0x1F: out.push_back(KeyEvent({0x1F, 0x0C}, modifiers)); return;              // Ctrl+_
-    default: break;
-  }
-  EmitCtrlLetter(byte - 1, modifiers, out);
-}
-
-// A typed character, through the table of equivalences for what code page
-// 437 lacks: œ gives two keys, as if typed one after the other.
-void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  for (const char code : TypedCodes(ch)) EmitChar(static_cast<std::uint8_t>(code), modifiers, out);
-}
-
 // The extended keys that terminals send as CSI or SS3 sequences.
 void EmitExtended(const ExtendedKeyCodes& codes, std::uint8_t modifiers,
                   std::vector<InputEvent>& out) {
@@ -164,43 +141,116 @@ void EmitFunction(int n, std::uint8_t modifiers, std::vector<InputEvent>& out) {
   out.push_back(KeyEvent({0, FunctionKeyScanCode(n, ModifierOf(modifiers))}, modifiers));
 }
 
-// The key named by the final byte of "CSI 1;m X" or "SS3 X".
-bool EmitLetterKey(char final, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  switch (final) {
-    case 'A': EmitExtended(extended::kUp, modifiers, out); return true;
-    case 'B': EmitExtended(extended::kDown, modifiers, out); return true;
-    case 'C': EmitExtended(extended::kRight, modifiers, out); return true;
-    case 'D': EmitExtended(extended::kLeft, modifiers, out); return true;
-    case 'H': EmitExtended(extended::kHome, modifiers, out); return true;
-    case 'F': EmitExtended(extended::kEnd, modifiers, out); return true;
-    case 'P': EmitFunction(1, modifiers, out); return true;
-    case 'Q': EmitFunction(2, modifiers, out); return true;
-    case 'R': EmitFunction(3, modifiers, out); return true;
-    case 'S': EmitFunction(4, modifiers, out); return true;
-    case 'M': out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return true;  // keypad Enter
-    case 'Z': out.push_back(KeyEvent({0, scan::kTab}, modifiers | kModShift)); return true;
-    default: return false;
+// How the terminal names a key: a control byte, the final byte of "CSI 1;m X"
+// or "SS3 X", the number of "CSI n ~", or the code of the kitty protocol's
+// "CSI code u".
+enum class Sent : std::uint8_t { ControlByte, Final, Tilde, KittyCode };
+
+// What a key that the terminal names is to the PC.
+struct PcKey {
+  enum Kind : std::uint8_t { Fixed, Tab, Extended, Function } What;
+  platform::Key Bios{};                     // Fixed: the key, whatever the modifiers
+  const ExtendedKeyCodes* Codes = nullptr;  // Extended: its codes by modifier
+  int Number = 0;                           // Function: F1 to F12
+  std::uint8_t Added = 0;                   // modifiers that the name itself carries
+};
+
+constexpr PcKey FixedKey(platform::Key key) { return {PcKey::Fixed, key}; }
+constexpr PcKey ExtendedKey(const ExtendedKeyCodes& codes) { return {PcKey::Extended, {}, &codes}; }
+constexpr PcKey FunctionKey(int n) { return {PcKey::Function, {}, nullptr, n}; }
+// Tab, which Shift makes the back-tab.
+constexpr PcKey kTabKey{PcKey::Tab};
+
+struct SentKey {
+  Sent How;
+  int Name;
+  PcKey Key;
+};
+
+// Every key that the terminal names rather than types, in one table.
+constexpr SentKey kSentKeys[] = {
+    {Sent::ControlByte, 0x08, FixedKey({8, scan::kBackspace})},
+    {Sent::ControlByte, 0x7F, FixedKey({8, scan::kBackspace})},
+    {Sent::ControlByte, 0x09, kTabKey},
+    {Sent::ControlByte, 0x0D, FixedKey({13, scan::kEnter})},
+    {Sent::ControlByte, 0x00, FixedKey({0, kDigitScanCodes[2]})},     // Ctrl+@
+    {Sent::ControlByte, 0x1C, FixedKey({0x1C, 0x2B})},                // Ctrl+backslash
+    {Sent::ControlByte, 0x1D, FixedKey({0x1D, 0x1B})},                // Ctrl+]
+    {Sent::ControlByte, 0x1E, FixedKey({0x1E, kDigitScanCodes[6]})},  // Ctrl+^
+    {Sent::ControlByte, 0x1F, FixedKey({0x1F, 0x0C})},                // Ctrl+_
+    {Sent::Final, 'A', ExtendedKey(extended::kUp)},
+    {Sent::Final, 'B', ExtendedKey(extended::kDown)},
+    {Sent::Final, 'C', ExtendedKey(extended::kRight)},
+    {Sent::Final, 'D', ExtendedKey(extended::kLeft)},
+    {Sent::Final, 'H', ExtendedKey(extended::kHome)},
+    {Sent::Final, 'F', ExtendedKey(extended::kEnd)},
+    {Sent::Final, 'P', FunctionKey(1)},
+    {Sent::Final, 'Q', FunctionKey(2)},
+    {Sent::Final, 'R', FunctionKey(3)},
+    {Sent::Final, 'S', FunctionKey(4)},
+    {Sent::Final, 'M', FixedKey({13, scan::kEnter})},  // keypad Enter
+    {Sent::Final, 'Z', {PcKey::Tab, {}, nullptr, 0, kModShift}},
+    {Sent::Tilde, 1, ExtendedKey(extended::kHome)},
+    {Sent::Tilde, 7, ExtendedKey(extended::kHome)},
+    {Sent::Tilde, 2, ExtendedKey(extended::kIns)},
+    {Sent::Tilde, 3, ExtendedKey(extended::kDel)},
+    {Sent::Tilde, 4, ExtendedKey(extended::kEnd)},
+    {Sent::Tilde, 8, ExtendedKey(extended::kEnd)},
+    {Sent::Tilde, 5, ExtendedKey(extended::kPgUp)},
+    {Sent::Tilde, 6, ExtendedKey(extended::kPgDn)},
+    {Sent::Tilde, 11, FunctionKey(1)},
+    {Sent::Tilde, 12, FunctionKey(2)},
+    {Sent::Tilde, 13, FunctionKey(3)},
+    {Sent::Tilde, 14, FunctionKey(4)},
+    {Sent::Tilde, 15, FunctionKey(5)},
+    {Sent::Tilde, 17, FunctionKey(6)},
+    {Sent::Tilde, 18, FunctionKey(7)},
+    {Sent::Tilde, 19, FunctionKey(8)},
+    {Sent::Tilde, 20, FunctionKey(9)},
+    {Sent::Tilde, 21, FunctionKey(10)},
+    {Sent::Tilde, 23, FunctionKey(11)},
+    {Sent::Tilde, 24, FunctionKey(12)},
+    {Sent::KittyCode, 27, FixedKey({27, scan::kEsc})},
+    {Sent::KittyCode, 13, FixedKey({13, scan::kEnter})},
+    {Sent::KittyCode, kitty::kKeypadEnter, FixedKey({13, scan::kEnter})},
+    {Sent::KittyCode, 9, kTabKey},
+    {Sent::KittyCode, 127, FixedKey({8, scan::kBackspace})},
+};
+
+void EmitPcKey(const PcKey& key, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  const auto modded = static_cast<std::uint8_t>(modifiers | key.Added);
+  switch (key.What) {
+    case PcKey::Fixed: out.push_back(KeyEvent(key.Bios, modded)); return;
+    case PcKey::Tab: {
+      const bool back = (modded & kModShift) != 0;
+      out.push_back(KeyEvent({back ? std::uint8_t{0} : std::uint8_t{9}, scan::kTab}, modded));
+      return;
+    }
+    case PcKey::Extended: EmitExtended(*key.Codes, modded, out); return;
+    case PcKey::Function: EmitFunction(key.Number, modded, out); return;
   }
 }
 
-// "CSI n ~": the editing block and the function keys, by their VT numbers.
-void EmitTildeKey(int n, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  switch (n) {
-    case 1:
-    case 7: EmitExtended(extended::kHome, modifiers, out); return;
-    case 2: EmitExtended(extended::kIns, modifiers, out); return;
-    case 3: EmitExtended(extended::kDel, modifiers, out); return;
-    case 4:
-    case 8: EmitExtended(extended::kEnd, modifiers, out); return;
-    case 5: EmitExtended(extended::kPgUp, modifiers, out); return;
-    case 6: EmitExtended(extended::kPgDn, modifiers, out); return;
-    default: break;
+// The PC's key for a key that the terminal names; false when it names none.
+bool EmitSentKey(Sent how, int name, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  for (const SentKey& entry : kSentKeys) {
+    if (entry.How == how && entry.Name == name) {
+      EmitPcKey(entry.Key, modifiers, out);
+      return true;
+    }
   }
-  // F1 to F12 are 11 to 15, 17 to 21, 23 and 24.
-  constexpr std::array<int, 12> kFunctionNumbers = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
-  for (int i = 0; i < 12; ++i) {
-    if (kFunctionNumbers[i] == n) EmitFunction(i + 1, modifiers, out);
-  }
+  return false;
+}
+
+// A byte below 32 or 127, as the terminal sends the keys that make them.
+void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  if (!EmitSentKey(Sent::ControlByte, byte, modifiers, out)) EmitCtrlLetter(byte - 1, modifiers, out);
+}
+
+// A typed character, through the table of equivalences for what code page
+// 437 lacks: œ gives two keys, as if typed one after the other.
+void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  for (const char code : TypedCodes(ch)) EmitChar(static_cast<std::uint8_t>(code), modifiers, out);
 }
 
 std::uint8_t ModifiersOf(int parameter) {
@@ -295,7 +345,7 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
       EmitChar('O', kModAlt, out);
       return {2};
     }
-    if (EmitLetterKey(s[2], 0, out)) return {3};
+    if (EmitSentKey(Sent::Final, s[2], 0, out)) return {3};
     EmitChar('O', kModAlt, out);
     return {2};
   }
@@ -397,10 +447,10 @@ void InputDecoder::CsiEvent(char prefix, std::string_view params, std::string_vi
   if (p.Get(1, 1, 1) == kitty::kRelease) return;
   const std::uint8_t modifiers = ModifiersOf(p.Get(1, 0, 1));
   if (final == '~') {
-    EmitTildeKey(p.Get(0, 0, 0), modifiers, out);
+    EmitSentKey(Sent::Tilde, p.Get(0, 0, 0), modifiers, out);
     return;
   }
-  EmitLetterKey(final, modifiers, out);
+  EmitSentKey(Sent::Final, final, modifiers, out);
 }
 
 // "CSI code[:shifted[:base]] ; modifiers[:event] ; text u" of the kitty
@@ -422,19 +472,7 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
     out.push_back(event);
     return;
   }
-  if (release) return;
-  switch (code) {
-    case 27: out.push_back(KeyEvent({27, scan::kEsc}, modifiers)); return;
-    case 13:
-    case kitty::kKeypadEnter: out.push_back(KeyEvent({13, scan::kEnter}, modifiers)); return;
-    case 9:
-      out.push_back(KeyEvent((modifiers & kModShift) != 0 ? platform::Key{0, scan::kTab}
-                                                          : platform::Key{9, scan::kTab},
-                             modifiers));
-      return;
-    case 127: out.push_back(KeyEvent({8, scan::kBackspace}, modifiers)); return;
-    default: break;
-  }
+  if (release || EmitSentKey(Sent::KittyCode, code, modifiers, out)) return;
   if (code >= kitty::kFirstPrivate || code < 0x20) return;
   // Text typed without Ctrl or Alt comes as the text itself (the layout's
   // and the dead keys' doing); with them, the key's own character counts.
