@@ -21,7 +21,7 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png
   share/man/man1/palimex.1.gz share/man/man1/palimex-lanceur.1.gz share/man/man1/palimex-resultats.1.gz
   share/man/man1/palimex-phrases.1.gz
-  share/doc/palimex/guide-enseignant.md share/doc/palimex/LICENSE share/doc/palimex/copyright
+  share/doc/palimex/guide-enseignant.md share/doc/palimex/guide-technicien.md share/doc/palimex/LICENSE share/doc/palimex/copyright
   share/doc/palimex/palimex.conf
 )
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "$file is not installed"; done
