@@ -20,7 +20,7 @@ test_packages=(
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3
   python3-openpyxl libreoffice-calc-nogui
-  bindfs fuse3
+  bindfs fuse3 libnss-wrapper
   chromium poppler-utils
 )
 

@@ -1,7 +1,10 @@
 #include "results/GradeEntry.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/host/Account.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultsFile.h"
 #include "program/Program.h"
@@ -16,16 +19,54 @@ using namespace ui::colour;
 
 namespace {
 
-// A field that cannot be left empty: Enter on an empty line asks again.
-platform::String ReadField(ui::Toolkit& p, int column, int row) {
+// A field that cannot be left empty: Enter on an empty line asks again,
+// `typed` standing in it at first only.
+platform::String ReadField(ui::Toolkit& p, int column, int row, std::string_view typed) {
   for (;;) {
     p.Machine.GotoXY(column, row);
-    const platform::String text = ui::ReadLine(p, false);
+    const platform::String text = ui::ReadLine(p, false, typed);
     if (!text.Empty()) return text;
+    typed = {};
   }
 }
 
+// Code page 437's lower-case letters: a to z and the accented ones.
+constexpr auto kAccentedLowerCase = "üéâäàåçêëèïîìæôöòûùÿáíóúñ"_cp;
+
+bool IsLowerCase(char ch) {
+  return (ch >= 'a' && ch <= 'z') || kAccentedLowerCase.View().find(ch) != std::string_view::npos;
+}
+
+bool IsInCapitals(std::string_view word) {
+  return std::none_of(word.begin(), word.end(), IsLowerCase) &&
+         std::any_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+}
+
+void Join(std::string& text, std::string_view word) {
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
 }  // namespace
+
+NameParts SplitFullName(std::string_view full_name) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start < full_name.size();) {
+    const std::size_t end = std::min(full_name.find(' ', start), full_name.size());
+    if (end > start) words.push_back(full_name.substr(start, end - start));
+    start = end + 1;
+  }
+  NameParts parts;
+  if (words.size() == 1) {
+    parts.Name = words.front();
+  } else if (std::any_of(words.begin(), words.end(), IsInCapitals)) {
+    for (const std::string_view word : words) Join(IsInCapitals(word) ? parts.Name : parts.FirstName, word);
+  } else if (!words.empty()) {
+    parts.FirstName = words.front();
+    for (std::size_t i = 1; i < words.size(); ++i) Join(parts.Name, words[i]);
+  }
+  return parts;
+}
 
 std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
   ui::SetColours(p, kLightGrey, kBlue);
@@ -43,9 +84,11 @@ std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, 
   ui::WriteAt(p, 29, 9, "Votre note est: " + std::to_string(grade) + "/20");
   ui::ShowCursor(p);
 
-  const platform::String name = ReadField(p, 27, 13);
-  const platform::String first_name = ReadField(p, 30, 14);
-  const platform::String class_name = ReadField(p, 30, 15);
+  const platform::IdentityHints hints = platform::IdentityHintsFromEnvironment();
+  const NameParts account = SplitFullName(platform::Utf8ToCp437(hints.FullName));
+  const platform::String name = ReadField(p, 27, 13, account.Name);
+  const platform::String first_name = ReadField(p, 30, 14, account.FirstName);
+  const platform::String class_name = ReadField(p, 30, 15, platform::Utf8ToCp437(hints.ClassName));
   ui::ShowPointer(p);
   return AppendResult(p, name, first_name, class_name, grade, kind);
 }

@@ -18,7 +18,10 @@ class Entry {
  public:
   Entry(Toolkit& tk, LineStore& store, bool masked) : tk_(tk), store_(store), masked_(masked) {}
 
-  platform::String Read() {
+  platform::String Read(std::string_view typed) {
+    for (const char ch : typed) {
+      if (static_cast<unsigned char>(ch) >= 32) Type(ch);  // as the keys would type it
+    }
     for (;;) {
       const std::uint8_t code = tk_.Machine.ReadKey();
       if (code == 0) {
@@ -80,10 +83,10 @@ class Entry {
 
 }  // namespace
 
-platform::String ReadLine(Toolkit& tk, bool masked) {
-  if (!masked) return Entry(tk, tk.LineStore, false).Read();
+platform::String ReadLine(Toolkit& tk, bool masked, std::string_view typed) {
+  if (!masked) return Entry(tk, tk.LineStore, false).Read(typed);
   LineStore own;
-  return Entry(tk, own, true).Read();
+  return Entry(tk, own, true).Read(typed);
 }
 
 }  // namespace ui

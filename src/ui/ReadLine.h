@@ -4,6 +4,8 @@
 // the status line stands still.
 #pragma once
 
+#include <string_view>
+
 #include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
@@ -14,6 +16,8 @@ inline constexpr std::size_t kLineEntryMax = 126;
 // The text typed up to Enter, at most 126 characters; the cursor ends at
 // column 1 of the row below. A masked entry echoes "*" and works in a store
 // of its own: it neither recalls anything nor leaves anything to recall.
-platform::String ReadLine(Toolkit& tk, bool masked);
+// `typed` stands in the entry as if it had been typed first, to be
+// confirmed with Enter or corrected.
+platform::String ReadLine(Toolkit& tk, bool masked, std::string_view typed = {});
 
 }  // namespace ui

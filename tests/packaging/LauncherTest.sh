@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tree/bin" "$work/tree/share"
 cp "$prefix/bin/palimex-lanceur" "$work/tree/bin/"
 cp -r "$prefix/share/palimex" "$work/tree/share/"
-printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$work/tree/bin/palimex"
+printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\nenv | grep "^PALIMEX_" | sort >"%s/env"\n' "$work" >"$work/tree/bin/palimex"
 chmod +x "$work/tree/bin/palimex"
 launcher=$work/tree/bin/palimex-lanceur
 shipped=$work/tree/share/palimex
@@ -111,6 +111,27 @@ if [ "$(id -u)" -ne 0 ]; then
   chmod 000 "$work/home/.config/palimex/palimex.conf"
   unreadable_settings "settings without read permission"
 fi
+
+# What the identity entry shows already typed comes from the settings
+# alone: nothing by default, whatever the environment held; the account's
+# name and the class of the classroom's folder when they say so; no class
+# without a classroom's folder; a wrong value is told.
+hints() {
+  launch_from / PALIMEX_NOM_DU_COMPTE=oui PALIMEX_CLASSE=9Z -- >/dev/null || fail "$1: exit status $?"
+  [ "$(cat "$work/env")" = "$2" ] || fail "$1: the program was given: $(cat "$work/env")"
+}
+fresh_home
+hints "no identity settings" ""
+mkdir -p "$work/home/.config/palimex" "$work/class"
+printf 'dossier-classe = %s\nnom-du-compte = oui\nclasse = 4B \n' "$work/class" >"$work/home/.config/palimex/palimex.conf"
+hints "name and class" $'PALIMEX_CLASSE=4B\nPALIMEX_NOM_DU_COMPTE=oui'
+printf 'nom-du-compte = non\nclasse = 4B\n' >"$work/home/.config/palimex/palimex.conf"
+hints "a class without a classroom's folder" ""
+printf 'nom-du-compte = peut-être\n' >"$work/home/.config/palimex/palimex.conf"
+status=0
+out=$(launch 2>&1) || status=$?
+[ "$status" -eq 1 ] && [[ $out == *"réglage nom-du-compte « peut-être » : oui ou non."* ]] ||
+  fail "a wrong nom-du-compte: $status, $out"
 
 # A home where ~/Palimex cannot be made.
 fresh_home

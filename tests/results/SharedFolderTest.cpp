@@ -137,21 +137,19 @@ TEST(SharedFolderWithoutLocks, TheCheckAndTheMergeSaySoAndAddNothing) {
 // without a lock.
 TEST(SharedFolderWithoutLocks, TheProgramOffersToRetryAndRecordsNothingWithoutALock) {
   const TempDir dir;
-  const TempDir scripts;
   palimex::testing::WriteDefaultConfig(dir.Path());
   WriteBytes(dir.Path() / "PROVERBE.PLX", "ab\r\n");
-  WriteBytes(scripts.Path() / "graded.txt",
-             "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\nkey \"ab\"\nwait 299\nkey Esc\nwait 0.3\n"
-             "key Enter\nwait 0.2\nkey \"dupont\" Enter\nkey \"marie\" Enter\nkey \"3a\" Enter\nwait 0.5\nscreen\n"
-             "key \"r\"\nwait 0.5\nscreen\nkey \"a\"\nwait 0.5\nscreen\n");
-  const CommandRun run = RunCommand({PALIMEX_REPLAY_BINARY, "--dir", dir.Path().string(), (scripts.Path() / "graded.txt").string()},
-                                    dir.Path(), LocksRefused("aucun"));
-  const std::string box = "Impossible de verrouiller le fichier de résultats";
-  const std::size_t first = run.Out.find(box);
-  ASSERT_NE(first, std::string::npos) << run.Out << run.Err;
-  EXPECT_NE(run.Out.find(box, first + 1), std::string::npos) << "shown again after Réessayer";
-  EXPECT_NE(run.Out.find("Réessayer"), std::string::npos);
-  EXPECT_NE(run.Out.rfind("M E N U   G É N É R A L"), std::string::npos);
+  const palimex::testing::ScenarioResult result = palimex::testing::RunReplayCommand(
+      "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\nkey \"ab\"\nwait 299\nkey Esc\nwait 0.3\n"
+      "key Enter\nwait 0.2\nkey \"dupont\" Enter\nkey \"marie\" Enter\nkey \"3a\" Enter\nwait 0.5\nscreen\n"
+      "key \"r\"\nwait 0.5\nscreen\nkey \"a\"\nwait 0.5\nscreen\n",
+      dir.Path(), LocksRefused("aucun"));
+  for (std::size_t shown : {0u, 1u}) {
+    const palimex::testing::Block& box = result.Get("screen", shown);
+    EXPECT_TRUE(box.Shows("Impossible de verrouiller le fichier de résultats")) << result.Output << result.Errors;
+    EXPECT_TRUE(box.Shows("Réessayer"));
+  }
+  EXPECT_TRUE(result.Get("screen", 2).Shows("M E N U   G É N É R A L"));
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.RES"), "");
 }
 

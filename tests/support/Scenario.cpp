@@ -14,6 +14,7 @@
 #include "platform/machine/ProgramExit.h"
 #include "program/Program.h"
 #include "shell/Shell.h"
+#include "support/Commands.h"
 
 namespace palimex::testing {
 
@@ -126,6 +127,20 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
   result.ExitCode = platform::replay::RunReplay(script, dir, entry, out, err);
   result.Output = out.str();
   result.Errors = err.str();
+  result.Blocks = ParseBlocks(result.Output, result.Console);
+  return result;
+}
+
+ScenarioResult RunReplayCommand(std::string_view script, const std::filesystem::path& dir,
+                                const std::vector<std::string>& environment) {
+  const TempDir scripts;
+  const std::filesystem::path file = scripts.Path() / "script.txt";
+  WriteBytes(file, script);
+  const CommandRun run = RunCommand({PALIMEX_REPLAY_BINARY, "--dir", dir.string(), file.string()}, dir, environment);
+  ScenarioResult result;
+  result.ExitCode = run.Status;
+  result.Output = run.Out;
+  result.Errors = run.Err;
   result.Blocks = ParseBlocks(result.Output, result.Console);
   return result;
 }

@@ -68,6 +68,12 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes);
 // Writes PALIMEX.CFG with the default settings into `dir`.
 void WriteDefaultConfig(const std::filesystem::path& dir);
+// The same script run by the palimex-replay command in a process of its
+// own, with `environment` ("NAME=value" each) added: for what the process's
+// surroundings decide, such as its user database or its file system's
+// locks.
+ScenarioResult RunReplayCommand(std::string_view script, const std::filesystem::path& dir,
+                                const std::vector<std::string>& environment);
 // Runs `entry` in place of the whole program, on the same headless machine and
 // script: a piece of the toolkit can be watched as a user would see it.
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,
