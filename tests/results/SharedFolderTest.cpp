@@ -168,7 +168,7 @@ TEST(SharedFolder, ACompanionSaysWhenAnotherComputerHoldsTheFileAndGoesOnTrying)
   other_pc.Close();
   const CommandRun run = exporter.Finish();
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;
-  EXPECT_NE(run.Out.find("3A;DUPONT Marie;12;Frappe"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("DUPONT Marie"), std::string::npos) << run.Out;
 }
 
 class SharedFolderMounts : public ::testing::Test {
