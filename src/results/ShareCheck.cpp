@@ -1,5 +1,6 @@
 #include "results/ShareCheck.h"
 
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
@@ -107,7 +107,24 @@ SecondProcess TryFromASecondProcess(const fs::path& dir) {
                                     : SecondProcess::Failed;
 }
 
-volatile std::sig_atomic_t g_stop = 0;
+// Waits `seconds`, or less when Ctrl+C or a termination comes: they end the
+// wait instead of the process, so that the note is removed.
+void HoldFor(int seconds) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &stops, &before);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    const timespec wait{static_cast<std::time_t>(left.count() / 1'000'000'000), static_cast<long>(left.count() % 1'000'000'000)};
+    if (::sigtimedwait(&stops, nullptr, &wait) >= 0 || errno != EINTR) break;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
 
 // The second PC: the note says that another PC holds the lock right now.
 int CheckAgainstTheHolder(platform::RecordFile& file, const Note& note, std::ostream& out) {
@@ -155,15 +172,8 @@ int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_second
       << " secondes (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » dans ce dossier "
          "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la vérification."
       << std::endl;
-  g_stop = 0;
-  const auto stop = [](int) { g_stop = 1; };
-  const auto old_int = std::signal(SIGINT, stop);
-  const auto old_term = std::signal(SIGTERM, stop);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(hold_seconds);
-  while (!g_stop && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  HoldFor(hold_seconds);
   RemoveNote(dir);
-  std::signal(SIGINT, old_int);
-  std::signal(SIGTERM, old_term);
   out << kCommand << "fin de la vérification : le verrou est rendu.\n";
   return kCommandDone;
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -41,10 +40,7 @@ constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous 
 // The environment of a command run on a file system that refuses locks as
 // `mode` says (tests/support/LockShim.cpp).
 std::vector<std::string> LocksRefused(const std::string& mode) {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  // The sanitizers' run-time wants to be loaded first; the shim comes before it.
-  return {"LD_PRELOAD=" PALIMEX_LOCK_SHIM, "PALIMEX_TEST_LOCKS=" + mode,
-          "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0"};
+  return {"LD_PRELOAD=" PALIMEX_LOCK_SHIM, "PALIMEX_TEST_LOCKS=" + mode, palimex::testing::SanitizersAfterPreload()};
 }
 
 CommandRun Resultats(const std::vector<std::string>& args, const fs::path& dir,

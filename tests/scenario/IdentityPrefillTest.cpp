@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/machine/Cp437.h"
 #include "results/GradeEntry.h"
+#include "support/Commands.h"
 #include "support/ResultRecords.h"
 #include "support/Scenario.h"
 
@@ -40,11 +40,8 @@ class IdentityPrefillTest : public ::testing::Test {
     const std::string gid = std::to_string(::getgid());
     WriteBytes(users_.Path() / "passwd", "eleve:x:" + uid + ":" + gid + ":" + gecos + ":/home/eleve:/bin/sh\n");
     WriteBytes(users_.Path() / "group", "eleves:x:" + gid + ":\n");
-    const char* asan = std::getenv("ASAN_OPTIONS");
     settings.insert(settings.end(), {"LD_PRELOAD=libnss_wrapper.so", "NSS_WRAPPER_PASSWD=" + (users_.Path() / "passwd").string(),
-                                     "NSS_WRAPPER_GROUP=" + (users_.Path() / "group").string(),
-                                     // The sanitizers' run-time wants to be loaded first.
-                                     "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0"});
+                                     "NSS_WRAPPER_GROUP=" + (users_.Path() / "group").string(), SanitizersAfterPreload()});
     return RunReplayCommand(std::string(kGradedTraining) + std::string(script), dir_.Path(), settings);
   }
 

@@ -225,6 +225,19 @@ TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   EXPECT_EQ(result.Get("screen").Text(12, 6, 6), "SECOND") << result.Output;
 }
 
+// Another PC keeps the file locked for ever: after two seconds the teacher
+// is told, and Annuler goes back to the main menu without a list.
+TEST_F(TeacherModuleTest, AFileLockedElsewhereForEverIsToldAndCanBeGivenUp) {
+  WriteBytes(Results(), NumberedPupils(3));
+  platform::RecordFile other_pc(38);
+  ASSERT_TRUE(other_pc.Open(dir_.Path(), "PALIMEX.RES"));
+  ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+  const ScenarioResult result =
+      Run("key \"p\"\nuntil \"occupé sur un autre ordinateur\"\nscreen\nkey Esc\nwait 0.3\nscreen\n");
+  EXPECT_TRUE(result.Get("screen", 0).Shows("les résultats ne seront pas affichés.")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton")) << result.Output;
+}
+
 // Past entry 32,767 as well: 40,000 entries paged through to the end.
 TEST_F(TeacherModuleTest, PagesReachTheEndOfTheLargestLists) {
   WriteBytes(Results(), NumberedPupils(40'000));

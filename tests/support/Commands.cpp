@@ -93,6 +93,11 @@ CommandRun BackgroundCommand::Finish(int signal) {
   return run;
 }
 
+std::string SanitizersAfterPreload() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return "ASAN_OPTIONS=" + std::string(options ? options : "") + ":verify_asan_link_order=0";
+}
+
 CommandRun RunCommand(const std::vector<std::string>& args, const std::filesystem::path& dir,
                       const std::vector<std::string>& environment) {
   BackgroundCommand command(args, dir, environment);

@@ -44,6 +44,11 @@ class BackgroundCommand {
   pid_t pid_ = -1;
 };
 
+// The environment setting that lets a command built with the sanitizers
+// start with a library preloaded before their run-time, which otherwise
+// wants to come first.
+std::string SanitizersAfterPreload();
+
 // A command run to its end.
 CommandRun RunCommand(const std::vector<std::string>& args, const std::filesystem::path& dir,
                       const std::vector<std::string>& environment = {});
