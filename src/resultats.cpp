@@ -1,10 +1,10 @@
 // palimex-resultats: the teacher's results beyond the screen. "exporter"
 // writes a results file for a spreadsheet (CSV, JSON or a workbook) in the
-// teacher module's order;
-// "fusionner" adds the records of other rooms' files to the working
-// directory's one; "partage" checks that the shared folder passes the
-// results file's lock from one PC to another; "rapport" writes the class
-// report of the journal.
+// teacher module's order; "fusionner" adds the records of other rooms'
+// files to the working directory's one; "partage" checks that the shared
+// folder passes the results file's lock from one PC to another; "rapport"
+// writes the class report of the journal; "oublier" removes a pupil's
+// trainings, or the older ones, from the journal.
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 
 #include "CommandLine.h"
 #include "report/Commands.h"
+#include "report/Forgetting.h"
 #include "report/Workbook.h"
 #include "results/ResultsExport.h"
 #include "results/ShareCheck.h"
@@ -30,6 +31,7 @@ int UsageError(const std::string& problem) {
             << "         ou : palimex-resultats partage [--duree SECONDES]\n"
             << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] [--jusqu-a DATE]\n"
             << "                  [--clavier azerty|bepo] [--journal FICHIER] [-o FICHIER]\n"
+            << "         ou : palimex-resultats oublier (--classe CLASSE --eleve NOM | --avant DATE) [--journal FICHIER]\n"
             << "Pour en savoir plus : palimex-resultats --help\n";
   return results::kCommandUsage;
 }
@@ -124,6 +126,44 @@ int Report(const std::vector<std::string>& args) {
   return report::WriteClassReport(".", choice, layout, output, std::cout, std::cerr);
 }
 
+// The value of the option at args[i] (given as "--option VALUE" or
+// "--option=VALUE"), advancing i; nothing when it is missing.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
+  const std::size_t equals = args[i].find('=');
+  if (equals != std::string::npos) return args[i].substr(equals + 1);
+  if (i + 1 < args.size()) return args[++i];
+  return std::nullopt;
+}
+
+int Forget(const std::vector<std::string>& args) {
+  report::ForgetChoice choice;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string option = args[i].substr(0, args[i].find('='));
+    if (option != "--classe" && option != "--eleve" && option != "--avant" && option != "--journal") {
+      return UsageError("option inconnue « " + args[i] + " ».");
+    }
+    const std::optional<std::string> value = OptionValue(args, i);
+    if (!value || value->empty()) return UsageError(option + " attend une valeur.");
+    if (option == "--classe") {
+      choice.ClassName = *value;
+    } else if (option == "--eleve") {
+      choice.PupilName = *value;
+    } else if (option == "--journal") {
+      choice.Journal = *value;
+    } else {
+      choice.Before = report::DateNamed(*value);
+      if (!choice.Before) return UsageError("date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.");
+    }
+  }
+  if (choice.ClassName.has_value() != choice.PupilName.has_value()) {
+    return UsageError("un élève se donne par sa classe et son nom : --classe CLASSE --eleve NOM.");
+  }
+  if (!choice.ClassName && !choice.Before) {
+    return UsageError("que faut-il oublier ? --classe CLASSE --eleve NOM, ou --avant DATE.");
+  }
+  return report::ForgetInJournal(".", choice, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,11 +171,12 @@ int main(int argc, char** argv) {
   if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
-  if (args.empty()) return UsageError("que faire ? exporter, fusionner, partage ou rapport.");
+  if (args.empty()) return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "exporter") return Export(rest);
   if (args[0] == "fusionner") return Merge(rest);
   if (args[0] == "partage") return CheckShare(rest);
   if (args[0] == "rapport") return Report(rest);
-  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner, partage ou rapport.");
+  if (args[0] == "oublier") return Forget(rest);
+  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner, partage, rapport ou oublier.");
 }

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +92,25 @@ std::filesystem::path JournalFilePath(const std::filesystem::path& dir);
 // line.
 AppendOutcome AppendToJournal(const std::filesystem::path& dir, const JournalEntry& entry, LockWait& wait);
 
+// Which entries are to go.
+using JournalPick = std::function<bool(const JournalEntry& entry)>;
+
+struct ForgetCounts {
+  std::uint64_t Removed = 0;
+  std::uint64_t Kept = 0;
+  std::uint64_t Unreadable = 0;  // lines that are no entry, kept as they stand
+  std::uint64_t CutShort = 0;    // a last line that a stopped PC left cut short, removed
+};
+enum class ForgetOutcome { Forgotten, Missing, CannotOpen, GaveUp, NoLock, ReadFailed, WriteFailed };
+
+// Writes the journal `name` of `dir` anew without the entries that `forget`
+// picks, under the writer's lock, so that no PC's line is lost meanwhile.
+// The new journal replaces the old one whole (ReplaceFile.h): interrupted at
+// any moment, the journal is the old one or the new one, never a part. A
+// journal in which nothing is to go is left untouched.
+ForgetOutcome ForgetInJournal(const std::filesystem::path& dir, std::string_view name, const JournalPick& forget,
+                              LockWait& wait, ForgetCounts& counts);
+
 class LineParser;
 
 // The journal's lines one after another, from a stream read in blocks, so
@@ -97,7 +118,11 @@ class LineParser;
 // the stream and lines that are no entry are skipped and counted.
 class JournalReader {
  public:
+  // Fills `bytes` with what comes next, as much of it as there is; 0 at the end.
+  using BlockSource = std::function<std::size_t(std::span<char> bytes)>;
+
   explicit JournalReader(std::istream& in);
+  explicit JournalReader(BlockSource source);
   ~JournalReader();
   JournalReader(const JournalReader&) = delete;
   JournalReader& operator=(const JournalReader&) = delete;
@@ -107,13 +132,17 @@ class JournalReader {
   bool Next(JournalEntry& entry);
   std::uint64_t SkippedLines() const { return skipped_; }
 
- private:
-  // The next whole line, its "\n" left out; false at the end.
+  // The same a line at a time, for whoever keeps the lines themselves: the
+  // next whole line, its "\n" left out, valid until the next call (a last
+  // line cut short is skipped); false at the end. Parse reads such a line.
   bool NextLine(std::string_view& line);
+  bool Parse(std::string_view line, JournalEntry& entry);
+
+ private:
   // Reads more of the stream after the unread bytes; false at its end.
   bool Fill();
 
-  std::istream& in_;
+  BlockSource source_;
   std::unique_ptr<LineParser> parser_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // the unread bytes of the buffer

@@ -186,19 +186,25 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 }  // namespace
 
 JournalReader::JournalReader(std::istream& in)
-    : in_(in), parser_(std::make_unique<LineParser>()), buffer_(kBlockBytes + simdjson::SIMDJSON_PADDING) {}
+    : JournalReader([&in](std::span<char> bytes) {
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<std::size_t>(in.gcount());
+      }) {}
+
+JournalReader::JournalReader(BlockSource source)
+    : source_(std::move(source)),
+      parser_(std::make_unique<LineParser>()),
+      buffer_(kBlockBytes + simdjson::SIMDJSON_PADDING) {}
 
 JournalReader::~JournalReader() = default;
 
 bool JournalReader::Fill() {
-  if (!in_) return false;
   std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
   end_ -= begin_;
   begin_ = 0;
   if (buffer_.size() - end_ < kBlockBytes / 2 + simdjson::SIMDJSON_PADDING) buffer_.resize(buffer_.size() * 2);
   const std::size_t room = buffer_.size() - simdjson::SIMDJSON_PADDING - end_;
-  in_.read(buffer_.data() + end_, static_cast<std::streamsize>(room));
-  const auto got = static_cast<std::size_t>(in_.gcount());
+  const std::size_t got = source_(std::span(buffer_.data() + end_, room));
   end_ += got;
   return got > 0;
 }
@@ -221,11 +227,15 @@ bool JournalReader::NextLine(std::string_view& line) {
   }
 }
 
+bool JournalReader::Parse(std::string_view line, JournalEntry& entry) {
+  const std::size_t capacity = buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
+  return parser_->Parse(line, capacity, entry);
+}
+
 bool JournalReader::Next(JournalEntry& entry) {
   std::string_view line;
   while (NextLine(line)) {
-    const std::size_t capacity = buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
-    if (parser_->Parse(line, capacity, entry)) return true;
+    if (Parse(line, entry)) return true;
     ++skipped_;
   }
   return false;

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The CSV export opened by LibreOffice Calc with the import choices that
-the teacher's guide gives: the classes that a spreadsheet would take for
-numbers ("5E3", "4E2", "1E5") stay texts, accented names read right, every
-column in its own column and the grade a number. LibreOffice converts the
-file headless, as its Text Import dialog would read it, and openpyxl reads
-what it made.
+"""The exports opened by LibreOffice Calc: the CSV with the import choices
+that the teacher's guide gives, the workbook with none at all. The classes
+that a spreadsheet would take for numbers ("5E3", "4E2", "1E5") stay
+texts, accented names read right, every column in its own column and the
+grade a number. LibreOffice converts the files headless, as its Text
+Import dialog would read the CSV, and openpyxl reads what it made.
 Usage: LibreOfficeImportTest.py PALIMEX_RESULTATS (run by Debian's python3)"""
 import os
 import shutil
@@ -43,27 +43,45 @@ expected = [["Classe", "Nom", "Note", "Exercice"]] + sorted(
     ([cls, name if not name.startswith("=") else "'" + name, grade, ("Frappe", "Vitesse")[kind]]
      for cls, name, grade, kind in pupils), key=teacher_order)
 
+
+
+def calc(source, folder, infilter=None):
+    """The sheet that LibreOffice makes of `source`, saved as a workbook."""
+    # A profile of its own, so that tests running together do not share one.
+    profile = "file://" + os.path.join(folder, "profil")
+    outdir = os.path.join(folder, "calc-" + os.path.basename(source))
+    options = [f"--infilter={infilter}"] if infilter else []
+    converted = subprocess.run([soffice, f"-env:UserInstallation={profile}", "--headless", *options,
+                                "--convert-to", "xlsx:Calc MS Excel 2007 XML", "--outdir", outdir, source],
+                               capture_output=True, timeout=120)
+    made = os.path.join(outdir, os.path.splitext(os.path.basename(source))[0] + ".xlsx")
+    if not os.path.exists(made):
+        print(f"FAIL: LibreOffice made nothing of {source}: {converted.stdout!r} {converted.stderr!r}")
+        sys.exit(1)
+    return openpyxl.load_workbook(made).worksheets[0]
+
+
+def check(title, sheet, rows):
+    read = [[cell.value for cell in row] for row in sheet.iter_rows()]
+    if read != rows:
+        print(f"FAIL: {title}: LibreOffice read {read}, not {rows}")
+        sys.exit(1)
+    if any(row[0].data_type != "s" for row in sheet.iter_rows()):
+        print(f"FAIL: {title}: a class is not a text cell")
+        sys.exit(1)
+
+
 with tempfile.TemporaryDirectory() as folder:
     source = os.path.join(folder, "PALIMEX.RES")
     results_file(source, pupils)
     csv = os.path.join(folder, "notes.csv")
     with open(csv, "wb") as out:
         subprocess.run([command, "exporter", source], stdout=out, check=True)
-    # A profile of its own, so that tests running together do not share one.
-    profile = "file://" + os.path.join(folder, "profil")
-    converted = subprocess.run([soffice, f"-env:UserInstallation={profile}", "--headless",
-                                f"--infilter={GUIDE_CHOICES}", "--convert-to", "xlsx", "--outdir",
-                                os.path.join(folder, "calc"), csv], capture_output=True, timeout=120)
-    path = os.path.join(folder, "calc", "notes.xlsx")
-    if not os.path.exists(path):
-        print(f"FAIL: LibreOffice made nothing: {converted.stdout!r} {converted.stderr!r}")
-        sys.exit(1)
-    sheet = openpyxl.load_workbook(path).active
-    read = [[cell.value for cell in row] for row in sheet.iter_rows()]
-    if read != expected:
-        print(f"FAIL: LibreOffice read {read}, not {expected}")
-        sys.exit(1)
-    if any(row[0].data_type != "s" for row in sheet.iter_rows()):
-        print("FAIL: a class is not a text cell")
-        sys.exit(1)
-print("LibreOffice Calc reads the CSV with the guide's choices: classes as texts, grades as numbers")
+    check("the CSV", calc(csv, folder, GUIDE_CHOICES), expected)
+
+    workbook = os.path.join(folder, "classeur.xlsx")
+    subprocess.run([command, "exporter", "--format", "xlsx", "-o", workbook, source], check=True)
+    # The workbook's texts are texts as they stand: no apostrophe before a formula's "=".
+    check("the workbook", calc(workbook, folder), [[row[0], row[1].lstrip("'")] + row[2:] for row in expected])
+print("LibreOffice Calc reads the CSV with the guide's choices, and the workbook as it is: "
+      "classes as texts, grades as numbers")

@@ -172,10 +172,13 @@ TEST_F(TeacherModuleTest, EscDoesNothingAndQuitterGoesBackToTheMenu) {
 // Effacer asks nothing: the file is empty at once, its records kept in a
 // dated copy (dated 1 September 2026 at 09:00:00, as the headless clock
 // starts), while the table and the printout keep the loaded list; the
-// next visit finds nothing to show.
+// next visit finds nothing to show. The journal of the trainings is not the
+// results file: it stays as it was.
 TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
   const std::string records = NumberedPupils(3);
   WriteBytes(Results(), records);
+  const std::string journal = "{\"start\":\"2026-09-01T08:00:00+02:00\"}\n";
+  WriteBytes(dir_.Path() / "PALIMEX.JNL", journal);
   const ScenarioResult result = Run(std::string(kOpen) +
                                     "screen\nkey \"e\"\nwait 0.3\nscreen\nkey \"i\"\nwait 0.3\nprinter\nkey \"q\"\nwait 0.3\n"
                                     "key \"p\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
@@ -184,6 +187,7 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
   }
   EXPECT_EQ(result.Get("printer").Lines.size(), 7u);
   EXPECT_EQ(fs::file_size(Results()), 0u);
+  EXPECT_EQ(ReadBytes(dir_.Path() / "PALIMEX.JNL"), journal);
   // The copy is named by the program's own clock, which the replay's script decides.
   std::map<std::string, std::string> copies;
   for (const auto& entry : fs::directory_iterator(dir_.Path())) {

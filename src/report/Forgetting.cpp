@@ -1,0 +1,70 @@
+#include "report/Forgetting.h"
+
+#include <ostream>
+
+#include "platform/host/DosNames.h"
+#include "results/Journal.h"
+#include "results/ResultsExport.h"
+
+namespace report {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCommand = "palimex-resultats : ";
+
+std::string Quoted(const fs::path& path) { return "« " + path.lexically_normal().string() + " »"; }
+
+}  // namespace
+
+bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
+  if (ClassName || PupilName) {
+    if (!entry.Grade || !SameName(*ClassName, entry.Grade->ClassName) || !SameName(*PupilName, entry.Grade->Name)) {
+      return false;
+    }
+  }
+  if (!Before) return true;
+  const std::optional<Date> day = StartDay(entry.Start);
+  return day && *day < *Before;
+}
+
+int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostream& out, std::ostream& err) {
+  const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
+  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " + Quoted(journal) +
+                                         " verrouillé ; attente (Ctrl+C pour abandonner)...");
+  results::ForgetCounts counts;
+  const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
+  switch (results::ForgetInJournal(folder, journal.filename().string(), picks, wait, counts)) {
+    case results::ForgetOutcome::Forgotten: break;
+    case results::ForgetOutcome::Missing:
+      err << kCommand << "le journal " << Quoted(journal) << " est introuvable.\n";
+      return results::kCommandFailed;
+    case results::ForgetOutcome::CannotOpen:
+      err << kCommand << "impossible d'ouvrir " << Quoted(journal) << " pour l'écrire (protégé en écriture ?).\n";
+      return results::kCommandFailed;
+    case results::ForgetOutcome::GaveUp:
+      err << kCommand << "abandon : " << Quoted(journal) << " n'a pas changé.\n";
+      return results::kCommandFailed;
+    case results::ForgetOutcome::NoLock:
+      err << kCommand << "le partage refuse les verrous : impossible de verrouiller " << Quoted(journal)
+          << ", qui n'a pas changé.\n";
+      return results::kCommandFailed;
+    case results::ForgetOutcome::ReadFailed:
+      err << kCommand << "impossible de lire " << Quoted(journal) << ", qui n'a pas changé.\n";
+      return results::kCommandFailed;
+    case results::ForgetOutcome::WriteFailed:
+      err << kCommand << "impossible de réécrire " << Quoted(journal)
+          << " (disque plein ou dossier protégé en écriture ?) : il n'a pas changé.\n";
+      return results::kCommandFailed;
+  }
+  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << Quoted(journal) << ".\n";
+  if (counts.Unreadable > 0) {
+    out << counts.Unreadable << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
+  }
+  if (counts.CutShort > 0) out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";
+  return results::kCommandDone;
+}
+
+}  // namespace report

@@ -1,0 +1,199 @@
+#include "report/Forgetting.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "results/Journal.h"
+#include "results/ResultsExport.h"
+#include "support/FullDisk.h"
+#include "support/Scenario.h"
+
+namespace report {
+namespace {
+
+using palimex::testing::ReadBytes;
+using palimex::testing::TempDir;
+using palimex::testing::WriteBytes;
+
+results::JournalEntry Training(std::string start, std::string host, std::optional<results::JournalGrade> grade = {}) {
+  results::JournalEntry entry;
+  entry.Start = std::move(start);
+  entry.Host = std::move(host);
+  entry.Keystrokes = 10;
+  entry.Letters = 10;
+  entry.SuccessRate = 100;
+  entry.Grade = std::move(grade);
+  entry.Characters = {{"a", 10, 0, {}}};
+  return entry;
+}
+
+const results::JournalEntry kMarieInJune = Training("2026-06-20T10:00:00+02:00", "pc1", results::JournalGrade{14, "5E3", "DUPONT Marie"});
+const results::JournalEntry kMarieInOctober = Training("2026-10-02T10:00:00+02:00", "pc2", results::JournalGrade{12, "5E3", "DUPONT Marie"});
+const results::JournalEntry kPaulInJune = Training("2026-06-21T09:00:00+02:00", "pc1", results::JournalGrade{9, "5E3", "MARTIN Paul"});
+const results::JournalEntry kUngradedInJune = Training("2026-06-22T09:00:00+02:00", "pc3");
+const results::JournalEntry kUngradedInOctober = Training("2026-10-05T09:00:00+02:00", "pc3");
+
+std::vector<results::JournalEntry> Entries(const std::filesystem::path& file) {
+  std::istringstream in(ReadBytes(file));
+  results::JournalReader reader(in);
+  std::vector<results::JournalEntry> entries;
+  results::JournalEntry entry;
+  while (reader.Next(entry)) entries.push_back(entry);
+  return entries;
+}
+
+struct CommandRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+CommandRun Forget(const std::filesystem::path& dir, const ForgetChoice& choice) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = ForgetInJournal(dir, choice, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class ForgettingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string lines;
+    for (const auto* entry : {&kMarieInJune, &kPaulInJune, &kUngradedInJune, &kMarieInOctober, &kUngradedInOctober}) {
+      lines += results::JournalLine(*entry);
+    }
+    WriteBytes(Journal(), lines);
+  }
+  std::filesystem::path Journal() const { return dir_.Path() / "PALIMEX.JNL"; }
+  TempDir dir_;
+};
+
+TEST_F(ForgettingTest, APupilsTrainingsGoByClassAndNameWhateverTheCase) {
+  ForgetChoice choice;
+  choice.ClassName = "5e3";
+  choice.PupilName = " dupont marie";
+  const CommandRun run = Forget(dir_.Path(), choice);
+  EXPECT_EQ(run.Status, results::kCommandDone) << run.Err;
+  EXPECT_EQ(run.Out, "2 entraînements oubliés, 3 gardés dans « " + Journal().string() + " ».\n");
+  EXPECT_EQ(Entries(Journal()), (std::vector{kPaulInJune, kUngradedInJune, kUngradedInOctober}));
+}
+
+TEST_F(ForgettingTest, EveryTrainingBeforeADayGoes) {
+  ForgetChoice choice;
+  choice.Before = Date{2026, 9, 1};
+  EXPECT_EQ(Forget(dir_.Path(), choice).Status, results::kCommandDone);
+  EXPECT_EQ(Entries(Journal()), (std::vector{kMarieInOctober, kUngradedInOctober}));
+}
+
+TEST_F(ForgettingTest, APupilAndADayTogetherTakeThatPupilsEarlierTrainings) {
+  ForgetChoice choice;
+  choice.ClassName = "5E3";
+  choice.PupilName = "DUPONT Marie";
+  choice.Before = Date{2026, 9, 1};
+  EXPECT_EQ(Forget(dir_.Path(), choice).Status, results::kCommandDone);
+  EXPECT_EQ(Entries(Journal()), (std::vector{kPaulInJune, kUngradedInJune, kMarieInOctober, kUngradedInOctober}));
+}
+
+// Lines that are no entry stay as they stand; a last line that a stopped PC
+// left cut short goes with the rewrite. A journal with nothing to forget is
+// not written at all.
+TEST_F(ForgettingTest, UnreadableLinesStayAndALineCutShortGoes) {
+  const std::string marie = results::JournalLine(kMarieInJune);
+  const std::string paul = results::JournalLine(kPaulInJune);
+  WriteBytes(Journal(), marie + "pas une ligne du journal\n" + paul + paul.substr(0, 40));
+  ForgetChoice choice;
+  choice.ClassName = "5E3";
+  choice.PupilName = "DUPONT Marie";
+  const CommandRun run = Forget(dir_.Path(), choice);
+  EXPECT_EQ(run.Status, results::kCommandDone);
+  EXPECT_NE(run.Out.find("1 lignes illisibles"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("incomplète"), std::string::npos) << run.Out;
+  EXPECT_EQ(ReadBytes(Journal()), "pas une ligne du journal\n" + paul);
+
+  const auto before = std::filesystem::last_write_time(Journal());
+  const CommandRun nothing = Forget(dir_.Path(), choice);
+  EXPECT_EQ(nothing.Out.find("0 entraînements oubliés, 1 gardés"), 0u) << nothing.Out;
+  EXPECT_EQ(std::filesystem::last_write_time(Journal()), before);
+}
+
+TEST_F(ForgettingTest, OnAFullDiskTheJournalStaysWhole) {
+  const std::string kept = ReadBytes(Journal());
+  ForgetChoice choice;
+  choice.Before = Date{2026, 9, 1};
+  CommandRun run;
+  {
+    const palimex::testing::FullDisk full;
+    run = Forget(dir_.Path(), choice);
+  }
+  EXPECT_EQ(run.Status, results::kCommandFailed);
+  EXPECT_NE(run.Err.find("il n'a pas changé"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadBytes(Journal()), kept);
+}
+
+TEST_F(ForgettingTest, AMissingJournalIsSaid) {
+  std::filesystem::remove(Journal());
+  ForgetChoice choice;
+  choice.Before = Date{2026, 9, 1};
+  const CommandRun run = Forget(dir_.Path(), choice);
+  EXPECT_EQ(run.Status, results::kCommandFailed);
+  EXPECT_NE(run.Err.find("est introuvable"), std::string::npos);
+}
+
+// Trainings end on ten PCs while the journal is written anew again and
+// again, each time without the line of a PC that left: not one line of the
+// ten is lost.
+TEST(ForgetInJournal, LinesAppendedMeanwhileAreNeverLost) {
+  constexpr int kWriters = 10;
+  constexpr int kLinesEach = 40;
+  const TempDir dir;
+  std::string gone;
+  for (int i = 0; i < 20; ++i) gone += results::JournalLine(Training("2026-06-01T08:00:00+02:00", "gone"));
+  WriteBytes(dir.Path() / "PALIMEX.JNL", gone);
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kLinesEach; ++i) {
+        results::JournalEntry entry = Training("2026-10-01T08:00:00+02:00", "pc" + std::to_string(writer));
+        entry.Seconds = i;
+        results::ConsoleLockWait wait(std::cerr, "occupé");
+        ok = ok && results::AppendToJournal(dir.Path(), entry, wait) == results::AppendOutcome::Written;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (int round = 0; round < 20; ++round) {
+    results::ConsoleLockWait wait(std::cerr, "occupé");
+    ASSERT_EQ(results::AppendToJournal(dir.Path(), Training("2026-06-01T08:00:00+02:00", "gone"), wait),
+              results::AppendOutcome::Written);
+    results::ForgetCounts counts;
+    const auto from_gone = [](const results::JournalEntry& entry) { return entry.Host == "gone"; };
+    ASSERT_EQ(results::ForgetInJournal(dir.Path(), "PALIMEX.JNL", from_gone, wait, counts),
+              results::ForgetOutcome::Forgotten);
+    EXPECT_GE(counts.Removed, 1u);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::pair<std::string, std::int64_t>> seen;
+  for (const results::JournalEntry& entry : Entries(dir.Path() / "PALIMEX.JNL")) {
+    EXPECT_NE(entry.Host, "gone");
+    EXPECT_TRUE(seen.insert({entry.Host, entry.Seconds}).second);
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kLinesEach));
+}
+
+}  // namespace
+}  // namespace report
