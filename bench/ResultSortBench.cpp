@@ -69,11 +69,10 @@ class Rig : public bench::HeadlessRig {
 
 void BM_LoadAndSortResults(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
-  results::ResultList list;
   for (auto _ : state) {
-    if (results::LoadResults(rig.Tk(), list)) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(list.Entries.data());
-    results::FreeResults(list);
+    const std::optional<results::ResultList> list = results::LoadResults(rig.Tk());
+    if (!list) state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(list);
   }
 }
 BENCHMARK(BM_LoadAndSortResults)

@@ -144,7 +144,7 @@ std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name,
   }
 }
 
-bool LoadResults(ui::Toolkit& tk, ResultList& list) {
+std::optional<ResultList> LoadResults(ui::Toolkit& tk) {
   std::string bytes;
   std::int32_t records = 0;
   for (bool read = false; !read;) {
@@ -152,13 +152,13 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
     switch (ReadResultsFile(tk.WorkingDirectory, bytes, records, wait)) {
       case ReadOutcome::Nothing:
         ui::MessageBox(tk, kErrorTitle, kNothingToLoad, ui::kMessageOk);
-        return true;
+        return std::nullopt;
       case ReadOutcome::ReadFailed:
         ui::MessageBox(tk, kErrorTitle, kReadFailed, ui::kMessageOk);
-        return true;
-      case ReadOutcome::GaveUp: return true;
+        return std::nullopt;
+      case ReadOutcome::GaveUp: return std::nullopt;
       case ReadOutcome::NoLock:
-        if (ui::MessageBox(tk, kErrorTitle, kNoLock, ui::kMessageRetry) != 1) return true;
+        if (ui::MessageBox(tk, kErrorTitle, kNoLock, ui::kMessageRetry) != 1) return std::nullopt;
         break;
       case ReadOutcome::Read: read = true; break;
     }
@@ -168,10 +168,11 @@ bool LoadResults(ui::Toolkit& tk, ResultList& list) {
         std::string(kTooManyBefore.View()) + std::to_string(records) + std::string(kTooManyAfter.View());
     ui::MessageBox(tk, kErrorTitle, text, ui::kMessageOk);
   }
+  ResultList list;
   list.Entries = DecodeResults(bytes, kMaxEntries);
   list.Count = static_cast<std::uint16_t>(list.Entries.size());
   SortResults(list, [&](int percent) { ShowSortProgress(tk, percent); });
-  return false;
+  return list;
 }
 
 void EraseResults(ui::Toolkit& tk) {
@@ -187,12 +188,6 @@ void EraseResults(ui::Toolkit& tk) {
     }
     if (ui::MessageBox(tk, kErrorTitle, text, ui::kMessageRetry) != 1) return;
   }
-}
-
-void FreeResults(ResultList& list) {
-  list.Entries.clear();
-  list.Entries.shrink_to_fit();
-  list.Count = 0;
 }
 
 }  // namespace results

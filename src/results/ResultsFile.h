@@ -51,12 +51,11 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
 // been told).
 std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
                                          std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
-// True when the file is missing, holds no whole record or cannot be read
-// (the user has been told); the list is then not to be used.
-bool LoadResults(ui::Toolkit& tk, ResultList& list);
+// The sorted list of the file's results; nothing when the file is missing,
+// holds no whole record or cannot be read (the user has been told).
+std::optional<ResultList> LoadResults(ui::Toolkit& tk);
 // Empties the file, which stays on disk with a size of 0, once its records
 // are kept in a dated copy; offers to retry when either cannot be done.
 void EraseResults(ui::Toolkit& tk);
-void FreeResults(ResultList& list);
 
 }  // namespace results

@@ -112,8 +112,10 @@ void DrawResultRows(ui::Toolkit& tk, const ResultList& list) {
   ui::ShowPointer(tk);
 }
 
-void ShowResults(ui::Toolkit& tk, ResultList& list) {
-  if (LoadResults(tk, list)) return;
+void ShowResults(ui::Toolkit& tk) {
+  std::optional<ResultList> loaded = LoadResults(tk);
+  if (!loaded) return;
+  ResultList& list = *loaded;
   const int last_offset = list.Count > kPage ? kPage : list.Count - 1;
   // The sort's progress has written over the status line.
   ui::ShowStatus(tk, kPrompt);
@@ -147,14 +149,12 @@ void ShowResults(ui::Toolkit& tk, ResultList& list) {
     if (list.Top != shown) DrawResultRows(tk, list);
   }
   group.Free();
-  FreeResults(list);
 }
 
 void RunTeacherModule(program::Program& p) {
   if (config::CheckAccess(p)) return;
   DrawModuleScreen(p);
-  ResultList list;
-  ShowResults(p, list);
+  ShowResults(p);
 }
 
 }  // namespace results

@@ -18,8 +18,8 @@ namespace results {
 void RunTeacherModule(program::Program& p);
 
 // The viewer: loads the list (the module ends there when there is nothing
-// to show), runs the table until "Quitter", and releases the list.
-void ShowResults(ui::Toolkit& tk, ResultList& list);
+// to show) and runs the table until "Quitter".
+void ShowResults(ui::Toolkit& tk);
 
 // The 17 table rows from entry `list.Top` on; rows past the last entry are
 // left as they are.

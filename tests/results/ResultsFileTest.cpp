@@ -110,29 +110,26 @@ TEST_F(ResultsFileTest, PartialRecordIsOverwritten) {
   AppendResult(tk_, "martin", "paul", "6a", 20, TypingKind);
   EXPECT_EQ(ReadBytes(File()), whole + Record("MARTIN Paul", "6A", 20));
 
-  ResultList list;
-  ASSERT_FALSE(LoadResults(tk_, list));
-  EXPECT_EQ(list.Count, 2);
+  const std::optional<ResultList> list = LoadResults(tk_);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Count, 2);
 }
 
 TEST_F(ResultsFileTest, LoadSortsByClassThenName) {
   WriteBytes(File(), Record("ZOE A", "3AB", 1) + Record("ZOE A", "3A", 2) + Record("ALAIN B", "B", 3) +
                          Record("BOB C", "3A", 4) + Record("ANNE D", "6", 5));
-  ResultList list;
-  ASSERT_FALSE(LoadResults(tk_, list));
+  const std::optional<ResultList> list = LoadResults(tk_);
+  ASSERT_TRUE(list);
   std::vector<int> grades;
-  for (const ResultEntry& entry : list.Entries) grades.push_back(entry.Grade);
+  for (const ResultEntry& entry : list->Entries) grades.push_back(entry.Grade);
   EXPECT_EQ(grades, (std::vector<int>{4, 2, 1, 5, 3}));
-  FreeResults(list);
-  EXPECT_EQ(list.Count, 0);
 }
 
 TEST_F(ResultsFileTest, ProgressShowsOnTheStatusRow) {
   std::string bytes;
   for (int i = 0; i < 17; ++i) bytes += Record(std::string(1, static_cast<char>('Z' - i)), "1", i);
   WriteBytes(File(), bytes);
-  ResultList list;
-  ASSERT_FALSE(LoadResults(tk_, list));
+  ASSERT_TRUE(LoadResults(tk_));
   EXPECT_EQ(Cells(1, 25, 16), " En cours: 100 %");
   EXPECT_EQ(AttrAt(1, 25), 0x3F);
 }
@@ -155,8 +152,7 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
     bool failed = false;
     const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
                                               WithProgram([&](program::Program& tk) {
-                                                ResultList list;
-                                                failed = LoadResults(tk, list);
+                                                failed = !LoadResults(tk);
                                               }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(result.Count("exit"), 1u);
@@ -239,8 +235,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   const ScenarioResult result = RunScenario(
       "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
       dir.Path(), WithProgram([&](program::Program& tk) {
-        ResultList list;
-        failed = LoadResults(tk, list);
+        failed = !LoadResults(tk);
         EraseResults(tk);
       }));
   EXPECT_TRUE(failed);
@@ -259,9 +254,11 @@ TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
   std::string bytes;
   for (int i = 0; i < 65'537; ++i) bytes += Record(i < 65'535 ? "PUPIL" : "LATE", "1", i % 21);
   WriteBytes(dir.Path() / "PALIMEX.RES", bytes);
-  ResultList list;
+  std::optional<ResultList> loaded;
   const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                                            WithProgram([&](program::Program& tk) { LoadResults(tk, list); }));
+                                            WithProgram([&](program::Program& tk) { loaded = LoadResults(tk); }));
+  ASSERT_TRUE(loaded);
+  const ResultList& list = *loaded;
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   const palimex::testing::Block& screen = result.Get("screen");
   EXPECT_TRUE(screen.Shows("Le fichier de résultats contient 65537 résultats, plus que")) << result.Output;
@@ -380,9 +377,10 @@ TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
   const std::string seen = Record("DUPONT Marie", "3E ", 36);
   WriteBytes(file, seen);
-  ResultList list;
+  std::optional<ResultList> list;
   RunScenario("wait 0.5\n", dir.Path(), WithProgram([&](program::Program& tk) {
-                ASSERT_FALSE(LoadResults(tk, list));
+                list = LoadResults(tk);
+                ASSERT_TRUE(list);
                 const pid_t pid = ::fork();
                 ASSERT_GE(pid, 0);
                 if (pid == 0) {
@@ -395,7 +393,8 @@ TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
                 ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
                 EraseResults(tk);
               }));
-  EXPECT_EQ(list.Count, 1);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Count, 1);
   EXPECT_EQ(ReadBytes(file), "");
   const auto copies = DatedCopies(dir.Path());
   ASSERT_EQ(copies.size(), 1u);

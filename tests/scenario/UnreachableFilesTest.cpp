@@ -103,8 +103,7 @@ TEST(UnreachableFiles, AGradeCannotBeRecordedAndTheTeacherSeesNoList) {
         "wait 0.2\nscreen\nkey \"a\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
         WithProgram([&](program::Program& p) {
           results::AppendResult(p, "martin", "paul", "6a", 20, results::TypingKind);
-          results::ResultList list;
-          failed = results::LoadResults(p, list);
+          failed = !results::LoadResults(p);
         }));
     EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
     EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
