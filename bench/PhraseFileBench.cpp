@@ -42,24 +42,25 @@ class Rig : public bench::HeadlessRig {
 
 void BM_LoadPhraseFile(benchmark::State& state) {
   Rig rig;
-  exercise::PhraseList list;
   for (auto _ : state) {
-    if (exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX", list)) state.SkipWithError("not loaded");
-    benchmark::DoNotOptimize(list.Count);
+    const std::optional<exercise::PhraseList> list = exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX");
+    if (!list) state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(list);
   }
-  exercise::FreePhraseList(list);
 }
 BENCHMARK(BM_LoadPhraseFile)->Unit(benchmark::kMillisecond);
 
 void BM_DrawWholeCycle(benchmark::State& state) {
   Rig rig;
-  exercise::PhraseList list;
-  if (exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX", list)) state.SkipWithError("not loaded");
-  for (auto _ : state) {
-    for (std::uint32_t i = 0; i < list.Count; ++i) benchmark::DoNotOptimize(exercise::DrawPhrase(list));
+  std::optional<exercise::PhraseList> list = exercise::LoadPhraseFile(rig.Tk(), "LONG.PLX");
+  if (!list) {
+    state.SkipWithError("not loaded");
+    return;
   }
-  state.counters["phrases"] = list.Count;
-  exercise::FreePhraseList(list);
+  for (auto _ : state) {
+    for (std::uint32_t i = 0; i < list->Count(); ++i) benchmark::DoNotOptimize(exercise::DrawPhrase(*list));
+  }
+  state.counters["phrases"] = list->Count();
 }
 BENCHMARK(BM_DrawWholeCycle)->Unit(benchmark::kMillisecond);
 

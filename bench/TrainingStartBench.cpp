@@ -64,12 +64,10 @@ double KeyToBoxMs(const std::string& palimex, const fs::path& dir) {
 double ReadingMs(int lines) {
   bench::HeadlessRig rig;
   WritePhraseFile(bench::HeadlessRig::Dir() / "PROVERBE.PLX", lines);
-  exercise::PhraseList list;
   const auto start = Clock::now();
-  if (exercise::LoadPhraseFile(rig.Tk(), platform::CountedString<12>("PROVERBE.PLX"), list)) return -1;
+  const auto list = exercise::LoadPhraseFile(rig.Tk(), platform::CountedString<12>("PROVERBE.PLX"));
   const double ms = MsSince(start);
-  exercise::FreePhraseList(list);
-  return ms;
+  return list ? ms : -1;
 }
 
 }  // namespace

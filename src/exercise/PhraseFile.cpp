@@ -111,22 +111,15 @@ PhraseFileContent DecodePhraseFile(std::string_view bytes) {
   return ReadPhrases(file);
 }
 
-void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed) {
-  FreePhraseList(list);
-  PhraseNode** link = &list.Head;
-  for (const PhraseText& phrase : content.Phrases) {
-    PhraseNode& node = list.Nodes.emplace_back(PhraseNode{phrase, 0, nullptr});
-    *link = &node;
-    link = &node.Next;
-    list.Undrawn.push_back(&node);
-  }
-  list.Count = static_cast<std::uint32_t>(list.Nodes.size());
+PhraseList MakePhraseList(const PhraseFileContent& content, std::uint32_t seed) {
+  PhraseList list;
   list.Title = content.Title.value_or(platform::String());
+  list.Phrases = content.Phrases;
   list.Random.seed(seed);
+  return list;
 }
 
-bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list) {
-  FreePhraseList(list);
+std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name) {
   platform::TextFile file;
   // A file without a single phrase to type is as useless to a training as
   // one that cannot be read, and gets the same advice. Empty phrases alone
@@ -135,35 +128,20 @@ bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, Ph
       file.Open(tk.WorkingDirectory, name) ? ReadPhrases(file) : PhraseFileContent{};
   if (content.NothingToType()) {
     ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
-    return true;
+    return std::nullopt;
   }
-  FillPhraseList(list, content, static_cast<std::uint32_t>(ui::HundredthsSinceMidnight(tk)));
-  return false;
+  return MakePhraseList(content, static_cast<std::uint32_t>(ui::HundredthsSinceMidnight(tk)));
 }
 
 PhraseText DrawPhrase(PhraseList& list) {
-  if (list.Used == list.Count) {
-    for (PhraseNode* node = list.Head; node != nullptr; node = node->Next) node->Used = 0;
-    list.Used = 0;
-  }
-  // The undrawn nodes sit at the front: pick one and move it behind them.
-  const std::uint32_t undrawn = list.Count - list.Used;
+  if (list.Used == list.Count()) list.Used = 0;
+  // The undrawn phrases sit at the front: pick one and move it behind them.
+  const std::uint32_t undrawn = list.Count() - list.Used;
   std::uniform_int_distribution<std::uint32_t> pick(0, undrawn - 1);
   const std::uint32_t r = pick(list.Random);
-  std::swap(list.Undrawn[r], list.Undrawn[undrawn - 1]);
-  PhraseNode& node = *list.Undrawn[undrawn - 1];
-  node.Used = 1;
+  std::swap(list.Phrases[r], list.Phrases[undrawn - 1]);
   ++list.Used;
-  return node.Text;
-}
-
-void FreePhraseList(PhraseList& list) {
-  list.Title = platform::String();
-  list.Undrawn.clear();
-  list.Nodes.clear();
-  list.Head = nullptr;
-  list.Count = 0;
-  list.Used = 0;
+  return list.Phrases[undrawn - 1];
 }
 
 }  // namespace exercise

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -58,40 +57,29 @@ std::optional<PhraseFileLines> ReadPhraseFileLines(const std::filesystem::path& 
 // What a training takes from the lines: each phrase cut to 74 characters.
 PhraseFileContent KeptPhrases(const PhraseFileLines& lines);
 
-struct PhraseNode {
-  PhraseText Text;
-  std::uint8_t Used = 0;  // 1 once drawn in the current cycle
-  PhraseNode* Next = nullptr;
-};
-
 struct PhraseList {
   platform::String Title;  // the file's title, "" when it has none
-  PhraseNode* Head = nullptr;
+  // Every phrase once, first in file order; the first Count() - Used have
+  // not been drawn in this cycle, so a draw picks among them directly.
+  std::vector<PhraseText> Phrases;
   // Phrase files written for a class are short, but nothing stops a teacher
   // from using a long list: the counts are wide enough for any file.
-  std::uint32_t Count = 0;
   std::uint32_t Used = 0;  // phrases drawn in the current cycle
-
-  // The nodes in file order, chained from Head.
-  std::deque<PhraseNode> Nodes;
-  // Every node once; the first Count - Used have not been drawn in this
-  // cycle, so a draw picks among them directly.
-  std::vector<PhraseNode*> Undrawn;
   std::mt19937 Random;
+
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(Phrases.size()); }
 };
 
-// Fills `list` with the phrases of `content`, the generator seeded with `seed`.
-void FillPhraseList(PhraseList& list, const PhraseFileContent& content, std::uint32_t seed);
+// The phrases of `content`, the generator seeded with `seed`.
+PhraseList MakePhraseList(const PhraseFileContent& content, std::uint32_t seed);
 
-// Loads the phrase file `name` of the working directory. True when it cannot
-// be read or holds nothing but empty phrases (the user has been told); the
-// list is then empty.
-bool LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name, PhraseList& list);
+// The phrases of the file `name` of the working directory; nothing when it
+// cannot be read or holds nothing but empty phrases (the user has been
+// told).
+std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name);
 
 // One phrase, uniform among those not yet drawn in the cycle; a new cycle
-// starts once every phrase has come. Requires Count of at least 1.
+// starts once every phrase has come. Requires a list of at least one phrase.
 PhraseText DrawPhrase(PhraseList& list);
-
-void FreePhraseList(PhraseList& list);
 
 }  // namespace exercise

@@ -207,7 +207,9 @@ std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t) {
 void RunTraining(program::Program& p, TrainingMode mode) {
   TrainingState t;
   t.Mode = mode;
-  if (LoadPhraseFile(p, p.CurrentConfig.PhraseFile, t.Phrases)) return;
+  std::optional<PhraseList> phrases = LoadPhraseFile(p, p.CurrentConfig.PhraseFile);
+  if (!phrases) return;
+  t.Phrases = std::move(*phrases);
   DrawTrainingScreen(p, t);
   FrameEdges edges;
   edges.Save(p);
@@ -226,7 +228,6 @@ void RunTraining(program::Program& p, TrainingMode mode) {
     if (outcome != LetterOutcome::Settled) {
       // The journal's line, written at the end, names the phrase file's title.
       EndTraining(p, t);
-      FreePhraseList(t.Phrases);
       return;
     }
     DrawStatistics(p, t);

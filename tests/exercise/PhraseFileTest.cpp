@@ -104,23 +104,18 @@ TEST(PhraseFileText, BytesAfterCtrlZDoNotSpoilUtf8) {
 PhraseList ListOf(const std::vector<std::string>& phrases, std::uint32_t seed = 1) {
   PhraseFileContent content;
   for (const std::string& phrase : phrases) content.Phrases.emplace_back(phrase);
-  PhraseList list;
-  FillPhraseList(list, content, seed);
-  return list;
+  return MakePhraseList(content, seed);
 }
 
 TEST(DrawPhrase, NoPhraseTwiceWithinACycle) {
   PhraseList list = ListOf({"un", "deux", "trois"});
-  EXPECT_EQ(list.Count, 3u);
+  EXPECT_EQ(list.Count(), 3u);
   for (int cycle = 0; cycle < 50; ++cycle) {
     std::vector<std::string> drawn;
     for (int i = 0; i < 3; ++i) drawn.emplace_back(DrawPhrase(list).View());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<std::string>{"deux", "trois", "un"}));
     EXPECT_EQ(list.Used, 3u);
-    for (const PhraseNode* node = list.Head; node != nullptr; node = node->Next) {
-      EXPECT_EQ(node->Used, 1);
-    }
   }
   DrawPhrase(list);
   EXPECT_EQ(list.Used, 1u);
@@ -152,11 +147,10 @@ TEST(DrawPhrase, TheNextCycleMayStartWithTheLastPhrase) {
   EXPECT_TRUE(repeated);
 }
 
-TEST(FreePhraseList, EmptiesTheList) {
-  PhraseList list = ListOf({"a", "b"});
-  FreePhraseList(list);
-  EXPECT_EQ(list.Head, nullptr);
-  EXPECT_EQ(list.Count, 0u);
+TEST(MakePhraseList, ContentWithoutPhrasesMakesAnEmptyList) {
+  const PhraseList list = ListOf({});
+  EXPECT_TRUE(list.Phrases.empty());
+  EXPECT_EQ(list.Count(), 0u);
 }
 
 // The files shipped with the program: code page 437, every line ended by a

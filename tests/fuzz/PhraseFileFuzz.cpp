@@ -19,16 +19,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (content.Title && content.Title->View().find_first_of("\r\x1A") != std::string_view::npos) std::abort();
   if (content.Phrases.empty()) return 0;
 
-  exercise::PhraseList list;
-  exercise::FillPhraseList(list, content, static_cast<std::uint32_t>(size));
-  if (list.Count != content.Phrases.size()) std::abort();
-  const std::uint32_t draws = std::min<std::uint32_t>(list.Count, 500);
-  std::set<const exercise::PhraseNode*> drawn;
-  for (std::uint32_t i = 0; i < draws; ++i) {
-    exercise::DrawPhrase(list);
-    drawn.insert(list.Undrawn[list.Count - list.Used]);
+  exercise::PhraseList list = exercise::MakePhraseList(content, static_cast<std::uint32_t>(size));
+  if (list.Count() != content.Phrases.size()) std::abort();
+  const std::uint32_t draws = std::min<std::uint32_t>(list.Count(), 500);
+  std::multiset<std::string> drawn;
+  for (std::uint32_t i = 0; i < draws; ++i) drawn.emplace(exercise::DrawPhrase(list).View());
+  // The draws of one cycle are the phrases moved behind the undrawn ones,
+  // each once, and the list still holds every phrase of the file.
+  const auto texts = [](auto first, auto last) {
+    std::multiset<std::string> set;
+    for (; first != last; ++first) set.emplace(first->View());
+    return set;
+  };
+  const auto behind = list.Phrases.end() - list.Used;
+  if (list.Used != draws || texts(behind, list.Phrases.end()) != drawn) std::abort();
+  if (texts(list.Phrases.begin(), list.Phrases.end()) != texts(content.Phrases.begin(), content.Phrases.end())) {
+    std::abort();
   }
-  if (drawn.size() != draws || list.Used != draws) std::abort();
-  exercise::FreePhraseList(list);
   return 0;
 }
