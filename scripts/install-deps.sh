@@ -18,7 +18,7 @@ test_packages=(
   cups
   xvfb xdotool x11-utils evilwm weston x11-xkb-utils xterm
   gtypist libxtst-dev libxdamage-dev
-  desktop-file-utils appstream groff-base python3
+  desktop-file-utils appstream groff-base python3 lintian
   python3-openpyxl libreoffice-calc-nogui
   bindfs fuse3 libnss-wrapper
   chromium poppler-utils

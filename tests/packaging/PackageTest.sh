@@ -2,7 +2,9 @@
 # The Debian package that cpack makes from the installation's own rules: the
 # same files as the installation, its fields, dependencies that name packages
 # of this system; installed and removed cleanly by dpkg in a scratch root,
-# where the program it holds runs. Usage: PackageTest.sh BUILD_DIR PREFIX
+# where the program it holds runs; lintian, where it is installed, finds no
+# error or warning in it, nor a binary built without Debian's hardening.
+# Usage: PackageTest.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1 prefix=$2
 for tool in cpack dpkg dpkg-deb dpkg-shlibdeps; do
@@ -24,7 +26,11 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Package)" = palimex ] || fail "Package: $(field Package)"
 [ "$(field Version)" = 2.55 ] || fail "Version: $(field Version)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[[ $(field Maintainer) == ?*" <"?*@?*">" ]] || fail "Maintainer without an address: $(field Maintainer)"
+# Installed-Size as dpkg counts it: each file's KiB rounded up, one for each other entry.
+size=$(dpkg-deb --contents "$package" |
+       awk '{ $1 ~ /^-/ ? kib += int(($3 + 1023) / 1024) : kib++ } END { print kib }')
+[ "$(field Installed-Size)" = "$size" ] || fail "Installed-Size: $(field Installed-Size), not $size"
 [ -n "$(field Description)" ] || fail "no Description"
 # Every package it depends on is one that this system has.
 depends=$(field Depends)
@@ -38,6 +44,14 @@ done
 diff <(dpkg-deb --fsys-tarfile "$package" | tar -t | sed 's|^\./usr/||; /\/$/d; /^$/d' | sort) \
      <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) ||
   fail "the package and the installation hold different files"
+
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log")"
+  ! grep -E '^.: palimex: hardening-' "$work/lintian.log" || fail "binaries built without hardening"
+else
+  echo "lintian is not installed: the package is not linted"
+fi
 
 # Installed and removed in a scratch root of its own: dpkg keeps its
 # database there, and the libraries it depends on are the host's.
