@@ -94,13 +94,16 @@ void TerminalFrontend::Enter() {
 // answer never write a half-drawn screen.
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
-  pacer_.Polled(NowMs());
+  const std::uint64_t polled_ms = NowMs();
+  pacer_.Polled(polled_ms);
   TakeInput(machine, kind, {});
   if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
     if (!machine.HasKey()) Present(machine);
     pacer_.KeyPolled(NowMs(), machine.HasKey());
   }
-  if (!pacer_.MayWait(kind, NowMs())) return;
+  // Asked for the time the poll began: a poll held up on its way (the
+  // process made to wait for a processor) adds nothing to an answer's time.
+  if (!pacer_.MayWait(kind, polled_ms)) return;
   Present(machine);
   const bool input = TakeInput(machine, kind, pacer_.WaitLength(NanosecondsIntoSecond()));
   pacer_.Waited(NowMs(), input);

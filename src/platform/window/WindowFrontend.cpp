@@ -108,14 +108,17 @@ class WindowFrontend final : public Frontend {
   // every key, and before any wait.
   void Poll(Machine& machine, PollKind kind) override {
     OpenWindow();
-    pacer_.Polled(SDL_GetTicks64());
+    const Uint64 polled_ms = SDL_GetTicks64();
+    pacer_.Polled(polled_ms);
     speaker_->Service();
     if (TakeEvents(machine)) InputArrived();
     if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
       if (!machine.HasKey()) PresentIfDue(machine);
       pacer_.KeyPolled(SDL_GetTicks64(), machine.HasKey());
     }
-    if (!pacer_.MayWait(kind, SDL_GetTicks64())) return;
+    // Asked for the time the poll began: a poll held up on its way adds
+    // nothing to an answer's time.
+    if (!pacer_.MayWait(kind, polled_ms)) return;
     PresentIfDue(machine);
     const bool input = WaitForEvent(machine, WaitBound(pacer_.WaitLength(NanosecondsIntoSecond())));
     if (input) InputArrived();
