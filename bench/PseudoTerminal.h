@@ -49,6 +49,13 @@ class PseudoTerminal {
 // has written its configuration and starts on its main menu from then on.
 void RunOnceToMenu(const std::string& palimex, const std::filesystem::path& dir);
 
+// A process's peak resident memory so far, in kilobytes (VmHWM).
+long PeakKbNow(pid_t pid);
+
+// Runs `argv` to its end, its output thrown away; its peak resident memory
+// in kilobytes, or -1 when it could not run.
+long RunPeakKb(const std::vector<std::string>& argv);
+
 // Processor time of a process in nanoseconds (the scheduler's own count).
 double CpuNs(pid_t pid);
 

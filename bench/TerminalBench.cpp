@@ -6,8 +6,9 @@
 // in the menu and in the typing screen (the programs idle side by side over
 // the same seconds, beside the floor of a program that shows a clock), the
 // time from a typed letter to its echo over 138 letters, how late the clock
-// is drawn after its second, and peak memory; each figure also as a ratio
-// to GNU Typist's.
+// is drawn after its second, and peak memory (of --version alone, idle in
+// the first screen, and after the typing); each figure also as a ratio to
+// GNU Typist's.
 //
 //   palimex-terminal-bench PATH/TO/palimex [idle seconds, 10 by default]
 //
@@ -48,7 +49,9 @@ struct Figures {
   std::vector<double> LetterBytes;  // all that a typed letter makes the program write
   std::vector<double> ClockLateMs;
   std::vector<double> TickBytes;
-  long PeakKb = -1;
+  long VersionKb = -1;  // peak memory of --version alone
+  long MenuKb = -1;     // peak memory once idle in the first screen
+  long PeakKb = -1;     // peak memory at the end, after the typing
 };
 
 struct Subject {
@@ -234,6 +237,10 @@ int main(int argc, char** argv) {
   Subject* const peer = typist.Pty ? &typist : nullptr;
 
   const double floor_menu = IdleSideBySide(subjects, floor_program, idle_s, &Figures::IdleMenu);
+  for (Subject* s : subjects) s->Got.MenuKb = bench::PeakKbNow(s->Pty->Pid());
+  own.Got.VersionKb = bench::RunPeakKb({palimex, "--version"});
+  typist.Got.VersionKb = bench::RunPeakKb({"gtypist", "--version"});
+  floor.Got.VersionKb = bench::RunPeakKb({"cat", "--version"});
   own.Pty->Write("f");
   own.Pty->ReadUntil("Avant de commencer", 3000);
   own.Pty->Drain(100);
@@ -271,8 +278,13 @@ int main(int argc, char** argv) {
            [](const Figures& f) { return Percentile(f.ClockLateMs, 1.0); });
   PrintRow("bytes written for a tick of the clock, max", "", subjects, peer,
            [](const Figures& f) { return Percentile(f.TickBytes, 1.0); });
-  PrintRow("peak memory", "MB", subjects, peer,
-           [](const Figures& f) { return f.PeakKb < 0 ? -1.0 : static_cast<double>(f.PeakKb) / 1024.0; });
+  const auto megabytes = [](long kb) { return kb < 0 ? -1.0 : static_cast<double>(kb) / 1024.0; };
+  PrintRow("peak memory, --version alone", "MB", subjects, peer,
+           [&](const Figures& f) { return megabytes(f.VersionKb); });
+  PrintRow("peak memory, idle in the first screen", "MB", subjects, peer,
+           [&](const Figures& f) { return megabytes(f.MenuKb); });
+  PrintRow("peak memory, after the typing", "MB", subjects, peer,
+           [&](const Figures& f) { return megabytes(f.PeakKb); });
   std::printf("echoes timed: %zu letters each; clock ticks timed: %zu; idle over %d s in each screen\n",
               own.Got.EchoMs.size(), own.Got.ClockLateMs.size(), idle_s);
   std::printf("floor of this machine for a program that shows a clock (a wake at each second): "

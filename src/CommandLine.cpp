@@ -1,14 +1,17 @@
 #include "CommandLine.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 namespace command_line {
 
 bool PrintHelpOrVersion(const std::function<bool(std::string_view option)>& given) {
   const bool help = given("--help");
   if (!help && !given("--version")) return false;
-  std::cout << (help ? kHelpText : kVersionText);
+  // Through C's stdio: the C++ streams would bring their locales into every
+  // command's memory for these two texts.
+  const std::string_view text = help ? kHelpText : kVersionText;
+  std::fwrite(text.data(), 1, text.size(), stdout);
   return true;
 }
 

@@ -1,8 +1,8 @@
 // palimex: the typing tutor, on the display that this machine offers.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +65,6 @@ int main(int argc, char** argv) {
   // signal of a lost reader must not end the program.
   std::signal(SIGPIPE, SIG_IGN);
   const platform::ProgramExit exit = platform::RunToExit([&] { Run(args); });
-  if (!exit.Report.empty()) std::cerr << exit.Report << '\n';
+  if (!exit.Report.empty()) std::fprintf(stderr, "%s\n", exit.Report.c_str());
   return exit.Code;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -93,6 +94,18 @@ bool ExchangePass(std::vector<RankedEntry>& ranked, std::size_t gap) {
   return exchanged;
 }
 
+// log2 of `count` rounded to the nearest whole, worked out in whole numbers:
+// it is up from the floor of log2 exactly when count squared reaches 2 to
+// the power of twice that floor plus one (of a count beyond 32 bits, its
+// top 32 bits are squared).
+int RoundedLog2(std::size_t count) {
+  const int floor_log = std::bit_width(count) - 1;
+  const int dropped = std::max(0, floor_log - 31);
+  const std::uint64_t top = count >> dropped;
+  const bool up = top * top >= std::uint64_t{1} << (2 * (floor_log - dropped) + 1);
+  return floor_log + (up ? 1 : 0);
+}
+
 }  // namespace
 
 std::string SortKey(const ResultEntry& entry) {
@@ -104,7 +117,7 @@ void SortResults(ResultList& list, const SortProgress& progress) {
   const std::size_t count = list.Entries.size();
   if (count < 2) return;
   std::vector<RankedEntry> ranked = RankEntries(list.Entries);
-  const int total = static_cast<int>(std::lround(std::log2(static_cast<double>(count))));
+  const int total = RoundedLog2(count);
   int done = 0;
   for (std::size_t gap = count / 2; gap >= 1;) {
     if (ExchangePass(ranked, gap)) continue;
