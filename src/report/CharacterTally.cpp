@@ -71,11 +71,9 @@ std::vector<WeakCharacter> CharacterTally::Weakest(std::size_t count, std::int64
   for (std::uint32_t id = 0; id < counts_.size(); ++id) {
     if (counts_[id].Wrong > 0 && counts_[id].Awaited() >= min_awaited) weak.push_back({names.Name(id), counts_[id]});
   }
+  // Equal fractions are the same double (division rounds exactly), so they tie.
   std::sort(weak.begin(), weak.end(), [](const WeakCharacter& a, const WeakCharacter& b) {
-    // Compared as fractions, so that equal rates tie exactly.
-    const auto left = a.Counts.Wrong * b.Counts.Awaited();
-    const auto right = b.Counts.Wrong * a.Counts.Awaited();
-    if (left != right) return left > right;
+    if (a.Counts.ErrorRate() != b.Counts.ErrorRate()) return a.Counts.ErrorRate() > b.Counts.ErrorRate();
     return a.Character < b.Character;
   });
   if (weak.size() > count) weak.resize(count);

@@ -137,7 +137,7 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name, con
     if (figures.ByKey[i].Awaited() > 0) order.push_back(i);
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return figures.ByKey[a].Wrong * figures.ByKey[b].Awaited() > figures.ByKey[b].Wrong * figures.ByKey[a].Awaited();
+    return figures.ByKey[a].ErrorRate() > figures.ByKey[b].ErrorRate();
   });
   out << "<h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout)) << ")</h3><div class=\"figure\">"
       << KeyboardChart(layout, figures,

@@ -2,12 +2,37 @@
 
 namespace report {
 
+namespace {
+
+// More keys than a training can hold in a day: a line of such counts is
+// damage, and summing it could overflow.
+constexpr std::int64_t kMostKeys = 1'000'000'000;
+
+bool Plausible(std::int64_t count) { return count >= 0 && count <= kMostKeys; }
+
+bool Plausible(const results::JournalEntry& entry) {
+  for (const results::CharacterCounts& character : entry.Characters) {
+    if (!Plausible(character.Right) || !Plausible(character.Wrong)) return false;
+    for (const results::Confusion& confusion : character.Typed) {
+      if (!Plausible(confusion.Count)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 JournalSummary Summarise(std::istream& journal, const Selection& selection) {
   JournalSummary summary;
   results::JournalReader reader(journal);
   results::JournalEntry entry;
   NamedCharacters characters;
+  std::uint64_t damaged = 0;
   while (reader.Next(entry)) {
+    if (!Plausible(entry)) {
+      ++damaged;
+      continue;
+    }
     if (!selection.Covers(entry)) continue;
     const Date day = *StartDay(entry.Start);
     if (!entry.Grade) {
@@ -25,7 +50,7 @@ JournalSummary Summarise(std::istream& journal, const Selection& selection) {
     pupil.Attempts.push_back(attempt);
     pupil.Characters.Add(characters);
   }
-  summary.Skipped = reader.SkippedLines();
+  summary.Skipped = reader.SkippedLines() + damaged;
   return summary;
 }
 
