@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
 constexpr std::string_view kDialogPrompt = " Modifiez les options voulues et cliquez sur un bouton. ";
-constexpr std::string_view kOpen = "key \"c\"\nwait 0.3\n";
+constexpr std::string_view kOpen = R"(
+    key "c"
+    wait 0.3
+)";
 
 class ConfigDialogTest : public ::testing::Test {
  protected:
@@ -49,7 +52,10 @@ class ConfigDialogTest : public ::testing::Test {
 
 TEST_F(ConfigDialogTest, LaysOutTheOptionsOverTheModulesBackground) {
   Phrases("PROVERBE.PLX", "  Proverbes", "Qui vivra verra.");
-  const ScenarioResult result = Run(std::string(kOpen) + "screen\nattrs\n");
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(1, 1, 30), " Palimex 2.55 - Configuration ");
@@ -110,7 +116,10 @@ TEST_P(ConfigDialogSpeeds, ShowTheChosenSpeedUnderTheSlider) {
   config::Settings settings;
   settings.Speed = c.Stored;
   Store(settings);
-  const ScenarioResult result = Run(std::string(kOpen) + c.Script + "\nwait 0.2\nscreen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + c.Script + R"(
+      wait 0.2
+      screen
+  )");
   const Block& screen = result.Get("screen");
   EXPECT_EQ(screen.Text(41, 12, 31), c.Line);
   EXPECT_EQ(screen.Text(c.Handle, 9, 1), "█");
@@ -121,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpeedCase{"Stored", 2.0, "", "Vitesse choisie: 2.00 lettres/s", 50},
                       SpeedCase{"OneStepLeftIsSingular", 2.0, "key Left", "Vitesse choisie: 1.80 lettre/s ", 49},
                       SpeedCase{"BackToThePlural", 1.8, "key Right", "Vitesse choisie: 2.00 lettres/s", 50},
-                      SpeedCase{"ClickOnTheTrack", 2.0, "mouse 45 9 left\nwait 0.1\nmouse 45 9",
+                      SpeedCase{"ClickOnTheTrack", 2.0, R"(
+                          mouse 45 9 left
+                          wait 0.1
+                          mouse 45 9
+                      )",
                                 "Vitesse choisie: 1.00 lettre/s ", 45},
                       SpeedCase{"RightAtTheFastEnd", 6.0, "key Right", "Vitesse choisie: 6.00 lettres/s", 70},
                       SpeedCase{"LeftAtTheSlowEnd", 0.2, "key Left", "Vitesse choisie: 0.20 lettre/s ", 41},
@@ -135,9 +148,18 @@ TEST_F(ConfigDialogTest, AStoredZeroIsShownAsItStandsThenBroughtOntoTheScale) {
   config::Settings settings;
   settings.Speed = 0;
   Store(settings);
-  const ScenarioResult result = Run(
-      "mouse 45 16 left\nwait 0.1\nkey \"c\"\nwait 0.3\nscreen\nmouse 2 2 left\nwait 0.1\nmouse 2 2\nwait 0.2\n"
-      "screen\n");
+  const ScenarioResult result = Run(R"(
+      mouse 45 16 left
+      wait 0.1
+      key "c"
+      wait 0.3
+      screen
+      mouse 2 2 left
+      wait 0.1
+      mouse 2 2
+      wait 0.2
+      screen
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 0.00 lettre/s ");
   EXPECT_EQ(result.Get("screen", 1).Text(41, 12, 31), "Vitesse choisie: 0.20 lettre/s ");
   EXPECT_EQ(result.Get("screen", 1).Text(41, 9, 2), "█─");
@@ -178,7 +200,15 @@ TEST_F(ConfigDialogTest, SaveWritesTheChoicesAndCancelGivesThemUp) {
 TEST_F(ConfigDialogTest, WhenTheConfiguredFileIsGoneEnregistrerKeepsTheHighlightedOne) {
   Phrases("SEUL.PLX", "Seul", "phrase seule");
   const ScenarioResult result =
-      Run(std::string(kOpen) + "key \"e\"\nwait 0.3\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\nscreen\n");
+      Run(std::string(kOpen) + R"(
+          key "e"
+          wait 0.3
+          key "f"
+          wait 0.3
+          key Enter
+          wait 0.3
+          screen
+      )");
   EXPECT_EQ(Stored().PhraseFile.View(), "SEUL.PLX");
   EXPECT_TRUE(result.Get("screen").Shows("phrase seule")) << result.Output;
 }
@@ -221,10 +251,30 @@ TEST_F(ConfigDialogTest, ThePasswordWindowShowsTheCurrentOneMaskedAndAStarRemove
   settings.Password = "ANCIEN";
   Store(settings);
   const ScenarioResult result =
-      Run(std::string(kOpen) +
-          "key \"ancien\" Enter\nwait 0.3\nkey \"m\"\nwait 0.2\nkey \"*\"\nwait 0.1\nscreen\nattrs\ncursor\n"
-          "key Enter\nwait 0.2\nscreen\nkey \"m\"\nwait 0.2\nscreen\nkey Enter\nwait 0.2\nkey \"e\"\nwait 0.3\n"
-          "key \"c\"\nwait 0.3\nscreen\n");
+      Run(std::string(kOpen) + R"(
+          key "ancien" Enter
+          wait 0.3
+          key "m"
+          wait 0.2
+          key "*"
+          wait 0.1
+          screen
+          attrs
+          cursor
+          key Enter
+          wait 0.2
+          screen
+          key "m"
+          wait 0.2
+          screen
+          key Enter
+          wait 0.2
+          key "e"
+          wait 0.3
+          key "c"
+          wait 0.3
+          screen
+      )");
   const Block& asking = result.Get("screen", 0);
   EXPECT_TRUE(asking.Shows(" Saisie du mot de passe "));
   EXPECT_EQ(asking.Text(16, 9, 1), "┌");
@@ -256,8 +306,18 @@ TEST_F(ConfigDialogTest, ALongNamedFileIsShownByItsLongNameAndStoredByItsShortOn
   for (const bool long_names : {true, false}) {
     Store(config::Settings{});
     const ScenarioResult result =
-        Run(std::string(kOpen) + "screen\nkey Down\nwait 0.1\nkey \"e\"\nwait 0.3\nkey \"f\"\nwait 0.3\nkey Enter\n"
-                                 "wait 0.3\nscreen\n",
+        Run(std::string(kOpen) + R"(
+            screen
+            key Down
+            wait 0.1
+            key "e"
+            wait 0.3
+            key "f"
+            wait 0.3
+            key Enter
+            wait 0.3
+            screen
+        )",
             long_names ? "windows 4.10\n" : "");
     const std::string stored(Stored().PhraseFile.View());
     EXPECT_TRUE(stored.starts_with("ME") && stored.ends_with("~1.PLX")) << stored;

@@ -13,7 +13,14 @@ namespace palimex::testing {
 namespace {
 
 // "f" opens the training; Enter dismisses the instructions.
-constexpr std::string_view kStart = "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+constexpr std::string_view kStart = R"(
+    args /EGA
+    wait 0.5
+    key "f"
+    wait 0.3
+    key Enter
+    wait 0.2
+)";
 
 std::string Panel(std::size_t keystrokes, int errors) {
   const std::string count = std::to_string(keystrokes);
@@ -92,7 +99,13 @@ TEST(FrenchTypography, ACharacterWithoutEquivalentIsJudgedAsTheMark) {
   WriteDefaultConfig(dir.Path());
   WriteBytes(dir.Path() / "PROVERBE.PLX", "@Essai\r\neuro\r\n");
   const ScenarioResult result =
-      RunScenario(std::string(kStart) + "key \"€\"\nwait 0.5\nscreen\nattrs\nsound\n", dir.Path());
+      RunScenario(std::string(kStart) + R"(
+          key "€"
+          wait 0.5
+          screen
+          attrs
+          sound
+      )", dir.Path());
   // "euro": margin 38, the red "?" on the first letter's cell.
   EXPECT_EQ(result.Get("screen").Text(38, 8, 1), "?");
   EXPECT_EQ(result.Get("attrs").Attr(38, 8), 0x0C);

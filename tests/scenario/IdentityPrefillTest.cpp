@@ -19,9 +19,19 @@
 namespace palimex::testing {
 namespace {
 
-constexpr std::string_view kGradedTraining =
-    "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\nkey \"ab\"\nwait 299\nkey Esc\nwait 0.3\n"
-    "screen\n";
+constexpr std::string_view kGradedTraining = R"(
+    args /EGA
+    wait 0.5
+    key "f"
+    wait 0.3
+    key Enter
+    wait 0.2
+    key "ab"
+    wait 299
+    key Esc
+    wait 0.3
+    screen
+)";
 
 class IdentityPrefillTest : public ::testing::Test {
  protected:
@@ -55,8 +65,16 @@ const std::vector<std::string> kNameAndClass = {"PALIMEX_NOM_DU_COMPTE=oui", "PA
 
 TEST_F(IdentityPrefillTest, TheAccountsNameAndTheClassStandTypedAndEnterConfirmsThem) {
   // Each field shows what stands typed in it when its turn comes.
-  const ScenarioResult result = Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass,
-                                    "key Enter\nwait 0.1\nscreen\nkey Enter\nwait 0.1\nscreen\nkey Enter\nwait 0.5\n");
+  const ScenarioResult result = Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass, R"(
+      key Enter
+      wait 0.1
+      screen
+      key Enter
+      wait 0.1
+      screen
+      key Enter
+      wait 0.5
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(20, 13, 40), "│ Nom: DUPONT-MARTIN                   │") << result.Output << result.Errors;
   EXPECT_EQ(result.Get("screen", 1).Text(20, 14, 40), "│ Prénom: Élodie                       │");
   EXPECT_EQ(result.Get("screen", 2).Text(20, 15, 40), "│ Classe: 4b                           │");
@@ -67,7 +85,10 @@ TEST_F(IdentityPrefillTest, TheAccountsNameAndTheClassStandTypedAndEnterConfirms
 // typed name, and the new one is recorded.
 TEST_F(IdentityPrefillTest, TheTypedNameIsCorrectedAsAnyEntry) {
   const ScenarioResult result =
-      Run("Marie Dupont", kNameAndClass, "key Esc \"martin\" Enter Backspace Backspace Backspace \"c\" Enter Enter\nwait 0.5\n");
+      Run("Marie Dupont", kNameAndClass, R"(
+          key Esc "martin" Enter Backspace Backspace Backspace "c" Enter Enter
+          wait 0.5
+      )");
   EXPECT_EQ(result.Get("screen").Text(20, 13, 40), "│ Nom: Dupont                          │") << result.Output;
   EXPECT_EQ(Results(), RecordBytes("MARTIN Mac", "4B", 10));
 }
@@ -76,7 +97,10 @@ TEST_F(IdentityPrefillTest, TheTypedNameIsCorrectedAsAnyEntry) {
 // what the pupil typed, whatever the account's name.
 TEST_F(IdentityPrefillTest, WithoutTheSettingsTheEntryOpensEmpty) {
   for (const std::vector<std::string>& settings : {std::vector<std::string>{}, std::vector<std::string>{"PALIMEX_NOM_DU_COMPTE=non"}}) {
-    const ScenarioResult result = Run("Marie DUPONT", settings, "key \"dupont\" Enter \"marie\" Enter \"3a\" Enter\nwait 0.5\n");
+    const ScenarioResult result = Run("Marie DUPONT", settings, R"(
+        key "dupont" Enter "marie" Enter "3a" Enter
+        wait 0.5
+    )");
     const Block& entry = result.Get("screen");
     EXPECT_EQ(entry.Text(20, 13, 40), "│ Nom:                                 │") << result.Output;
     EXPECT_EQ(entry.Text(20, 15, 40), "│ Classe:                              │");

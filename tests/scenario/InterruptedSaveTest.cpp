@@ -29,7 +29,12 @@ TEST(InterruptedSave, TheNextStartRemovesWhatAStaleSaveLeftAndKeepsAFreshOne) {
   // Another PC of the shared folder saving at this moment.
   WriteBytes(dir.Path() / ".PALIMEX.CFG.89ABCDEF.tmp", saved);
 
-  const ScenarioResult result = RunScenario("wait 0.5\nscreen\nkey \"q\"\nwait 0.5\n", dir.Path());
+  const ScenarioResult result = RunScenario(R"(
+      wait 0.5
+      screen
+      key "q"
+      wait 0.5
+  )", dir.Path());
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_FALSE(result.Get("screen").Shows("Erreur"));
   EXPECT_TRUE(result.Get("screen").Shows("M E N U   G É N É R A L"));

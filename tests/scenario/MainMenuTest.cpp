@@ -23,8 +23,19 @@ bool ScreenIsBlank(const Block& screen) {
 }
 
 TEST(MainMenu, QuitRunsTheExitSequence) {
-  for (const std::string_view quit : {"key \"q\"", "key \"Q\"", "mouse 60 20 left\nwait 0.1\nmouse 60 20 none"}) {
-    const ScenarioResult result = RunScenario("wait 1\n" + std::string(quit) + "\nwait 1\nscreen\nattrs\ncursor\npointer\npalette\n");
+  for (const std::string_view quit : {"key \"q\"", "key \"Q\"", R"(
+      mouse 60 20 left
+      wait 0.1
+      mouse 60 20 none
+  )"}) {
+    const ScenarioResult result = RunScenario("wait 1\n" + std::string(quit) + R"(
+        wait 1
+        screen
+        attrs
+        cursor
+        pointer
+        palette
+    )");
     EXPECT_EQ(result.ExitCode, 0) << quit;
     EXPECT_TRUE(ScreenIsBlank(result.Get("screen"))) << quit;
     EXPECT_EQ(result.Get("attrs").Attr(40, 12), 0x07) << quit;
@@ -35,8 +46,16 @@ TEST(MainMenu, QuitRunsTheExitSequence) {
 }
 
 TEST(MainMenu, CtrlBreakEndsTheProgramAtTheNextKeyWithoutTheExitSequence) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nbreak\nwait 1\nscreen\nkey \"x\"\nwait 1\nscreen\npalette\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      break
+      wait 1
+      screen
+      key "x"
+      wait 1
+      screen
+      palette
+  )");
   EXPECT_EQ(result.ExitCode, 255);
   EXPECT_EQ(result.Console, "^C\r\n");
   EXPECT_EQ(result.Get("screen", 0).Text(10, 5, 24), "Entraînement à la frappe");  // break alone
@@ -45,8 +64,15 @@ TEST(MainMenu, CtrlBreakEndsTheProgramAtTheNextKeyWithoutTheExitSequence) {
 }
 
 TEST(MainMenu, AButtonHeldDownIsDrawnPressedAndChosenWhenLetGoOnIt) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nmouse 60 20 left\nwait 0.5\nscreen\nattrs\nmouse 60 20 none\nwait 0.5\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      mouse 60 20 left
+      wait 0.5
+      screen
+      attrs
+      mouse 60 20 none
+      wait 0.5
+  )");
   const Block& pressed = result.Get("screen");
   // The face moves one column right and one row down, onto its shadow.
   EXPECT_EQ(pressed.Text(57, 21, 19), "Quitter le logiciel");
@@ -56,9 +82,17 @@ TEST(MainMenu, AButtonHeldDownIsDrawnPressedAndChosenWhenLetGoOnIt) {
 }
 
 TEST(MainMenu, MovingOffBeforeLettingGoChoosesNothing) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nmouse 60 20 left\nwait 0.2\nmouse 2 2 left\nwait 0.2\nscreen\nmouse 2 2 none\n"
-      "wait 0.5\nscreen\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      mouse 60 20 left
+      wait 0.2
+      mouse 2 2 left
+      wait 0.2
+      screen
+      mouse 2 2 none
+      wait 0.5
+      screen
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(56, 20, 19), "Quitter le logiciel");
   EXPECT_EQ(result.Get("screen", 1).Text(56, 20, 19), "Quitter le logiciel");
   EXPECT_EQ(result.Get("running").What, "running");
@@ -66,8 +100,12 @@ TEST(MainMenu, MovingOffBeforeLettingGoChoosesNothing) {
 
 TEST(MainMenu, BothButtonsOrTheRightOneAloneDoNotPressAButton) {
   for (const std::string_view buttons : {"both", "right"}) {
-    const ScenarioResult result = RunScenario("wait 1\nmouse 60 20 " + std::string(buttons) +
-                                              "\nwait 0.5\nscreen\nmouse 60 20 none\nwait 0.5\n");
+    const ScenarioResult result = RunScenario("wait 1\nmouse 60 20 " + std::string(buttons) + R"(
+        wait 0.5
+        screen
+        mouse 60 20 none
+        wait 0.5
+    )");
     EXPECT_EQ(result.Get("screen").Text(56, 20, 19), "Quitter le logiciel") << buttons;
     EXPECT_EQ(result.Get("running").What, "running") << buttons;
   }
@@ -84,16 +122,28 @@ TEST(MainMenu, LeavingAModuleRedrawsTheMainScreen) {
 }
 
 TEST(MainMenu, TheClockRunsOnTheStatusLine) {
-  const ScenarioResult result = RunScenario(
-      "clock 23:59:58.50\nwait 0.2\nscreen\nwait 1\nscreen\nwait 1\nscreen\n");
+  const ScenarioResult result = RunScenario(R"(
+      clock 23:59:58.50
+      wait 0.2
+      screen
+      wait 1
+      screen
+      wait 1
+      screen
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(70, 25, 10), "│ 23:59:58");
   EXPECT_EQ(result.Get("screen", 1).Text(70, 25, 10), "│ 23:59:59");
   EXPECT_EQ(result.Get("screen", 2).Text(70, 25, 10), "│  0:00:00");
 }
 
 TEST(MainMenu, KeysWithoutAButtonAndExtendedKeysChooseNothing) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nscreen\nkey \"x\" Enter Esc F1 Alt+Q Up\nwait 1\nscreen\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      screen
+      key "x" Enter Esc F1 Alt+Q Up
+      wait 1
+      screen
+  )");
   ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), "keys");
   EXPECT_EQ(result.Get("running").What, "running");
 }

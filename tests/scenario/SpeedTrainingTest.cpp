@@ -17,11 +17,21 @@ namespace {
 // "v" opens the training at 0.5 s; Enter dismisses the instructions at 0.8 s
 // and the settings form is open from then on (on an EGA, whose captions are
 // the plain texts).
-constexpr std::string_view kSettingsOpen = "args /EGA\nwait 0.5\nkey \"v\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+constexpr std::string_view kSettingsOpen = R"(
+    args /EGA
+    wait 0.5
+    key "v"
+    wait 0.3
+    key Enter
+    wait 0.2
+)";
 // Enter in the settings form at 1.00 s: the first phrase appears then. The
 // script goes on 0.01 s later, when the keys that come with Enter, which the
 // closing form drops, have gone.
-constexpr std::string_view kPhraseShown = "key Enter\nwait 0.01\n";
+constexpr std::string_view kPhraseShown = R"(
+    key Enter
+    wait 0.01
+)";
 
 constexpr int kErased = 0x70;  // a blank of the eraser: the light grey of the box
 
@@ -55,7 +65,13 @@ class SpeedTrainingTest : public ::testing::Test {
 };
 
 TEST_F(SpeedTrainingTest, TheInstructionsLikenItToTheTypingTraining) {
-  const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"v\"\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Run(R"(
+      args /EGA
+      wait 0.5
+      key "v"
+      wait 0.3
+      screen
+  )");
   // The box's words, its lines joined again.
   std::string text;
   for (int row = 7; row <= 17; ++row) {
@@ -67,7 +83,10 @@ TEST_F(SpeedTrainingTest, TheInstructionsLikenItToTheTypingTraining) {
 }
 
 TEST_F(SpeedTrainingTest, TheSettingsFormOnAPlainAdapter) {
-  const ScenarioResult result = Settings("screen\nattrs\n");
+  const ScenarioResult result = Settings(R"(
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(20, 8, 40), "┌─────── Réglage de la vitesse ────────┐");
@@ -88,7 +107,15 @@ TEST_F(SpeedTrainingTest, TheSettingsFormOnAPlainAdapter) {
 }
 
 TEST_F(SpeedTrainingTest, OnVgaTheCaptionsAreThePicturesInRedAndGreen) {
-  const ScenarioResult result = Run("wait 0.5\nkey \"v\"\nwait 0.3\nkey Enter\nwait 0.2\nscreen\nattrs\n");
+  const ScenarioResult result = Run(R"(
+      wait 0.5
+      key "v"
+      wait 0.3
+      key Enter
+      wait 0.2
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   const ui::TwoRowCaption slower = shell::VgaSlowerCaption();
@@ -112,23 +139,57 @@ TEST_F(SpeedTrainingTest, ArrowsAClickAndADragMoveTheHandleAndTheSpeedLine) {
       {"key Left\n", 33, "1.80 lettre/s "},
       {"key Left Right Right Left\n", 34, "2.00 lettres/s"},
       {"key Left Left Left Left Left Left Left Left Left Left\n", 25, "0.20 lettre/s "},
-      {"mouse 30 11 left\nwait 0.1\nmouse 30 11 none\n", 30, "1.20 lettre/s "},
-      {"mouse 54 11 left\nwait 0.1\nmouse 54 11 none\nwait 0.1\nkey Right\n", 54, "6.00 lettres/s"},
+      {R"(
+          mouse 30 11 left
+          wait 0.1
+          mouse 30 11 none
+      )", 30, "1.20 lettre/s "},
+      {R"(
+          mouse 54 11 left
+          wait 0.1
+          mouse 54 11 none
+          wait 0.1
+          key Right
+      )", 54, "6.00 lettres/s"},
       // A click beside the track or on the end values moves nothing.
-      {"mouse 56 11 left\nwait 0.1\nmouse 30 12 left\nwait 0.1\nmouse 30 12 none\n", 34, "2.00 lettres/s"},
+      {R"(
+          mouse 56 11 left
+          wait 0.1
+          mouse 30 12 left
+          wait 0.1
+          mouse 30 12 none
+      )", 34, "2.00 lettres/s"},
       // The handle follows the pointer while the button stays down.
-      {"mouse 30 11 left\nwait 0.1\nmouse 40 11 left\nwait 0.1\nmouse 50 11 left\nwait 0.1\nmouse 50 11 none\n", 50,
+      {R"(
+          mouse 30 11 left
+          wait 0.1
+          mouse 40 11 left
+          wait 0.1
+          mouse 50 11 left
+          wait 0.1
+          mouse 50 11 none
+      )", 50,
        "5.20 lettres/s"},
   };
   for (const auto& c : kCases) {
-    const Block screen = Settings(std::string(c.Gesture) + "wait 0.2\nscreen\n").Get("screen");
+    const Block screen = Settings(std::string(c.Gesture) + R"(
+        wait 0.2
+        screen
+    )").Get("screen");
     EXPECT_EQ(screen.Text(c.Handle, 11, 1), "█") << c.Gesture;
     EXPECT_EQ(screen.Text(26, 14, 28), std::string("Actuellement: ") + c.Line) << c.Gesture;
   }
 }
 
 TEST_F(SpeedTrainingTest, EscDoesNothingInTheSettingsForm) {
-  const ScenarioResult result = Settings("key Esc\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Settings(R"(
+      key Esc
+      wait 0.3
+      screen
+      key Enter
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(result.Get("screen", 0).Shows("Réglage de la vitesse"));
   EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 38), " [F1]: Pause   [Esc]: Sortir du module");
 }
@@ -154,9 +215,21 @@ TEST_F(SpeedTrainingTest, TheChosenSpeedStaysForTheNextTrainingButNotInTheFile) 
   Phrases({"abc"});
   const std::string file_before = ReadBytes(dir_.Path() / "PALIMEX.CFG");
   // O accepts like Enter; Esc ends the training, Enter the short message.
-  const ScenarioResult result = Settings(
-      "key Left Left\nwait 0.2\nkey \"o\"\nwait 0.3\nkey Esc\nwait 0.3\nkey Enter\nwait 0.5\n"
-      "key \"v\"\nwait 0.3\nkey Enter\nwait 0.2\nscreen\n");
+  const ScenarioResult result = Settings(R"(
+      key Left Left
+      wait 0.2
+      key "o"
+      wait 0.3
+      key Esc
+      wait 0.3
+      key Enter
+      wait 0.5
+      key "v"
+      wait 0.3
+      key Enter
+      wait 0.2
+      screen
+  )");
   const Block& again = result.Get("screen");
   EXPECT_EQ(again.Text(26, 14, 28), "Actuellement: 1.60 lettre/s ");
   EXPECT_EQ(again.Text(32, 11, 1), "█");
@@ -164,11 +237,28 @@ TEST_F(SpeedTrainingTest, TheChosenSpeedStaysForTheNextTrainingButNotInTheFile) 
 }
 
 TEST_F(SpeedTrainingTest, TheEraserWipesThePhraseFromTheLeftAfterAThreeSecondHeadStart) {
-  const ScenarioResult result = Train(
-      "key \"abcdefghi\"\nwait 2.98\nattrs\nwait 0.03\nattrs\n"  // 2.99 and 3.02 s after the phrase appeared
-      "wait 0.47\nattrs\nwait 0.03\nattrs\n"                    // 3.49 and 3.52
-      "wait 4.46\nattrs\nsound\nwait 0.03\nattrs\n"            // 7.98 and 8.01
-      "wait 0.7\nscreen\nsound\n");
+  const ScenarioResult result = Train(R"(
+      key "abcdefghi"
+      wait 2.98
+      attrs
+      wait 0.03
+      attrs
+      # 2.99 and 3.02 s after the phrase appeared
+      wait 0.47
+      attrs
+      wait 0.03
+      attrs
+      # 3.49 and 3.52
+      wait 4.46
+      attrs
+      sound
+      wait 0.03
+      attrs
+      # 7.98 and 8.01
+      wait 0.7
+      screen
+      sound
+  )");
   EXPECT_EQ(result.Get("attrs", 0).Attr(31, 8), 0x0F);
   EXPECT_EQ(result.Get("attrs", 1).Attr(31, 8), kErased);
   EXPECT_EQ(result.Get("attrs", 1).Attr(32, 8), 0x0F);
@@ -189,8 +279,19 @@ TEST_F(SpeedTrainingTest, TheEraserWipesThePhraseFromTheLeftAfterAThreeSecondHea
 TEST_F(SpeedTrainingTest, APauseLeavesTheEraserWhereItWas) {
   // Paused at 4.01 s with two letters covered, for 20 seconds; the eraser
   // then goes on from there.
-  const ScenarioResult result = Train(
-      "key \"abcde\"\nwait 4\nkey F1\nwait 0.2\nattrs\nwait 20\nkey F1\nwait 1.1\nattrs\nwait 0.7\nattrs\n");
+  const ScenarioResult result = Train(R"(
+      key "abcde"
+      wait 4
+      key F1
+      wait 0.2
+      attrs
+      wait 20
+      key F1
+      wait 1.1
+      attrs
+      wait 0.7
+      attrs
+  )");
   // The pause ends at the second after the F1 that ends it, after 20.99 s.
   for (int n = 0; n < 2; ++n) {
     const Block& attrs = result.Get("attrs", n);
@@ -203,7 +304,11 @@ TEST_F(SpeedTrainingTest, APauseLeavesTheEraserWhereItWas) {
 }
 
 TEST_F(SpeedTrainingTest, PerduShowsItsMessageSliderAndButtons) {
-  const ScenarioResult result = Train("wait 4.2\nscreen\nattrs\n");
+  const ScenarioResult result = Train(R"(
+      wait 4.2
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(20, 6, 40), "┌────────────── Perdu ! ───────────────┐");
@@ -225,9 +330,20 @@ TEST_F(SpeedTrainingTest, PerduShowsItsMessageSliderAndButtons) {
 TEST_F(SpeedTrainingTest, OkAfterPerduGoesOnWithANewPhraseAtTheNewSpeedWithoutCountingTheDialog) {
   // Caught at 4.50 s with two letters typed, then 30 s in the dialog; 0.20
   // letters per second chosen.
-  const ScenarioResult result = Train(
-      "key \"ab\"\nwait 5.2\nscreen\nwait 30\nkey Left Left Left Left Left Left Left Left Left Left\nwait 0.3\n"
-      "key Enter\nwait 0.3\nscreen\nattrs\nwait 7\nattrs\n");
+  const ScenarioResult result = Train(R"(
+      key "ab"
+      wait 5.2
+      screen
+      wait 30
+      key Left Left Left Left Left Left Left Left Left Left
+      wait 0.3
+      key Enter
+      wait 0.3
+      screen
+      attrs
+      wait 7
+      attrs
+  )");
   EXPECT_TRUE(result.Get("screen", 0).Shows("Perdu !"));
   const Block& next = result.Get("screen", 1);
   EXPECT_FALSE(next.Shows("Perdu !"));
@@ -240,8 +356,18 @@ TEST_F(SpeedTrainingTest, OkAfterPerduGoesOnWithANewPhraseAtTheNewSpeedWithoutCo
 }
 
 TEST_F(SpeedTrainingTest, FinOrEscAfterPerduEndTheTraining) {
-  for (const std::string_view stop : {"key \"f\"\n", "key Esc\n", "mouse 46 18 left\nwait 0.1\nmouse 46 18 none\n"}) {
-    const ScenarioResult result = Train("wait 4.2\n" + std::string(stop) + "wait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  for (const std::string_view stop : {"key \"f\"\n", "key Esc\n", R"(
+      mouse 46 18 left
+      wait 0.1
+      mouse 46 18 none
+  )"}) {
+    const ScenarioResult result = Train("wait 4.2\n" + std::string(stop) + R"(
+        wait 0.3
+        screen
+        key Enter
+        wait 0.3
+        screen
+    )");
     EXPECT_TRUE(result.Get("screen", 0).Shows(" Fin de l'exercice ")) << stop;
     EXPECT_TRUE(result.Get("screen", 0).Shows("L'exercice a duré moins de 5 minutes.")) << stop;
     EXPECT_TRUE(result.Get("screen", 1).Shows("M E N U   G É N É R A L")) << stop;
@@ -250,7 +376,15 @@ TEST_F(SpeedTrainingTest, FinOrEscAfterPerduEndTheTraining) {
 
 TEST_F(SpeedTrainingTest, KeysTypedAsTheDialogOpensAndClosesAreDropped) {
   // Caught at 3.50 s: "a" comes during the sound, "b" with the Enter that closes.
-  const ScenarioResult result = Train("wait 3.8\nkey \"a\"\nwait 0.6\nkey Enter \"b\"\nwait 0.3\nscreen\nattrs\n");
+  const ScenarioResult result = Train(R"(
+      wait 3.8
+      key "a"
+      wait 0.6
+      key Enter "b"
+      wait 0.3
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   EXPECT_FALSE(screen.Shows("Perdu !"));
   EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:03              Frappes: 0                  Erreurs: 0");
@@ -269,8 +403,26 @@ TEST_F(SpeedTrainingTest, AKeyReadInThePassOfTheCatchIsJudgedFirstAndFiveMinutes
   std::string script = "wait 0.99\n";
   const std::string phrase = "key \"" + std::string(30, 'a') + "\"\n";
   for (int second = 2; second < 300; second += 2) script += phrase + "wait 2\n";
-  script += phrase + "wait 1.98\nkey \"aaaaaaaa\"\nwait 4\nscreen\nkey Enter\nwait 0.3\nscreen\nkey Esc\nwait 0.3\nscreen\n"
-            "key Enter\nwait 0.2\nkey \"Durand\" Enter\nwait 0.2\nkey \"Zoe\" Enter\nwait 0.2\nkey \"4A\" Enter\nwait 0.5\n";
+  script += phrase + R"(
+      wait 1.98
+      key "aaaaaaaa"
+      wait 4
+      screen
+      key Enter
+      wait 0.3
+      screen
+      key Esc
+      wait 0.3
+      screen
+      key Enter
+      wait 0.2
+      key "Durand" Enter
+      wait 0.2
+      key "Zoe" Enter
+      wait 0.2
+      key "4A" Enter
+      wait 0.5
+  )";
   const ScenarioResult result = Train(script);
   EXPECT_TRUE(result.Get("screen", 0).Shows("Perdu !"));
   EXPECT_EQ(result.Get("screen", 1).Text(5, 20, 64),

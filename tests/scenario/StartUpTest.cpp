@@ -11,7 +11,9 @@ constexpr std::string_view kSyntaxLine = "Syntaxe: PALIMEX  [ /CGA | /EGA ]";
 
 TEST(Usage, TheHelpSwitchesPrintTheUsageAndEndWithZero) {
   for (const std::string_view args : {"/?", "/h", "/H", "' /h '", "/hx /?"}) {
-    const ScenarioResult result = RunScenario("args " + std::string(args) + "\nwait 1\n");
+    const ScenarioResult result = RunScenario("args " + std::string(args) + R"(
+        wait 1
+    )");
     EXPECT_EQ(result.ExitCode, 0) << args;
     EXPECT_EQ(result.Console,
               "Palimex 2.55 - (c) L'équipe Palimex\r\n\r\n"
@@ -24,14 +26,22 @@ TEST(Usage, TheHelpSwitchesPrintTheUsageAndEndWithZero) {
 
 TEST(Usage, ArgumentsThatOnlyLookLikeTheSwitchStartTheProgram) {
   for (const std::string_view args : {"/hx", "h", "/", "/?x"}) {
-    const ScenarioResult result = RunScenario("args " + std::string(args) + "\nwait 1\n");
+    const ScenarioResult result = RunScenario("args " + std::string(args) + R"(
+        wait 1
+    )");
     EXPECT_EQ(result.Console.find(kSyntaxLine), std::string::npos) << args;
     EXPECT_EQ(result.Get("running").What, "running") << args;
   }
 }
 
 TEST(Usage, WithTheCgaSwitchNothingOfTheDisplayIsTouched) {
-  const ScenarioResult result = RunScenario("args /CGA /?\nscreen\nattrs\ncursor\npalette\n");
+  const ScenarioResult result = RunScenario(R"(
+      args /CGA /?
+      screen
+      attrs
+      cursor
+      palette
+  )");
   EXPECT_NE(result.Console.find(kSyntaxLine), std::string::npos);
   EXPECT_EQ(result.ExitCode, 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(result.Get("screen").Text(1, row, 80), std::string(80, ' '));
@@ -45,7 +55,15 @@ class MainScreen : public ::testing::Test {
   // On an EGA, whose captions are the plain texts; a VGA draws the same
   // geometry in the program's lettering (see DisplayAdapterTest).
   static void SetUpTestSuite() {
-    start_ = new ScenarioResult(RunScenario("args /EGA\nwait 1.5\nscreen\nattrs\ncursor\npointer\npalette\n"));
+    start_ = new ScenarioResult(RunScenario(R"(
+        args /EGA
+        wait 1.5
+        screen
+        attrs
+        cursor
+        pointer
+        palette
+    )"));
   }
   static void TearDownTestSuite() { delete start_; }
   const Block& Screen() const { return start_->Get("screen"); }
@@ -138,7 +156,11 @@ TEST(DisplayClasses, CgaKeepsThePaletteAndShowsAYellowLogo) {
       {"display none\nega absent", "00 01 02 03 04 05 14 07", 0x1E},
   };
   for (const auto& c : kCases) {
-    const ScenarioResult result = RunScenario(std::string(c.Setup) + "\nwait 0.5\npalette\nattrs\n");
+    const ScenarioResult result = RunScenario(std::string(c.Setup) + R"(
+        wait 0.5
+        palette
+        attrs
+    )");
     EXPECT_EQ(result.Get("palette").Header.substr(0, 23), c.Palette) << c.Setup;
     EXPECT_EQ(result.Get("attrs").Attr(10, 10), c.LogoAttr) << c.Setup;
   }

@@ -24,10 +24,32 @@ TEST(TargetedPhrasesScenarioTest, AClassesMissedCharactersComeBackInAFileTheDial
              platform::Utf8ToCp437("@Autres\r\nÉté comme hiver.\r\nLe thé est prêt.\r\nRien à voir.\r\nL'été.\r\n"));
   // Of four phrases "é", two typed "e"; five minutes of training, then the
   // grade recorded for DUPONT Marie of 5E3.
-  RunScenario("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n"
-              "key \"e\"\nwait 0.5\nkey \"é\"\nwait 0.5\nkey \"e\"\nwait 0.5\nkey \"é\"\nwait 298\nkey Esc\n"
-              "wait 0.3\nkey Enter\nwait 0.2\nkey \"dupont\" Enter\nwait 0.2\nkey \"marie\" Enter\nwait 0.2\n"
-              "key \"5e3\" Enter\nwait 0.5\n",
+  RunScenario(R"(
+      args /EGA
+      wait 0.5
+      key "f"
+      wait 0.3
+      key Enter
+      wait 0.2
+      key "e"
+      wait 0.5
+      key "é"
+      wait 0.5
+      key "e"
+      wait 0.5
+      key "é"
+      wait 298
+      key Esc
+      wait 0.3
+      key Enter
+      wait 0.2
+      key "dupont" Enter
+      wait 0.2
+      key "marie" Enter
+      wait 0.2
+      key "5e3" Enter
+      wait 0.5
+  )",
               dir.Path());
 
   report::JournalChoice choice;
@@ -45,7 +67,13 @@ TEST(TargetedPhrasesScenarioTest, AClassesMissedCharactersComeBackInAFileTheDial
   EXPECT_EQ(phrases, "L'été.|é|Été comme hiver.|Le thé est prêt.|");
 
   const ScenarioResult dialog =
-      RunScenario("args /EGA\nuntil \"Cliquez sur un bouton\"\nkey \"c\"\nwait 0.3\nscreen\n", dir.Path());
+      RunScenario(R"(
+          args /EGA
+          until "Cliquez sur un bouton"
+          key "c"
+          wait 0.3
+          screen
+      )", dir.Path());
   EXPECT_TRUE(dialog.Get("screen").Shows("Cible 5E3 : é")) << dialog.Get("screen").Text(5, 7, 31);
 }
 

@@ -21,7 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kOpen = "key \"p\"\nwait 0.3\n";
+constexpr std::string_view kOpen = R"(
+    key "p"
+    wait 0.3
+)";
 
 std::string PupilName(int number) {
   char name[32];
@@ -43,7 +46,10 @@ class TeacherModuleTest : public ::testing::Test {
   fs::path Results() const { return dir_.Path() / "PALIMEX.RES"; }
   // The program on an EGA (plain captions), from its main menu on.
   ScenarioResult Run(std::string_view script) {
-    return RunScenario("args /EGA\nuntil \"Cliquez sur un bouton\"\n" + std::string(script), dir_.Path());
+    return RunScenario(R"(
+        args /EGA
+        until "Cliquez sur un bouton"
+    )" + std::string(script), dir_.Path());
   }
   TempDir dir_;
 };
@@ -54,9 +60,21 @@ TEST_F(TeacherModuleTest, AWrongPasswordRaisesTheAlarmAndGoesBackToTheMenu) {
   const config::ConfigBytes cfg = config::EncodeConfigRecord(config::RecordOf(settings));
   WriteBytes(dir_.Path() / "PALIMEX.CFG", std::string_view(cfg.data(), cfg.size()));
   WriteBytes(Results(), NumberedPupils(3));
-  const ScenarioResult result = Run(std::string(kOpen) +
-                                    "key \"faux\" Enter\nwait 0.5\nscreen\nshift ctrl alt\nwait 0.5\nshift\nwait 0.3\n"
-                                    "screen\nkey \"p\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
+      key "faux" Enter
+      wait 0.5
+      screen
+      shift ctrl alt
+      wait 0.5
+      shift
+      wait 0.3
+      screen
+      key "p"
+      wait 0.3
+      key "secret" Enter
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(result.Get("screen", 0).Shows("La curiosité est un vilain défaut...")) << result.Output;
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
   EXPECT_EQ(result.Get("screen", 1).Text(1, 1, 12), "            ");
@@ -65,7 +83,10 @@ TEST_F(TeacherModuleTest, AWrongPasswordRaisesTheAlarmAndGoesBackToTheMenu) {
 
 TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
   WriteBytes(Results(), RecordBytes("DUPONT Marie", "3E ", 36) + RecordBytes("MARTIN Paul", "6A", 5));
-  const ScenarioResult result = Run(std::string(kOpen) + "screen\nattrs\n");
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(1, 1, 31), " Palimex 2.55 - Programme Prof ") << result.Output;
@@ -112,8 +133,16 @@ struct TopCase {
   std::vector<std::pair<std::string, int>> Steps;
 };
 
-constexpr const char* kDownButton = "mouse 15 23 left\nwait 0.05\nmouse 15 23";
-constexpr const char* kUpButton = "mouse 7 23 left\nwait 0.05\nmouse 7 23";
+constexpr const char* kDownButton = R"(
+    mouse 15 23 left
+    wait 0.05
+    mouse 15 23
+)";
+constexpr const char* kUpButton = R"(
+    mouse 7 23 left
+    wait 0.05
+    mouse 7 23
+)";
 
 TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
   std::vector<std::pair<std::string, int>> to_the_end;
@@ -134,8 +163,14 @@ TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
   for (const TopCase& c : cases) {
     WriteBytes(Results(), NumberedPupils(c.Count));
     std::string script(kOpen);
-    for (const auto& [step, top] : c.Steps) script += step + "\nwait 0.1\nscreen\n";
-    const ScenarioResult result = Run(script + "key \"q\"\nwait 0.2\n");
+    for (const auto& [step, top] : c.Steps) script += step + R"(
+        wait 0.1
+        screen
+    )";
+    const ScenarioResult result = Run(script + R"(
+        key "q"
+        wait 0.2
+    )");
     for (std::size_t i = 0; i < c.Steps.size(); ++i) {
       const int top = c.Steps[i].second;
       EXPECT_EQ(result.Get("screen", i).Text(12, 5, 11), PupilName(top)) << c.Count << " step " << i;
@@ -150,9 +185,22 @@ TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
 // rows have been drawn again.
 TEST_F(TeacherModuleTest, TheRowsAreNotDrawnAgainWhenTopStays) {
   WriteBytes(Results(), NumberedPupils(18));
-  const ScenarioResult result = Run(std::string(kOpen) + kUpButton + "\nwait 0.1\ncursor\nkey Up PgUp\nwait 0.1\ncursor\n"
-                                    "key Down\nwait 0.1\ncursor\n" + kDownButton + "\nwait 0.1\ncursor\n"
-                                    "key PgDn Down\nwait 0.1\ncursor\n");
+  const ScenarioResult result = Run(std::string(kOpen) + kUpButton + R"(
+      wait 0.1
+      cursor
+      key Up PgUp
+      wait 0.1
+      cursor
+      key Down
+      wait 0.1
+      cursor
+  )" + kDownButton + R"(
+                                        wait 0.1
+                                        cursor
+                                        key PgDn Down
+                                        wait 0.1
+                                        cursor
+                                    )");
   const std::string rows_of[] = {"24", "24", "21", "24", "24"};
   for (std::size_t i = 0; i < std::size(rows_of); ++i) {
     const std::string header = result.Get("cursor", i).Header;
@@ -163,7 +211,16 @@ TEST_F(TeacherModuleTest, TheRowsAreNotDrawnAgainWhenTopStays) {
 TEST_F(TeacherModuleTest, EscDoesNothingAndQuitterGoesBackToTheMenu) {
   WriteBytes(Results(), NumberedPupils(18));
   const ScenarioResult result =
-      Run(std::string(kOpen) + "key Down\nwait 0.1\nkey Esc\nwait 0.3\nscreen\nkey \"q\"\nwait 0.3\nscreen\n");
+      Run(std::string(kOpen) + R"(
+          key Down
+          wait 0.1
+          key Esc
+          wait 0.3
+          screen
+          key "q"
+          wait 0.3
+          screen
+      )");
   EXPECT_EQ(result.Get("screen", 0).Text(1, 1, 30), " Palimex 2.55 - Programme Prof");
   EXPECT_EQ(result.Get("screen", 0).Text(12, 5, 11), PupilName(2));
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
@@ -179,9 +236,23 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
   WriteBytes(Results(), records);
   const std::string journal = "{\"start\":\"2026-09-01T08:00:00+02:00\"}\n";
   WriteBytes(dir_.Path() / "PALIMEX.JNL", journal);
-  const ScenarioResult result = Run(std::string(kOpen) +
-                                    "screen\nkey \"e\"\nwait 0.3\nscreen\nkey \"i\"\nwait 0.3\nprinter\nkey \"q\"\nwait 0.3\n"
-                                    "key \"p\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
+      screen
+      key "e"
+      wait 0.3
+      screen
+      key "i"
+      wait 0.3
+      printer
+      key "q"
+      wait 0.3
+      key "p"
+      wait 0.3
+      screen
+      key Enter
+      wait 0.3
+      screen
+  )");
   for (int row = 2; row <= 22; ++row) {
     EXPECT_EQ(result.Get("screen", 1).Lines[row - 1], result.Get("screen", 0).Lines[row - 1]) << row;
   }
@@ -220,7 +291,10 @@ TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   char locked = 0;
   ASSERT_EQ(::read(ready[0], &locked, 1), 1);
   ASSERT_EQ(locked, '1');
-  const ScenarioResult result = Run(std::string(kOpen) + "until \"SECOND\" 36000\nscreen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
+      until "SECOND" 36000
+      screen
+  )");
   int status = 0;
   ASSERT_EQ(::waitpid(writer, &status, 0), writer);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -237,7 +311,14 @@ TEST_F(TeacherModuleTest, AFileLockedElsewhereForEverIsToldAndCanBeGivenUp) {
   ASSERT_TRUE(other_pc.Open(dir_.Path(), "PALIMEX.RES"));
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   const ScenarioResult result =
-      Run("key \"p\"\nuntil \"occupé sur un autre ordinateur\"\nscreen\nkey Esc\nwait 0.3\nscreen\n");
+      Run(R"(
+          key "p"
+          until "occupé sur un autre ordinateur"
+          screen
+          key Esc
+          wait 0.3
+          screen
+      )");
   EXPECT_TRUE(result.Get("screen", 0).Shows("les résultats ne seront pas affichés.")) << result.Output;
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton")) << result.Output;
 }
@@ -247,7 +328,10 @@ TEST_F(TeacherModuleTest, PagesReachTheEndOfTheLargestLists) {
   WriteBytes(Results(), NumberedPupils(40'000));
   std::string pages = "key";
   for (int i = 0; i < 2'500; ++i) pages += " PgDn";
-  const ScenarioResult result = Run(std::string(kOpen) + pages + "\nwait 20\nscreen\n");
+  const ScenarioResult result = Run(std::string(kOpen) + pages + R"(
+      wait 20
+      screen
+  )");
   EXPECT_EQ(result.Get("screen").Text(12, 5, 11), PupilName(39'984)) << result.Output;
   EXPECT_EQ(result.Get("screen").Text(12, 21, 11), PupilName(40'000));
 }

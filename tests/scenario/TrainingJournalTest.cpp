@@ -18,10 +18,26 @@ namespace {
 
 // "f" or "v" opens a training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s (on an EGA, whose captions are the plain texts).
-constexpr std::string_view kTyping = "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+constexpr std::string_view kTyping = R"(
+    args /EGA
+    wait 0.5
+    key "f"
+    wait 0.3
+    key Enter
+    wait 0.2
+)";
 // The speed training's settings form, closed by Enter at 1.00 s.
-constexpr std::string_view kSpeed =
-    "args /EGA\nwait 0.5\nkey \"v\"\nwait 0.3\nkey Enter\nwait 0.2\nscreen\nkey Enter\nwait 0.01\n";
+constexpr std::string_view kSpeed = R"(
+    args /EGA
+    wait 0.5
+    key "v"
+    wait 0.3
+    key Enter
+    wait 0.2
+    screen
+    key Enter
+    wait 0.01
+)";
 
 // The awaited characters' counts as a map: (right, wrong, what was typed).
 using Counts = std::map<std::string, std::tuple<std::int64_t, std::int64_t, std::map<std::string, std::int64_t>>>;
@@ -64,9 +80,21 @@ TEST_F(TrainingJournalTest, ATypingTrainingLeavesThePanelsFiguresAndTheConfusion
   Phrases({"élève à"});
   // "e" for "é" and for "è", each followed by the error's sound; the phrase
   // ends after "à" and Esc comes in the same second.
-  const ScenarioResult result = Run(std::string(kTyping) +
-                                    "key \"e\"\nwait 0.5\nkey \"l\"\nwait 0.1\nkey \"e\"\nwait 0.5\n"
-                                    "key \"ve\" Space \"à\"\nwait 0.2\nscreen\nkey Esc\nwait 0.3\nkey Enter\nwait 0.3\n");
+  const ScenarioResult result = Run(std::string(kTyping) + R"(
+      key "e"
+      wait 0.5
+      key "l"
+      wait 0.1
+      key "e"
+      wait 0.5
+      key "ve" Space "à"
+      wait 0.2
+      screen
+      key Esc
+      wait 0.3
+      key Enter
+      wait 0.3
+  )");
   const Block& panel = result.Get("screen");
   EXPECT_EQ(panel.Text(5, 20, 64), "Temps:  0:02              Frappes: 7                  Erreurs: 2");
   EXPECT_EQ(panel.Text(60, 14, 9), "  71.43 %");
@@ -101,9 +129,20 @@ TEST_F(TrainingJournalTest, ATypingTrainingLeavesThePanelsFiguresAndTheConfusion
 
 TEST_F(TrainingJournalTest, AGradedTrainingNamesTheGradeWithTheClassAndNameOfItsRecord) {
   Phrases({"ab"});
-  Run(std::string(kTyping) +
-      "key \"ab\"\nwait 299\nkey Esc\nwait 0.3\nkey Enter\nwait 0.2\nkey \"  dupont \" Enter\nwait 0.2\n"
-      "key \"mARIE\" Enter\nwait 0.2\nkey \"3e b\" Enter\nwait 0.5\n");
+  Run(std::string(kTyping) + R"(
+      key "ab"
+      wait 299
+      key Esc
+      wait 0.3
+      key Enter
+      wait 0.2
+      key "  dupont " Enter
+      wait 0.2
+      key "mARIE" Enter
+      wait 0.2
+      key "3e b" Enter
+      wait 0.5
+  )");
   const std::vector<results::JournalEntry> entries = Entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].Seconds, 300);
@@ -116,10 +155,22 @@ TEST_F(TrainingJournalTest, ASpeedTrainingLeavesItsSpeedAndTheTimesItWasLost) {
   Phrases({"abcdefghijklmnop"});
   // Caught at 4.50 s with two letters typed; 0.20 letters a second chosen
   // in "Perdu !"; then "x" for "a", and Fin in the second "Perdu !".
-  const ScenarioResult result = Run(std::string(kSpeed) +
-                                    "key \"ab\"\nwait 5.2\nkey Left Left Left Left Left Left Left Left Left Left\n"
-                                    "wait 0.3\nscreen\nkey Enter\nwait 0.3\nkey \"x\"\nwait 14\nscreen\nkey \"f\"\n"
-                                    "wait 0.3\nkey Enter\nwait 0.3\n");
+  const ScenarioResult result = Run(std::string(kSpeed) + R"(
+      key "ab"
+      wait 5.2
+      key Left Left Left Left Left Left Left Left Left Left
+      wait 0.3
+      screen
+      key Enter
+      wait 0.3
+      key "x"
+      wait 14
+      screen
+      key "f"
+      wait 0.3
+      key Enter
+      wait 0.3
+  )");
   EXPECT_TRUE(result.Get("screen", 0).Shows("Actuellement: 2.00 lettres/s")) << result.Output;
   EXPECT_TRUE(result.Get("screen", 1).Shows("Actuellement: 0.20 lettre/s"));
   EXPECT_TRUE(result.Get("screen", 2).Shows("Perdu !"));
@@ -138,19 +189,48 @@ TEST_F(TrainingJournalTest, ASpeedTrainingLeavesItsSpeedAndTheTimesItWasLost) {
 
 TEST_F(TrainingJournalTest, ATrainingWithoutAJudgedKeyLeavesNoLine) {
   Phrases({"ab"});
-  for (const std::string_view keys : {"key Esc\nwait 0.3\n", "key F1\nwait 2\nkey F1\nwait 1\nkey Left Tab Esc\nwait 0.3\n",
-                                      "wait 310\nkey Esc\nwait 0.3\n"}) {
-    Run(std::string(kTyping) + std::string(keys) + "key Enter\nwait 0.3\n");
+  for (const std::string_view keys : {R"(
+      key Esc
+      wait 0.3
+  )", R"(
+      key F1
+      wait 2
+      key F1
+      wait 1
+      key Left Tab Esc
+      wait 0.3
+  )", R"(
+      wait 310
+      key Esc
+      wait 0.3
+  )"}) {
+    Run(std::string(kTyping) + std::string(keys) + R"(
+        key Enter
+        wait 0.3
+    )");
     EXPECT_FALSE(std::filesystem::exists(Journal())) << keys;
   }
-  Run(std::string(kSpeed) + "wait 5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\n");
+  Run(std::string(kSpeed) + R"(
+      wait 5
+      key "f"
+      wait 0.3
+      key Enter
+      wait 0.3
+  )");
   EXPECT_FALSE(std::filesystem::exists(Journal()));
 }
 
 TEST_F(TrainingJournalTest, EachTrainingAddsItsLine) {
   Phrases({"ab"});
   for (int training = 0; training < 3; ++training) {
-    Run(std::string(kTyping) + "key \"a\"\nwait 0.1\nkey Esc\nwait 0.3\nkey Enter\nwait 0.3\n");
+    Run(std::string(kTyping) + R"(
+        key "a"
+        wait 0.1
+        key Esc
+        wait 0.3
+        key Enter
+        wait 0.3
+    )");
   }
   EXPECT_EQ(Entries().size(), 3u);
 }

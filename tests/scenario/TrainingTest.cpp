@@ -15,7 +15,14 @@ using namespace platform::literals;
 // "f" opens the training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s, so counted time starts from 09:00:00 and the script goes on at 1 s.
 // On an EGA, whose captions are the plain texts.
-constexpr std::string_view kStart = "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+constexpr std::string_view kStart = R"(
+    args /EGA
+    wait 0.5
+    key "f"
+    wait 0.3
+    key Enter
+    wait 0.2
+)";
 
 class TrainingTest : public ::testing::Test {
  protected:
@@ -37,7 +44,17 @@ class TrainingTest : public ::testing::Test {
 
 TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   Phrases({"abc d"});
-  const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\nscreen\nattrs\n");
+  const ScenarioResult result = Run(R"(
+      args /EGA
+      wait 0.5
+      key "f"
+      wait 0.3
+      screen
+      key Enter
+      wait 0.2
+      screen
+      attrs
+  )");
   const Block& instructions = result.Get("screen", 0);
   EXPECT_EQ(instructions.Text(1, 1, 40), " Palimex 2.55 - Entraînement à la frappe");
   EXPECT_EQ(instructions.Text(60, 1, 21), "(c) L'équipe Palimex ");
@@ -76,7 +93,16 @@ TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
 
 TEST_F(TrainingTest, RightLetterWhiteWrongLetterRedAndKeysTypedAheadDropped) {
   Phrases({"abcdef"});
-  const ScenarioResult result = Train("key \"a\"\nwait 0.1\nsound\nkey \"x\" \"c\" \"d\"\nwait 0.5\nscreen\nattrs\nsound\n");
+  const ScenarioResult result = Train(R"(
+      key "a"
+      wait 0.1
+      sound
+      key "x" "c" "d"
+      wait 0.5
+      screen
+      attrs
+      sound
+  )");
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
   // Margin 37: a on 37, the red x on 38, c and d never judged.
@@ -93,7 +119,15 @@ TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {
   Phrases({"ab"});
   // One minute into the training: a space where a was awaited, then b. The
   // panel drawn at the end of the phrase counts the space's word alone.
-  const ScenarioResult result = Train("wait 58.5\nkey Space\nwait 0.8\nkey \"b\"\nwait 0.1\nscreen\nattrs\n");
+  const ScenarioResult result = Train(R"(
+      wait 58.5
+      key Space
+      wait 0.8
+      key "b"
+      wait 0.1
+      screen
+      attrs
+  )");
   const Block& screen = result.Get("screen");
   EXPECT_EQ(screen.Text(60, 14, 9), "  50.00 %");
   EXPECT_EQ(screen.Text(60, 17, 16), "   1.00 mots/min");
@@ -102,7 +136,13 @@ TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {
 
 TEST_F(TrainingTest, ControlAndArrowKeysChangeNothing) {
   Phrases({"abc"});
-  const ScenarioResult result = Train("key Enter Backspace Tab Left Right Up Down Ctrl+A\nwait 0.5\nscreen\nattrs\nsound\n");
+  const ScenarioResult result = Train(R"(
+      key Enter Backspace Tab Left Right Up Down Ctrl+A
+      wait 0.5
+      screen
+      attrs
+      sound
+  )");
   EXPECT_EQ(result.Get("screen").Text(31, 20, 38), "Frappes: 0                  Erreurs: 0");
   EXPECT_EQ(result.Get("attrs").Attr(38, 8), 0x0E);  // still awaiting the first letter of "abc"
   EXPECT_TRUE(result.Get("sound").Lines.empty());
@@ -110,10 +150,29 @@ TEST_F(TrainingTest, ControlAndArrowKeysChangeNothing) {
 
 TEST_F(TrainingTest, TwoPausesThenF1IsIgnored) {
   Phrases({"abc"});
-  const ScenarioResult result = Train(
-      "wait 4\nkey F1\nwait 0.5\nattrs\nwait 10\nkey \"a\" \";\"\nwait 3\nscreen\nattrs\n"  // pause 1, ended by ;
-      "key F1\nwait 5\nkey F1\nwait 1.7\nscreen\n"                                       // pause 2, ended by F1
-      "key F1\nwait 3\nscreen\nattrs\n");                                                // the third F1
+  const ScenarioResult result = Train(R"(
+      # pause 1, ended by ;
+      wait 4
+      key F1
+      wait 0.5
+      attrs
+      wait 10
+      key "a" ";"
+      wait 3
+      screen
+      attrs
+      # pause 2, ended by F1
+      key F1
+      wait 5
+      key F1
+      wait 1.7
+      screen
+      # the third F1
+      key F1
+      wait 3
+      screen
+      attrs
+  )");
   EXPECT_EQ(result.Get("attrs", 0).Attr(3, 25), 0xBF);  // "F1" blinks during the pause
   // Paused in the 5th second, from 09:00:05 to 09:00:17 (the pause reads a
   // key a second: a, then ;): the training's clock goes on from 0:05, and
@@ -134,13 +193,30 @@ TEST_F(TrainingTest, PanelGaugesFollowTheCounters) {
   std::string script;
   for (int phrase = 0; phrase < 19; ++phrase) {
     if (phrase % 4 == 0) {
-      script += "key \"x\"\nwait 0.4\nkey \"aaaaaaaaa\"\nwait 0.1\n";
+      script += R"(
+          key "x"
+          wait 0.4
+          key "aaaaaaaaa"
+          wait 0.1
+      )";
     } else {
-      script += "key \"aaaaaaaaaa\"\nwait 0.1\n";
+      script += R"(
+          key "aaaaaaaaaa"
+          wait 0.1
+      )";
     }
   }
-  script += "key \"aaaaaaaaa\"\nwait 1\n";
-  script += "wait 51.5\nkey \"a\"\nwait 0.1\nscreen\nattrs\n";
+  script += R"(
+      key "aaaaaaaaa"
+      wait 1
+  )";
+  script += R"(
+      wait 51.5
+      key "a"
+      wait 0.1
+      screen
+      attrs
+  )";
   const ScenarioResult result = Train(script);
   const Block& screen = result.Get("screen");
   const Block& attrs = result.Get("attrs");
@@ -155,7 +231,17 @@ TEST_F(TrainingTest, PanelGaugesFollowTheCounters) {
 
 TEST_F(TrainingTest, FanfarePlaysOnceAfterFiveMinutes) {
   Phrases({"abc"});
-  const ScenarioResult result = Train("wait 299\nsound\nwait 5\nsound\nkey F1\nwait 2\nkey F1\nwait 20\nsound\n");
+  const ScenarioResult result = Train(R"(
+      wait 299
+      sound
+      wait 5
+      sound
+      key F1
+      wait 2
+      key F1
+      wait 20
+      sound
+  )");
   EXPECT_TRUE(result.Get("sound", 0).Lines.empty());
   const std::vector<std::string>& fanfare = result.Get("sound", 1).Lines;
   ASSERT_GE(fanfare.size(), 20u);
@@ -173,7 +259,14 @@ TEST_F(TrainingTest, FanfarePlaysOnceAfterFiveMinutes) {
 
 TEST_F(TrainingTest, EscAtOnceEndsWithTheShortMessageAlone) {
   Phrases({"abc"});
-  const ScenarioResult result = Train("key Esc\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      key Esc
+      wait 0.3
+      screen
+      key Enter
+      wait 0.3
+      screen
+  )");
   const Block& box = result.Get("screen", 0);
   EXPECT_TRUE(box.Shows(" Fin de l'exercice "));
   EXPECT_TRUE(box.Shows("L'exercice a duré moins de 5 minutes. Votre note ne sera"));
@@ -185,7 +278,14 @@ TEST_F(TrainingTest, EscAtOnceEndsWithTheShortMessageAlone) {
 TEST_F(TrainingTest, ShortTrainingShowsTheIndicativeGrade) {
   Phrases({"ab"});
   // 100 % right (10 points) and one word in a minute (0.5): 10.5 shows as 11.
-  const ScenarioResult result = Train("wait 59\nkey \"ab\"\nwait 0.5\nkey Esc\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      wait 59
+      key "ab"
+      wait 0.5
+      key Esc
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(result.Get("screen").Shows("A titre indicatif, vous aviez 11/20 jusqu'à présent."));
   EXPECT_FALSE(HasResults());
 }
@@ -194,13 +294,27 @@ TEST_F(TrainingTest, LowGradeIsRightAligned) {
   Phrases({"ab"});
   // 3 right keys of 4 (75 %: no accuracy points), 2 words in 20 s (6 words
   // a minute): 3 points.
-  const ScenarioResult result = Train("key \"ax\"\nwait 0.5\nkey \"ab\"\nwait 18.5\nkey Esc\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      key "ax"
+      wait 0.5
+      key "ab"
+      wait 18.5
+      key Esc
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(result.Get("screen").Shows("vous aviez  3/20 jusqu'à présent."));
 }
 
 TEST_F(TrainingTest, TwoHundredNinetyNineSecondsAreNotRecorded) {
   Phrases({"ab"});
-  const ScenarioResult result = Train("key \"ab\"\nwait 298\nkey Esc\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      key "ab"
+      wait 298
+      key Esc
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(result.Get("screen").Shows("moins de 5 minutes"));
   EXPECT_FALSE(HasResults());
 }
@@ -209,10 +323,25 @@ TEST_F(TrainingTest, FiveMinutesAreRecordedAfterTheIdentityEntry) {
   Phrases({"ab"});
   // Esc read in the 300th counted second: 100 % and 1 word in 5 minutes,
   // 10 + 0.1 = 10.1, recorded as 10.
-  const ScenarioResult result = Train(
-      "key \"ab\"\nwait 299\nkey Esc\nwait 0.3\nscreen\n"
-      "key Enter\nwait 0.2\ncursor\nkey \"  dupont \" Enter Enter\nwait 0.2\ncursor\n"
-      "key \"mARIE\" Enter Enter\nwait 0.2\ncursor\nkey \"3e b\" Enter\nwait 0.5\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      key "ab"
+      wait 299
+      key Esc
+      wait 0.3
+      screen
+      key Enter
+      wait 0.2
+      cursor
+      key "  dupont " Enter Enter
+      wait 0.2
+      cursor
+      key "mARIE" Enter Enter
+      wait 0.2
+      cursor
+      key "3e b" Enter
+      wait 0.5
+      screen
+  )");
   const Block& entry = result.Get("screen", 0);
   EXPECT_EQ(entry.Text(20, 7, 40), "┌────────────── Quitter ───────────────┐");
   EXPECT_EQ(entry.Text(29, 9, 21), "Votre note est: 10/20");
@@ -235,7 +364,12 @@ TEST_F(TrainingTest, FiveMinutesAreRecordedAfterTheIdentityEntry) {
 
 TEST_F(TrainingTest, FiveMinutesWithoutAKeyRecordNothing) {
   Phrases({"ab"});
-  const ScenarioResult result = Train("wait 310\nkey Esc\nwait 0.3\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      wait 310
+      key Esc
+      wait 0.3
+      screen
+  )");
   const Block& box = result.Get("screen");
   EXPECT_TRUE(box.Shows("Aucune touche n'a été frappée pendant l'exercice."));
   EXPECT_FALSE(HasResults());
@@ -244,8 +378,19 @@ TEST_F(TrainingTest, FiveMinutesWithoutAKeyRecordNothing) {
 TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
   Phrases({"ab"});
   const ScenarioResult result = Run(
-      "clock 23:58:00.00\n" + std::string(kStart) +
-      "key \"ab\"\nwait 150\nkey F1\nwait 3\nkey F1\nwait 160\nscreen\nsound\nkey Esc\nwait 0.3\nscreen\n");
+      "clock 23:58:00.00\n" + std::string(kStart) + R"(
+          key "ab"
+          wait 150
+          key F1
+          wait 3
+          key F1
+          wait 160
+          screen
+          sound
+          key Esc
+          wait 0.3
+          screen
+      )");
   // 4 minutes past midnight, 3 s of them paused: 5:10 counted, fanfare played.
   EXPECT_EQ(result.Get("screen", 0).Text(12, 20, 5), " 5:10");
   bool fanfare = false;
@@ -257,21 +402,38 @@ TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
 TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
   for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
     WriteBytes(dir_.Path() / "PROVERBE.PLX", content);
-    const ScenarioResult result = Run("args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n");
+    const ScenarioResult result = Run(R"(
+        args /EGA
+        wait 0.5
+        key "f"
+        wait 0.3
+        screen
+        key Enter
+        wait 0.3
+        screen
+    )");
     const Block& box = result.Get("screen", 0);
     EXPECT_TRUE(box.Shows("Impossible de lire le fichier de phrases."));
     EXPECT_TRUE(box.Shows("M E N U   G É N É R A L"));
     EXPECT_FALSE(result.Get("screen", 1).Shows("Impossible de lire"));
   }
   std::filesystem::remove(dir_.Path() / "PROVERBE.PLX");
-  const ScenarioResult missing = Run("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\n");
+  const ScenarioResult missing = Run(R"(
+      wait 0.5
+      key "f"
+      wait 0.3
+      screen
+  )");
   EXPECT_TRUE(missing.Get("screen").Shows("Impossible de lire le fichier de phrases."));
 }
 
 TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {
   // 72 letters: margin 4, the letters fill the inside and the frame stays whole.
   Phrases({std::string(72, 'b')});
-  const Block narrow = Train("wait 0.1\nscreen\n").Get("screen");
+  const Block narrow = Train(R"(
+      wait 0.1
+      screen
+  )").Get("screen");
   EXPECT_EQ(narrow.Text(3, 6, 74), "│" + std::string(72, 'b') + "│");
   EXPECT_EQ(narrow.Text(3, 8, 1), "│");
   EXPECT_EQ(narrow.Text(76, 8, 1), "│");
@@ -305,7 +467,13 @@ TEST_F(TrainingTest, AWordProcessorsTypographyIsTypedAsOnAFrenchKeyboard) {
 
 TEST_F(TrainingTest, AFileWithLineFeedsAloneIsReadAsItsLines) {
   WriteBytes(dir_.Path() / "PROVERBE.PLX", "@Essai\nabc\n");
-  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"abc\"\nwait 0.5\nscreen\n");
+  const ScenarioResult result = Train(R"(
+      wait 0.1
+      screen
+      key "abc"
+      wait 0.5
+      screen
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(37, 6, 5), " abc ");
   EXPECT_EQ(result.Get("screen", 1).Text(31, 20, 38), "Frappes: 3                  Erreurs: 0");
   EXPECT_EQ(result.Get("screen", 1).Text(37, 6, 5), " abc ");

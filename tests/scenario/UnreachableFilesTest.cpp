@@ -55,9 +55,18 @@ std::string SavedRecord() {
   return std::string(bytes.data(), bytes.size());
 }
 
-constexpr std::string_view kLoadScript =
-    "until \"Impossible de charger\"\nscreen\nkey Enter\nwait 0.3\nscreen\nkey Enter\nwait 0.5\nscreen\n"
-    "key \"q\"\nwait 0.5\n";
+constexpr std::string_view kLoadScript = R"(
+    until "Impossible de charger"
+    screen
+    key Enter
+    wait 0.3
+    screen
+    key Enter
+    wait 0.5
+    screen
+    key "q"
+    wait 0.5
+)";
 
 void ExpectDefaultsThatCannotBeSaved(const ScenarioResult& result) {
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
@@ -99,8 +108,15 @@ TEST(UnreachableFiles, AGradeCannotBeRecordedAndTheTeacherSeesNoList) {
     const TempDir dir;
     const auto locked = MakeUnreachable(how, dir.Path(), "PALIMEX.RES", kept);
     bool failed = false;
-    const ScenarioResult result = RunScenario(
-        "wait 0.2\nscreen\nkey \"a\"\nwait 0.3\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+    const ScenarioResult result = RunScenario(R"(
+        wait 0.2
+        screen
+        key "a"
+        wait 0.3
+        screen
+        key Enter
+        wait 0.2
+    )", dir.Path(),
         WithProgram([&](program::Program& p) {
           results::AppendResult(p, "martin", "paul", "6a", 20, results::TypingKind);
           failed = !results::LoadResults(p);
@@ -120,7 +136,15 @@ TEST(UnreachableFiles, APhraseFileCannotBeReadAndTheTrainingDoesNotStart) {
     WriteDefaultConfig(dir.Path());
     const auto locked = MakeUnreachable(how, dir.Path(), "PROVERBE.PLX", "Une phrase.\r\n");
     const ScenarioResult result =
-        RunScenario("wait 0.5\nkey \"f\"\nwait 0.3\nscreen\nkey Enter\nwait 0.3\nscreen\n", dir.Path());
+        RunScenario(R"(
+            wait 0.5
+            key "f"
+            wait 0.3
+            screen
+            key Enter
+            wait 0.3
+            screen
+        )", dir.Path());
     EXPECT_EQ(result.Count("exit"), 0u) << result.Output;
     EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible de lire le fichier de phrases."));
     EXPECT_FALSE(result.Get("screen", 1).Shows("Erreur"));
