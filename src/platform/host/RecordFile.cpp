@@ -84,7 +84,8 @@ bool RecordFile::AppendWhole(std::span<const char> records) {
   const std::optional<std::int32_t> count = RecordCount();
   if (!old_size || !count || !Seek(*count)) return false;
   if (Write(records) && Flush()) return true;
-  // A full disk or a quota may take part of the records: they go again.
+  // What a full disk or a quota let through goes again, so that the same
+  // append tried once more adds every record once.
   Resize(*old_size);
   Flush();
   return false;
