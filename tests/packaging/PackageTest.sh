@@ -3,10 +3,11 @@
 # same files as the installation, its fields, dependencies that name packages
 # of this system; installed and removed cleanly by dpkg in a scratch root,
 # where the program it holds runs; lintian, where it is installed, finds no
-# error or warning in it, nor a binary built without Debian's hardening.
-# Usage: PackageTest.sh BUILD_DIR PREFIX
+# error or warning in it, nor, in a build with Debian's hardening (HARDENED
+# ON: every build but the sanitizers'), a binary built without it.
+# Usage: PackageTest.sh BUILD_DIR PREFIX HARDENED
 set -euo pipefail
-build=$1 prefix=$2
+build=$1 prefix=$2 hardened=$3
 for tool in cpack dpkg dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -48,7 +49,9 @@ diff <(dpkg-deb --fsys-tarfile "$package" | tar -t | sed 's|^\./usr/||; /\/$/d; 
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning --display-info --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log")"
-  ! grep -E '^.: palimex: hardening-' "$work/lintian.log" || fail "binaries built without hardening"
+  if [ "$hardened" = ON ]; then
+    ! grep -E '^.: palimex: hardening-' "$work/lintian.log" || fail "binaries built without hardening"
+  fi
 else
   echo "lintian is not installed: the package is not linted"
 fi

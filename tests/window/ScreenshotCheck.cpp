@@ -38,10 +38,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "config/ConfigFile.h"
@@ -254,6 +256,10 @@ int Check(const CheckArgs& check) {
   const int width = platform::kColumns * 8;  // the program runs in 8-dot cells
   platform::Picture shot;
   platform::Picture expected;
+  // The headless runs made, scaled, by the second of the day, whether the
+  // pointer is over the window and where, and the picture's size there.
+  using ExpectedKey = std::tuple<std::uint32_t, bool, int, int, int, int>;
+  std::map<ExpectedKey, std::vector<platform::Picture>> expected_runs;
   // A loaded machine may take a while to draw what is awaited: the window is
   // looked at again for up to 10 s before it is found wrong.
   for (int attempt = 0; attempt < 40; ++attempt) {
@@ -268,13 +274,21 @@ int Check(const CheckArgs& check) {
     const platform::window::LineSpan lines = LinesOnlyOf(scaler, check.Rows);
     // The clock on the window's status line shows this second or one just before.
     for (std::uint32_t back = 0; back <= 2; ++back) {
-      const std::vector<platform::Picture> pictures = Expected(check.Dir, check.Script, now - back, pointer);
-      if (pictures.empty()) {
-        XCloseDisplay(display);
-        return 2;
+      // Each headless run, scaled, is made once: the window is looked at
+      // several times in a second, and a loaded machine makes them slowly.
+      const ExpectedKey key{now - back, pointer.has_value(), pointer ? pointer->X : 0, pointer ? pointer->Y : 0,
+                            layout.Width, layout.Height};
+      auto known = expected_runs.find(key);
+      if (known == expected_runs.end()) {
+        std::vector<platform::Picture> pictures = Expected(check.Dir, check.Script, now - back, pointer);
+        if (pictures.empty()) {
+          XCloseDisplay(display);
+          return 2;
+        }
+        for (platform::Picture& picture : pictures) picture = Scaled(scaler, picture);
+        known = expected_runs.emplace(key, std::move(pictures)).first;
       }
-      for (const platform::Picture& picture : pictures) {
-        const platform::Picture scaled = Scaled(scaler, picture);
+      for (const platform::Picture& scaled : known->second) {
         if (!LinesEqual(seen, scaled, lines)) continue;
         WritePpm(check.Out + ".ppm", shot);
         std::cout << "window matches the machine's rendering in rows " << check.Rows.First << " to "
@@ -283,7 +297,7 @@ int Check(const CheckArgs& check) {
         XCloseDisplay(display);
         return 0;
       }
-      expected = Scaled(scaler, pictures.front());
+      expected = known->second.front();
     }
   }
   XCloseDisplay(display);

@@ -19,8 +19,13 @@ palimex_pid=$!
 
 "$check" "$compositor" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
 
-xdotool windowfocus --sync "$compositor"
-xdotool key q
+# The compositor takes X's focus in its own time and drops a key that comes
+# before: q is typed again until the program has ended.
+for _ in $(seq 10); do
+  xdotool windowfocus --sync "$compositor"
+  xdotool key q
+  for _ in $(seq 30); do kill -0 "$palimex_pid" 2>/dev/null || break 2; sleep 0.1; done
+done
 end_status
 echo "palimex ended with exit code $status after q"
 [ "$status" -eq 0 ]

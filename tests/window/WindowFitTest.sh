@@ -14,18 +14,6 @@ require_tools Xvfb xdotool xprop evilwm
 start_xvfb "$size"
 screen_width=${size%x*} screen_height=${size#*x}
 
-# geometry_becomes X Y WIDTH HEIGHT (X and Y may be *): waits for the window to get there.
-geometry_becomes() {
-  for _ in $(seq 100); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    # shellcheck disable=SC2053  # X and Y are patterns
-    [[ $X == $1 && $Y == $2 && $WIDTH == "$3" && $HEIGHT == "$4" ]] && return 0
-    sleep 0.1
-  done
-  echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT, not $1,$2, $3x$4"
-  exit 1
-}
-
 prepare_directories
 start_palimex "$work/run"
 width=${window_size%x*} height=${window_size#*x}

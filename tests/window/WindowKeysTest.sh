@@ -29,18 +29,6 @@ shows() {
   "$check" --rows "$1" --script "$work/script" "$window" "$work/expected" "$work/shot"
 }
 main_screen() { "$check" "$window" "$work/expected" "$work/shot"; }
-# geometry_becomes X Y WIDTH HEIGHT (X and Y may be *): waits for the window to get there.
-geometry_becomes() {
-  for _ in $(seq 100); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    # shellcheck disable=SC2053  # X and Y are patterns
-    [[ $X == $1 && $Y == $2 && $WIDTH == "$3" && $HEIGHT == "$4" ]] && return 0
-    sleep 0.1
-  done
-  echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT, not $1,$2, $3x$4"
-  return 1
-}
-
 main_screen
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -6,6 +6,7 @@
 #                             $palimex_pid and $window, the window's X id, once the
 #                             window is on the screen
 #   end_status                waits up to 20 s for palimex to end; sets $status
+#   geometry_becomes X Y W H  waits for $window to be at X,Y (which may be *) and W by H
 #   start_window_manager      a small window manager, for what only one does (full screen),
 #                             waited for until it manages the screen
 #   start_weston SOCKET WxH   a Wayland compositor in a window of the display, its kiosk
@@ -95,6 +96,17 @@ start_palimex() {
     echo "no palimex window"
     exit 1
   fi
+}
+
+geometry_becomes() {
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # shellcheck disable=SC2053  # X and Y are patterns
+    [[ $X == $1 && $Y == $2 && $WIDTH == "$3" && $HEIGHT == "$4" ]] && return 0
+    sleep 0.1
+  done
+  echo "the window is at $X,$Y, ${WIDTH}x$HEIGHT, not $1,$2, $3x$4"
+  exit 1
 }
 
 end_status() {
