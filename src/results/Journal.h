@@ -85,6 +85,13 @@ std::string JournalTime(const std::tm& local);
 // program matches it; `dir`/PALIMEX.JNL when there is none.
 std::filesystem::path JournalFilePath(const std::filesystem::path& dir);
 
+// Opens the journal `name` of `dir` (creating it when `create` and there is
+// none) and locks it for this writer alone: Written once it is locked. A
+// journal written anew meanwhile by a rename over it is opened and locked
+// again, so that nothing is written into the file left behind.
+AppendOutcome OpenJournalLocked(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name,
+                                bool create, LockWait& wait);
+
 // Appends the entry's line to the journal of `dir`, creating the file when
 // there is none, under the lock of the shared folder's files, so that the
 // PCs of a classroom may share it; all of the line or nothing of it. A line
