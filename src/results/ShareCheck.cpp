@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -61,6 +62,11 @@ std::string HostName() {
   return name;
 }
 
+bool IsHostNameCharacter(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' ||
+         ch == '_';
+}
+
 std::optional<Note> ReadNote(const fs::path& dir) {
   platform::TextFile file;
   platform::String line;
@@ -69,6 +75,8 @@ std::optional<Note> ReadNote(const fs::path& dir) {
   std::string mark;
   Note note;
   if (!(text >> mark >> note.Host >> note.Until) || mark != kNoteMark) return std::nullopt;
+  // The name is printed on the technician's terminal: a host's name only.
+  if (!std::all_of(note.Host.begin(), note.Host.end(), IsHostNameCharacter)) note.Host = "?";
   return note;
 }
 

@@ -81,11 +81,17 @@ TEST(ShareCheck, OnTheLocalFolderTheSecondRunSeesTheLock) {
   ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
 }
 
-// A note left by a check that was killed does not fool the next one.
-TEST(ShareCheck, ANoteOutOfDateIsTakenForNone) {
+// A note left by a check that was killed does not fool the next one, and a
+// note that is no host's writes nothing but a host's name on the terminal.
+TEST(ShareCheck, ANoteOutOfDateIsTakenForNoneAndANoteIsReadAsAHostsName) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.VER", "palimex-partage ailleurs " + std::to_string(std::time(nullptr) - 5) + "\n");
   ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
+
+  WriteBytes(dir.Path() / "PALIMEX.VER", "palimex-partage \x1b]0;pc " + std::to_string(std::time(nullptr) + 60) + "\n");
+  const CommandRun check = Resultats({"partage"}, dir.Path());
+  EXPECT_NE(check.Out.find("ce poste ne voit pas le verrou que tient le poste ?."), std::string::npos) << check.Out;
+  EXPECT_EQ(check.Out.find('\x1b'), std::string::npos);
 }
 
 // Where open-file-description locks are refused, the classic locks that
