@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,7 +63,11 @@ TEST(JournalSummaryTest, GathersGradedTrainingsByClassAndPupilAndCountsTheRestAp
                         {{"é", 20, 5, {{"e", 4}, {"è", 1}}}}),
                Training("2026-11-03T09:05:00+01:00", Grade(9, "5E3", "MARTIN Léa"), {{"é", 10, 2, {{"e", 2}}}}),
                Training("2026-11-03T10:05:00+01:00", Grade(16, "4E2", "BERNARD Hugo")),
-               Training("2026-11-04T09:05:00+01:00", std::nullopt, {{"é", 1, 50, {{"e", 50}}}})},
+               Training("2026-11-04T09:05:00+01:00", std::nullopt, {{"é", 1, 50, {{"e", 50}}}}),
+               // Counts that no training makes: damage, left out.
+               Training("2026-11-04T10:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"), {{"é", -5, 1, {}}}),
+               Training("2026-11-04T11:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"),
+                        {{"é", 1, 1, {{"e", INT64_MAX}}}})},
               "{\"start\":\"2026-11-05T09");
   const JournalSummary summary = SummaryOf(journal);
 
@@ -81,7 +86,7 @@ TEST(JournalSummaryTest, GathersGradedTrainingsByClassAndPupilAndCountsTheRestAp
   EXPECT_EQ(confusions[0].Awaited + confusions[0].Typed, "ée");
   EXPECT_EQ(confusions[0].Count, 6);
   EXPECT_EQ(summary.Ungraded, 1u);
-  EXPECT_EQ(summary.Skipped, 1u);  // the torn last line
+  EXPECT_EQ(summary.Skipped, 3u);  // the damaged lines and the torn last one
   EXPECT_EQ(summary.First, (Date{2026, 11, 2}));
   EXPECT_EQ(summary.Last, (Date{2026, 11, 3}));
 }
