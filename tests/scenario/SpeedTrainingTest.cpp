@@ -313,12 +313,16 @@ TEST_F(SpeedTrainingTest, PerduShowsItsMessageSliderAndButtons) {
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(20, 6, 40), "┌────────────── Perdu ! ───────────────┐");
   EXPECT_EQ(screen.Text(20, 20, 40), "└──────────────────────────────────────┘");
-  EXPECT_EQ(screen.Text(22, 8, 36), "La gomme vous a rattrapé. Réglez une");
-  EXPECT_EQ(screen.Text(22, 9, 36), "autre vitesse et cliquez sur <OK> ou");
-  EXPECT_EQ(screen.Text(22, 10, 33), "sélectionnez <Fin> pour terminer.");
+  EXPECT_TRUE(ShowsPicture(screen, 22, 8, R"(
+      La gomme vous a rattrapé. Réglez une
+      autre vitesse et cliquez sur <OK> ou
+      sélectionnez <Fin> pour terminer.
+      )"));
   EXPECT_EQ(attrs.Attr(22, 8), 0x70);
-  EXPECT_EQ(screen.Text(25, 12, 30), "Moins vite           Plus vite");
-  EXPECT_EQ(screen.Text(25, 13, 30), "┌────────█───────────────────┐");
+  EXPECT_TRUE(ShowsPicture(screen, 25, 12, R"(
+      Moins vite           Plus vite
+      ┌────────█───────────────────┐
+      )"));
   EXPECT_EQ(screen.Text(21, 14, 37), " 0.20                            6.00");
   EXPECT_EQ(screen.Text(26, 16, 28), "Actuellement: 2.00 lettres/s");
   EXPECT_EQ(screen.Text(27, 18, 25), "   OK   ▄           Fin  ");

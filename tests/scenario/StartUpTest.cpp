@@ -75,7 +75,7 @@ ScenarioResult* MainScreen::start_ = nullptr;
 
 TEST_F(MainScreen, TitleBarAndStatusLine) {
   EXPECT_EQ(Screen().Text(23, 1, 33), "-=≡  M E N U   G É N É R A L  ≡=-");
-  for (int column = 1; column <= 80; ++column) EXPECT_EQ(Attrs().Attr(column, 1), 0x7E) << column;
+  EXPECT_TRUE(ShowsColours(Attrs(), 1, 1, std::string(80, 'Y'), {{'Y', 0x7E}}));
   EXPECT_EQ(Screen().Text(1, 25, 69), " Cliquez sur un bouton ou pressez une lettre en surbrillance.        ");
   EXPECT_EQ(Attrs().Attr(1, 25), 0x3F);
   EXPECT_EQ(Screen().Text(70, 25, 10), "│  9:00:01");

@@ -93,20 +93,32 @@ TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
   EXPECT_EQ(attrs.Attr(2, 1), 0x74);
   EXPECT_EQ(screen.Text(60, 1, 21), "(c) L'équipe Palimex ");
   EXPECT_EQ(attrs.Attr(62, 1), 0x70);
-  const std::pair<int, std::string> rows[] = {
-      {2, "╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗"},
-      {3, "║ Classe │ Nom                                               │ Note │ Exercice ║"},
-      {4, "╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢"},
-      {5, "║ 3E     │ DUPONT Marie                                      │ 15   │ Vitesse  ║"},
-      {6, "║ 6A     │ MARTIN Paul                                       │ 5    │ Frappe   ║"},
-      {21, "║        │                                                   │      │          ║"},
-      {22, "╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝"},
-      {23, "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    "},
-  };
-  for (const auto& [row, text] : rows) EXPECT_EQ(screen.Text(1, row, 80), text) << row;
-  for (const int column : {1, 10, 62, 69, 80}) EXPECT_EQ(attrs.Attr(column, 13), 0x1E) << column;
-  EXPECT_EQ(attrs.Attr(5, 3), 0x1E);
-  for (const int column : {3, 12, 64, 71}) EXPECT_EQ(attrs.Attr(column, 5), 0x1F) << column;
+  EXPECT_TRUE(ShowsPicture(screen, 1, 2, R"(
+      ╔════════╤═══════════════════════════════════════════════════╤══════╤══════════╗
+      ║ Classe │ Nom                                               │ Note │ Exercice ║
+      ╟────────┼───────────────────────────────────────────────────┼──────┼──────────╢
+      ║ 3E     │ DUPONT Marie                                      │ 15   │ Vitesse  ║
+      ║ 6A     │ MARTIN Paul                                       │ 5    │ Frappe   ║
+      )"));
+  EXPECT_TRUE(ShowsPicture(screen, 1, 21, R"(
+      ║        │                                                   │      │          ║
+      ╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝
+      )"));
+  EXPECT_EQ(screen.Text(1, 23, 80), "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    ");
+  // The table's bars in yellow, its entries in white.
+  EXPECT_TRUE(ShowsColours(attrs, 1, 3, R"(
+          Y
+
+        W        W                                                   W      W
+
+
+
+
+
+
+
+      Y        Y                                                   Y      Y          Y
+      )", {{'Y', 0x1E}, {'W', 0x1F}}));
   EXPECT_EQ(attrs.Attr(29, 23), 0x59);  // the hot letter I
   EXPECT_EQ(attrs.Attr(30, 23), 0x5E);
   EXPECT_EQ(attrs.Attr(7, 23), 0x5E);   // no hot key on the arrows

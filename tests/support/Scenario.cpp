@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -77,9 +78,82 @@ std::string Block::Text(int column, int row, int length) const {
   return text;
 }
 
-int Block::Attr(int column, int row) const {
-  return std::stoi(Lines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(column - 1) * 2, 2),
-                   nullptr, 16);
+Attribute Block::Attr(int column, int row) const {
+  return {std::stoi(Lines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(column - 1) * 2, 2),
+                    nullptr, 16)};
+}
+
+std::string ColoursOf(int attr) {
+  static const char* const kNames[16] = {
+      "black",     "blue",       "green",      "cyan",      "red",           "magenta", "brown",  "light grey",
+      "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
+  const std::string blink = (attr & 0x80) != 0 ? "blinking " : "";
+  return blink + kNames[attr & 0x0F] + " on " + kNames[(attr >> 4) & 0x07];
+}
+
+void PrintTo(Attribute attr, std::ostream* out) {
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", attr.Value & 0xFF);
+  *out << ColoursOf(attr.Value) << " (" << hex << ")";
+}
+
+namespace {
+
+// The rows of a picture, its indentation taken off.
+std::vector<std::string> PictureRows(std::string_view picture) {
+  std::vector<std::string> rows;
+  std::istringstream in{std::string(picture)};
+  for (std::string line; std::getline(in, line);) rows.push_back(line);
+  if (!rows.empty() && rows.front().empty()) rows.erase(rows.begin());
+  std::size_t indent = 0;
+  if (!rows.empty() && rows.back().find_first_not_of(' ') == std::string::npos) {
+    indent = rows.back().size();
+    rows.pop_back();
+  }
+  for (std::string& row : rows) row.erase(0, std::min(indent, row.find_first_not_of(' ')));
+  return rows;
+}
+
+}  // namespace
+
+::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row, std::string_view picture) {
+  std::string differences;
+  const std::vector<std::string> rows = PictureRows(picture);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int length = static_cast<int>(Decode(rows[i]).size());
+    const std::string shown = screen.Text(column, row + static_cast<int>(i), length);
+    if (shown != rows[i]) {
+      differences += "row " + std::to_string(row + static_cast<int>(i)) + " shows\n  \"" + shown +
+                     "\"\nwhere the picture has\n  \"" + rows[i] + "\"\n";
+    }
+  }
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differences;
+}
+
+::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row, std::string_view picture,
+                                        const std::map<char, int>& legend) {
+  std::string differences;
+  const std::vector<std::string> rows = PictureRows(picture);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < rows[i].size(); ++j) {
+      if (rows[i][j] == ' ') continue;
+      const int cell_column = column + static_cast<int>(j);
+      const int cell_row = row + static_cast<int>(i);
+      const auto wanted = legend.find(rows[i][j]);
+      if (wanted == legend.end()) {
+        differences += std::string("the legend has no '") + rows[i][j] + "'\n";
+        continue;
+      }
+      const int shown = attrs.Attr(cell_column, cell_row);
+      if (shown != wanted->second) {
+        differences += "cell (" + std::to_string(cell_column) + ", " + std::to_string(cell_row) + ") is " +
+                       ColoursOf(shown) + " where the picture has " + ColoursOf(wanted->second) + "\n";
+      }
+    }
+  }
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differences;
 }
 
 bool Block::Shows(std::string_view text) const {

@@ -3,8 +3,12 @@
 // the screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +21,16 @@ struct Program;
 
 namespace palimex::testing {
 
+// An attribute byte of an attrs block. A failed expectation shows it by its
+// colours, as "yellow on blue (1E)".
+struct Attribute {
+  int Value = 0;
+  constexpr operator int() const { return Value; }
+};
+void PrintTo(Attribute attr, std::ostream* out);
+// The colours of an attribute byte by name: "blinking white on red".
+std::string ColoursOf(int attr);
+
 struct Block {
   std::string What;                // screen, attrs, cursor, pointer, sound, palette, printer, exit, running
   std::string Time;                // HH:MM:SS.hh, empty for exit and running
@@ -26,7 +40,7 @@ struct Block {
   // Screen blocks: the text of `length` cells from (column, row), 1-based.
   std::string Text(int column, int row, int length) const;
   // Attrs blocks: the attribute byte of a cell.
-  int Attr(int column, int row) const;
+  Attribute Attr(int column, int row) const;
   // Screen blocks: true when one of the rows holds `text`.
   bool Shows(std::string_view text) const;
 };
@@ -42,6 +56,16 @@ struct ScenarioResult {
   const Block& Get(std::string_view what, std::size_t n = 0) const;
   std::size_t Count(std::string_view what) const;
 };
+
+// The cells of a screen block from (column, row) on, compared with a picture
+// of them: one line of text a row, each row as long as its line. When the
+// picture's last line holds only spaces, that many spaces are taken off the
+// start of every line, so that a picture may stand indented in a raw string.
+::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row, std::string_view picture);
+// The same for an attrs block: each character of the picture stands for the
+// attribute that `legend` gives it, and a space for any attribute.
+::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row, std::string_view picture,
+                                        const std::map<char, int>& legend);
 
 // A fresh directory that is removed with its contents at the end.
 class TempDir {
