@@ -1,27 +1,16 @@
-// palimex-idle-floor SECONDS: the processor use, in % of one core, of a
-// process that does nothing but wake at each second of the clock, waiting
-// on a descriptor that never becomes ready, as an idle program that shows
-// the time must at least do. Its figure is the floor of the machine it runs
-// on (what a timed wake costs in its kernel), printed so that the program's
-// own idle figure, measured beside it, can be read against it.
+// palimex-idle-floor: a process that does nothing but wake at each second
+// of the clock, waiting on a descriptor that never becomes ready, as an idle
+// program that shows the time must at least do. It runs until it is ended;
+// the terminal benchmark measures its processor use from outside, over the
+// same seconds and in the same way as the programs beside it, so that its
+// figure is the floor of the machine it runs on (what a timed wake costs in
+// its kernel).
 #include <sys/epoll.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 namespace {
-
-double OwnCpuNs() {
-  std::ifstream schedstat("/proc/self/schedstat");
-  double ns = 0;
-  schedstat >> ns;
-  return ns;
-}
 
 int MsToNextSecond() {
   timespec now{};
@@ -31,8 +20,7 @@ int MsToNextSecond() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+int main() {
   int never_ready[2];
   if (pipe(never_ready) != 0) return 1;
   const int watch = epoll_create1(EPOLL_CLOEXEC);
@@ -40,17 +28,8 @@ int main(int argc, char** argv) {
   watched.events = EPOLLIN;
   watched.data.fd = never_ready[0];
   epoll_ctl(watch, EPOLL_CTL_ADD, never_ready[0], &watched);
-
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  const double cpu_before = OwnCpuNs();
-  const auto end = start + std::chrono::duration<double>(seconds);
-  while (Clock::now() < end) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  for (;;) {
     epoll_event ready{};
-    epoll_wait(watch, &ready, 1, std::min(MsToNextSecond(), static_cast<int>(left) + 1));
+    epoll_wait(watch, &ready, 1, MsToNextSecond());
   }
-  const double wall_ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-  std::printf("%.3f\n", 100.0 * (OwnCpuNs() - cpu_before) / wall_ns);
-  return 0;
 }

@@ -126,9 +126,13 @@ long RunPeakKb(const std::vector<std::string>& argv) {
 }
 
 double CpuNs(pid_t pid) {
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
   double ns = 0;
-  schedstat >> ns;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double task_ns = 0;
+    if (schedstat >> task_ns) ns += task_ns;
+  }
   return ns;
 }
 

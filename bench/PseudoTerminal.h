@@ -56,7 +56,8 @@ long PeakKbNow(pid_t pid);
 // in kilobytes, or -1 when it could not run.
 long RunPeakKb(const std::vector<std::string>& argv);
 
-// Processor time of a process in nanoseconds (the scheduler's own count).
+// Processor time of a process in nanoseconds, all its threads (the
+// scheduler's own count, /proc/PID/task/*/schedstat).
 double CpuNs(pid_t pid);
 
 }  // namespace bench

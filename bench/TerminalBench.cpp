@@ -111,9 +111,8 @@ double NsIntoSecondNow() {
 // All the programs idle over the same `seconds`, the floor measured beside
 // them; what the programs with a clock write then is its ticks, whose
 // lateness after the second is noted.
-double IdleSideBySide(std::vector<Subject*>& subjects, const std::string& floor_program, int seconds,
-                      double Figures::*idle) {
-  FILE* floor = popen((floor_program + " " + std::to_string(seconds)).c_str(), "r");
+double IdleSideBySide(std::vector<Subject*>& subjects, pid_t floor_pid, int seconds, double Figures::*idle) {
+  const double floor_before = bench::CpuNs(floor_pid);
   std::vector<double> cpu_before;
   for (const Subject* s : subjects) cpu_before.push_back(bench::CpuNs(s->Pty->Pid()));
   const auto start = Clock::now();
@@ -140,12 +139,7 @@ double IdleSideBySide(std::vector<Subject*>& subjects, const std::string& floor_
   for (std::size_t i = 0; i < subjects.size(); ++i) {
     subjects[i]->Got.*idle = 100.0 * (bench::CpuNs(subjects[i]->Pty->Pid()) - cpu_before[i]) / wall_ns;
   }
-  double floor_percent = -1;
-  if (floor != nullptr) {
-    if (std::fscanf(floor, "%lf", &floor_percent) != 1) floor_percent = -1;
-    pclose(floor);
-  }
-  return floor_percent;
+  return 100.0 * (bench::CpuNs(floor_pid) - floor_before) / wall_ns;
 }
 
 // Each letter of the phrase typed into each program in turn: from the key
@@ -208,7 +202,9 @@ int main(int argc, char** argv) {
   }
   const std::string palimex = fs::absolute(argv[1]).string();
   const int idle_s = argc > 2 ? std::atoi(argv[2]) : 10;
-  const std::string floor_program = (fs::path(argv[0]).parent_path() / "palimex-idle-floor").string();
+  const std::string floor_program = (fs::absolute(argv[0]).parent_path() / "palimex-idle-floor").string();
+  // The floor runs beside the programs and is measured as they are.
+  PseudoTerminal floor_process({floor_program}, fs::temp_directory_path(), false);
   char dir_template[] = "/tmp/palimex-bench-XXXXXX";
   const fs::path dir = mkdtemp(dir_template);
   setenv("HOME", dir.c_str(), 1);  // GNU Typist keeps its best times there
@@ -236,7 +232,7 @@ int main(int argc, char** argv) {
   subjects.push_back(&floor);
   Subject* const peer = typist.Pty ? &typist : nullptr;
 
-  const double floor_menu = IdleSideBySide(subjects, floor_program, idle_s, &Figures::IdleMenu);
+  const double floor_menu = IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleMenu);
   for (Subject* s : subjects) s->Got.MenuKb = bench::PeakKbNow(s->Pty->Pid());
   own.Got.VersionKb = bench::RunPeakKb({palimex, "--version"});
   typist.Got.VersionKb = bench::RunPeakKb({"gtypist", "--version"});
@@ -251,7 +247,7 @@ int main(int argc, char** argv) {
     peer->Pty->ReadUntil("Portez", 3000);
   }
   for (Subject* s : subjects) s->Pty->Drain(100);
-  const double floor_typing = IdleSideBySide(subjects, floor_program, idle_s, &Figures::IdleTyping);
+  const double floor_typing = IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleTyping);
   Echoes(subjects, peer);
   for (Subject* s : subjects) s->Got.PeakKb = s->Pty->EndAndPeakKb();
   fs::remove_all(dir);
@@ -288,7 +284,7 @@ int main(int argc, char** argv) {
   std::printf("echoes timed: %zu letters each; clock ticks timed: %zu; idle over %d s in each screen\n",
               own.Got.EchoMs.size(), own.Got.ClockLateMs.size(), idle_s);
   std::printf("floor of this machine for a program that shows a clock (a wake at each second): "
-              "%.3f %% in the menu's seconds, %.3f %% in the typing screen's\n",
+              "%.4f %% in the menu's seconds, %.4f %% in the typing screen's (measured from outside, as the programs are)\n",
               floor_menu, floor_typing);
   std::fflush(stdout);
   return 0;
