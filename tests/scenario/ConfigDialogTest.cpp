@@ -168,30 +168,53 @@ TEST_F(ConfigDialogTest, AStoredZeroIsShownAsItStandsThenBroughtOntoTheScale) {
 
 // Up chooses A.PLX and two steps right 2.40 letters a second; the next
 // training tells which phrase file is in force.
-TEST_F(ConfigDialogTest, SaveWritesTheChoicesAndCancelGivesThemUp) {
-  Phrases("A.PLX", "Alpha", "phrase alpha");
-  Phrases("PROVERBE.PLX", "Proverbes", "phrase proverbe");
-  const std::string stored = ReadBytes(Cfg());
-  for (const bool save : {true, false}) {
+// The speed set to 2.40 and the phrase file A.PLX chosen over PROVERBE.PLX,
+// then the dialog left by the button of `letter` and a typing training
+// started: the screens of the choices, of the menu and of the training.
+class ConfigDialogChoices : public ConfigDialogTest {
+ protected:
+  ScenarioResult ChooseThenLeaveBy(std::string_view letter) {
+    Phrases("A.PLX", "Alpha", "phrase alpha");
+    Phrases("PROVERBE.PLX", "Proverbes", "phrase proverbe");
     Store(config::Settings{});
-    const ScenarioResult result = Run(std::string(kOpen) + "key Up Right Right\nwait 0.2\nscreen\nkey \"" +
-                                      (save ? "e" : "a") +
-                                      "\"\nwait 0.3\nscreen\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.3\nscreen\n");
-    EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 2.40 lettres/s") << save;
-    EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 61), kMenuPrompt) << save;
-    EXPECT_EQ(result.Get("screen", 2).Shows("phrase alpha"), save);
-    EXPECT_EQ(result.Get("screen", 2).Shows("phrase proverbe"), !save);
-    const std::string bytes = ReadBytes(Cfg());
-    if (save) {
-      ASSERT_EQ(bytes.size(), config::kConfigRecordSize);
-      const config::ConfigRecord record = config::DecodeConfigRecord(bytes).value();
-      EXPECT_EQ(record.PhraseFile.View(), "A.PLX");
-      EXPECT_EQ(record.Speed, config::EncodeFloat48(2.4));
-      EXPECT_EQ(record.Password.View(), "");
-    } else {
-      EXPECT_EQ(bytes, stored);
-    }
+    return Run(std::string(kOpen) + R"(
+        key Up Right Right
+        wait 0.2
+        screen
+        key ")" + std::string(letter) + R"("
+        wait 0.3
+        screen
+        key "f"
+        wait 0.3
+        key Enter
+        wait 0.3
+        screen
+    )");
   }
+};
+
+TEST_F(ConfigDialogChoices, SaveWritesTheChoices) {
+  const ScenarioResult result = ChooseThenLeaveBy("e");
+  EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 2.40 lettres/s");
+  EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 61), kMenuPrompt);
+  EXPECT_TRUE(result.Get("screen", 2).Shows("phrase alpha"));
+  EXPECT_FALSE(result.Get("screen", 2).Shows("phrase proverbe"));
+  const std::string bytes = ReadBytes(Cfg());
+  ASSERT_EQ(bytes.size(), config::kConfigRecordSize);
+  const config::ConfigRecord record = config::DecodeConfigRecord(bytes).value();
+  EXPECT_EQ(record.PhraseFile.View(), "A.PLX");
+  EXPECT_EQ(record.Speed, config::EncodeFloat48(2.4));
+  EXPECT_EQ(record.Password.View(), "");
+}
+
+TEST_F(ConfigDialogChoices, CancelGivesThemUp) {
+  const std::string stored = ReadBytes(Cfg());
+  const ScenarioResult result = ChooseThenLeaveBy("a");
+  EXPECT_EQ(result.Get("screen", 0).Text(41, 12, 31), "Vitesse choisie: 2.40 lettres/s");
+  EXPECT_EQ(result.Get("screen", 1).Text(1, 25, 61), kMenuPrompt);
+  EXPECT_FALSE(result.Get("screen", 2).Shows("phrase alpha"));
+  EXPECT_TRUE(result.Get("screen", 2).Shows("phrase proverbe"));
+  EXPECT_EQ(ReadBytes(Cfg()), stored);
 }
 
 // The configured file was deleted and one other is left: the list can only

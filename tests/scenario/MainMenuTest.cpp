@@ -63,21 +63,28 @@ TEST(MainMenu, CtrlBreakEndsTheProgramAtTheNextKeyWithoutTheExitSequence) {
   EXPECT_EQ(result.Get("palette").Header.substr(0, 23), "00 01 13 03 04 26 2C 07");
 }
 
-TEST(MainMenu, AButtonHeldDownIsDrawnPressedAndChosenWhenLetGoOnIt) {
-  const ScenarioResult result = RunScenario(R"(
-      wait 1
-      mouse 60 20 left
-      wait 0.5
-      screen
-      attrs
-      mouse 60 20 none
-      wait 0.5
-  )");
+// "Quitter le logiciel" held down, looked at, then let go on.
+constexpr std::string_view kQuitterHeldThenLetGo = R"(
+    wait 1
+    mouse 60 20 left
+    wait 0.5
+    screen
+    attrs
+    mouse 60 20 none
+    wait 0.5
+)";
+
+TEST(MainMenu, AButtonHeldDownIsDrawnPressed) {
+  const ScenarioResult result = RunScenario(kQuitterHeldThenLetGo);
   const Block& pressed = result.Get("screen");
   // The face moves one column right and one row down, onto its shadow.
   EXPECT_EQ(pressed.Text(57, 21, 19), "Quitter le logiciel");
   EXPECT_EQ(result.Get("attrs").Attr(54, 19) >> 4, 1);
   EXPECT_EQ(result.Get("attrs").Attr(77, 22), 0x30);
+}
+
+TEST(MainMenu, AButtonLetGoOnIsChosen) {
+  const ScenarioResult result = RunScenario(kQuitterHeldThenLetGo);
   EXPECT_EQ(result.ExitCode, 0);
 }
 

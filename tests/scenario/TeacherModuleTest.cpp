@@ -220,21 +220,28 @@ TEST_F(TeacherModuleTest, TheRowsAreNotDrawnAgainWhenTopStays) {
   }
 }
 
-TEST_F(TeacherModuleTest, EscDoesNothingAndQuitterGoesBackToTheMenu) {
+// Down, then Esc, then the viewer's Quitter.
+constexpr std::string_view kEscThenQuitter = R"(
+    key Down
+    wait 0.1
+    key Esc
+    wait 0.3
+    screen
+    key "q"
+    wait 0.3
+    screen
+)";
+
+TEST_F(TeacherModuleTest, EscDoesNothing) {
   WriteBytes(Results(), NumberedPupils(18));
-  const ScenarioResult result =
-      Run(std::string(kOpen) + R"(
-          key Down
-          wait 0.1
-          key Esc
-          wait 0.3
-          screen
-          key "q"
-          wait 0.3
-          screen
-      )");
+  const ScenarioResult result = Run(std::string(kOpen) + std::string(kEscThenQuitter));
   EXPECT_EQ(result.Get("screen", 0).Text(1, 1, 30), " Palimex 2.55 - Programme Prof");
   EXPECT_EQ(result.Get("screen", 0).Text(12, 5, 11), PupilName(2));
+}
+
+TEST_F(TeacherModuleTest, QuitterGoesBackToTheMenu) {
+  WriteBytes(Results(), NumberedPupils(18));
+  const ScenarioResult result = Run(std::string(kOpen) + std::string(kEscThenQuitter));
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
 }
 

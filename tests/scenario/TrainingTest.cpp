@@ -91,28 +91,41 @@ TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   EXPECT_EQ(attrs.Attr(15, 15), 0x7F);
 }
 
-TEST_F(TrainingTest, RightLetterWhiteWrongLetterRedAndKeysTypedAheadDropped) {
+// "abcdef" typed as a, then x, c and d at once: margin 37, so a on 37, the
+// x on 38, and c and d never judged.
+constexpr std::string_view kRightThenWrong = R"(
+    key "a"
+    wait 0.1
+    sound
+    key "x" "c" "d"
+    wait 0.5
+    screen
+    attrs
+    sound
+)";
+
+TEST_F(TrainingTest, ARightLetterTurnsWhiteWithoutASound) {
   Phrases({"abcdef"});
-  const ScenarioResult result = Train(R"(
-      key "a"
-      wait 0.1
-      sound
-      key "x" "c" "d"
-      wait 0.5
-      screen
-      attrs
-      sound
-  )");
-  const Block& screen = result.Get("screen");
-  const Block& attrs = result.Get("attrs");
-  // Margin 37: a on 37, the red x on 38, c and d never judged.
-  EXPECT_EQ(screen.Text(37, 8, 3), "ax ");
-  EXPECT_EQ(attrs.Attr(37, 8), 0x0F);
-  EXPECT_EQ(attrs.Attr(38, 8), 0x0C);
-  EXPECT_EQ(attrs.Attr(39, 8), 0x0E);
-  EXPECT_EQ(screen.Text(31, 20, 46), "Frappes: 2                  Erreurs: 1       │");
+  const ScenarioResult result = Train(kRightThenWrong);
+  EXPECT_EQ(result.Get("screen").Text(37, 8, 1), "a");
+  EXPECT_EQ(result.Get("attrs").Attr(37, 8), 0x0F);
   EXPECT_TRUE(result.Get("sound", 0).Lines.empty());
+}
+
+TEST_F(TrainingTest, AWrongLetterTurnsRedWithTheErrorTones) {
+  Phrases({"abcdef"});
+  const ScenarioResult result = Train(kRightThenWrong);
+  EXPECT_EQ(result.Get("screen").Text(38, 8, 1), "x");
+  EXPECT_EQ(result.Get("attrs").Attr(38, 8), 0x0C);
   EXPECT_EQ(result.Get("sound", 1).Lines, (std::vector<std::string>{"400 100", "200 200"}));
+}
+
+TEST_F(TrainingTest, KeysTypedAheadOfTheErrorTonesAreDropped) {
+  Phrases({"abcdef"});
+  const ScenarioResult result = Train(kRightThenWrong);
+  EXPECT_EQ(result.Get("screen").Text(39, 8, 1), " ");
+  EXPECT_EQ(result.Get("attrs").Attr(39, 8), 0x0E);
+  EXPECT_EQ(result.Get("screen").Text(31, 20, 46), "Frappes: 2                  Erreurs: 1       │");
 }
 
 TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {

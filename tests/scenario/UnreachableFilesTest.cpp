@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,7 +102,9 @@ TEST(UnreachableFiles, AWorkingDirectoryThatCannotBeReadKeepsItsConfiguration) {
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), saved);
 }
 
-TEST(UnreachableFiles, AGradeCannotBeRecordedAndTheTeacherSeesNoList) {
+// A grade recorded, then the teacher's list loaded, from an unreachable
+// results file; `check` looks at what the user saw and at the file.
+void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool failed)>& check) {
   const std::string kept(38, 'r');
   for (const Unreachable how : kWays) {
     SCOPED_TRACE(NameOf(how));
@@ -122,11 +125,22 @@ TEST(UnreachableFiles, AGradeCannotBeRecordedAndTheTeacherSeesNoList) {
           failed = !results::LoadResults(p);
         }));
     EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
-    EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
-    EXPECT_TRUE(result.Get("screen", 1).Shows("Impossible d'ouvrir le fichier de résultats"));
-    EXPECT_TRUE(failed);
+    check(result, failed);
     ExpectLeftAlone(dir.Path(), "PALIMEX.RES", locked.get(), kept);
   }
+}
+
+TEST(UnreachableFiles, AGradeCannotBeRecorded) {
+  RecordThenLoadResults([](const ScenarioResult& result, bool) {
+    EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
+  });
+}
+
+TEST(UnreachableFiles, TheTeacherSeesNoList) {
+  RecordThenLoadResults([](const ScenarioResult& result, bool failed) {
+    EXPECT_TRUE(result.Get("screen", 1).Shows("Impossible d'ouvrir le fichier de résultats"));
+    EXPECT_TRUE(failed);
+  });
 }
 
 TEST(UnreachableFiles, APhraseFileCannotBeReadAndTheTrainingDoesNotStart) {
