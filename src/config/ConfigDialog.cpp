@@ -47,7 +47,7 @@ void ShowChosenSpeed(ui::Toolkit& p, const ui::Slider& slider) {
 // "*" alone takes the password away; an empty entry keeps it.
 void ChangePassword(program::Program& p) {
   ui::Window window;
-  window.Open(p, 16, 9, 64, 15, "Saisie du mot de passe");
+  window.Open(p, ui::Rect{16, 9, 63, 15}, "Saisie du mot de passe");
   ui::HidePointer(p);
   ui::ShowStatus(p, " Tapez [Entrée] pour ne pas modifier le mot de passe actuel."_cp);
   ui::SetColours(p, colour::kBlack, colour::kLightGrey);
@@ -92,7 +92,7 @@ void DrawConfigScreen(program::Program& p) {
 void RunConfigDialog(program::Program& p) {
   ui::HidePointer(p);
   DrawConfigScreen(p);
-  ui::DrawFrame(p, 3, 3, 77, 22, "Options de configuration");
+  ui::DrawFrame(p, ui::Rect{3, 3, 76, 22}, "Options de configuration");
   DrawSpeedLabels(p);
   ui::ShowPointer(p);
 

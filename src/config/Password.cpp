@@ -30,7 +30,7 @@ bool ChordHeld(platform::Machine& machine) {
 platform::String AskPassword(ui::Toolkit& p) {
   ui::HidePointer(p);
   ui::ShowStatus(p, " Saisissez votre mot de passe puis pressez [Entrée]."_cp);
-  ui::DrawFrame(p, 19, 10, 61, 14, "Protection d'accès"_cp);
+  ui::DrawFrame(p, ui::Rect{19, 10, 60, 14}, "Protection d'accès"_cp);
   ui::SetColours(p, colour::kBlack, colour::kLightGrey);
   ui::WriteAt(p, 21, 12, "Mot de passe: ");
   ui::ShowCursor(p);

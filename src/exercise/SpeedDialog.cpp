@@ -77,7 +77,8 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
   ui::HideCursor(p);
   ui::HidePointer(p);
   ui::Window window;
-  window.Open(p, 20, layout.Top, 60, layout.Bottom, lost ? std::string_view("Perdu !") : kSettingsTitle.View());
+  window.Open(p, ui::Rect{20, layout.Top, 59, layout.Bottom},
+              lost ? std::string_view("Perdu !") : kSettingsTitle.View());
   p.Machine.TextBackground(kLightGrey);
   if (lost) WriteLostMessage(p);
   ui::DrawScaleEnds(p, p.Captions.SlowerCaption, p.Captions.FasterCaption, kScaleLeft, kScaleRight, r);

@@ -19,10 +19,7 @@ namespace {
 
 // The panel's frame and its rows: the success rate and the speed, each with
 // its gauge and the gauge's scale on the row below, then the live fields.
-constexpr int kFrameLeft = 3;
-constexpr int kFrameTop = 12;
-constexpr int kFrameRight = 77;
-constexpr int kFrameBottom = 22;
+constexpr ui::Rect kFrame{3, 12, 76, 22};
 constexpr int kLabelColumn = 5;
 constexpr int kGaugeColumn = 15;
 constexpr int kGaugeZone = 15;   // three zones of 15 cells
@@ -77,7 +74,7 @@ int SpeedMarker(double words_per_minute) {
 }
 
 void DrawStatisticsFrame(ui::Toolkit& p) {
-  ui::DrawFrame(p, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, "Statistiques");
+  ui::DrawFrame(p, kFrame, "Statistiques");
   ui::SetColours(p, kBlack, kLightGrey);
   ui::WriteAt(p, kLabelColumn, kSuccessRow, "Réussite:"_cp);
   ui::WriteAt(p, kLabelColumn, kSpeedRow, "Vitesse:");

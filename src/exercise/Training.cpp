@@ -79,7 +79,7 @@ void DrawTrainingScreen(program::Program& p, TrainingState& t) {
   ui::ShowCursor(p);
   DrawStatistics(p, t);
   ui::HidePointer(p);
-  ui::DrawFrame(p, 3, 4, 77, 9, "Recopiez exactement cette phrase");
+  ui::DrawFrame(p, ui::Rect{3, 4, 76, 9}, "Recopiez exactement cette phrase");
 }
 
 void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {

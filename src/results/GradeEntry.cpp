@@ -75,7 +75,7 @@ std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, 
   while (p.Machine.WhereY() < ui::kStatusRow) p.Machine.Write(p.Captions.ResultsWallpaper);
   ui::ShowStatus(p, " Saisissez scrupuleusement les informations demandées."_cp);
   ui::TickClock(p);
-  ui::DrawFrame(p, 20, 7, 60, 17, "Quitter");
+  ui::DrawFrame(p, ui::Rect{20, 7, 59, 17}, "Quitter");
   ui::SetColours(p, kBlack, kLightGrey);
   ui::WriteAt(p, 20, 11, "├──────────────────────────────────────┤"_cp);
   ui::WriteAt(p, 20, 13, "│ Nom:                                 │"_cp);

@@ -92,7 +92,7 @@ std::array<platform::CountedString<141>, 7> AboutPages() {
 
 void ShowAboutBox(ui::Toolkit& p) {
   ui::Window window;
-  window.Open(p, 10, 7, 70, 18, "A propos de...");
+  window.Open(p, ui::Rect{10, 7, 69, 18}, "A propos de...");
   for (const auto& page : AboutPages()) {
     DrawPage(p, page);
     WaitOnePage(p);

@@ -100,7 +100,7 @@ int OpenMessageWindow(Toolkit& tk, Window& window, std::string_view title, std::
   int w = 0;
   for (const platform::String& line : lines) w = std::max(w, static_cast<int>(line.Length()));
 
-  window.Open(tk, 37 - w / 2, 10 - n / 2, w / 2 + 41, 15 - n / 2 + n, title);
+  window.Open(tk, Rect{37 - w / 2, 10 - n / 2, w / 2 + 40, 15 - n / 2 + n}, title);
   SetColours(tk, colour::kBlack, colour::kLightGrey);
   HidePointer(tk);
   for (int k = 1; k <= n; ++k) WriteAt(tk, 39 - w / 2, 11 - n / 2 + k, Visible(lines[k - 1]));

@@ -55,18 +55,18 @@ void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell) {
                                     static_cast<std::uint8_t>(cell >> 8)});
 }
 
-void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title) {
-  const int width = x2 - x1;
+void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title) {
+  const int width = frame.Width();
   const int title_length = static_cast<int>(title.size());
   const auto inner = static_cast<std::uint8_t>(width - 2);
   constexpr char kLine = "─"_cp.Bytes[0];
   SetColours(tk, colour::kBlack, colour::kLightGrey);
-  WriteAt(tk, x1, y1, platform::String("┌"_cp) + Replicate(inner, kLine) + "┐"_cp);
-  for (int row = y1 + 1; row < y2; ++row) {
-    WriteAt(tk, x1, row, platform::String("│"_cp) + Replicate(inner, ' ') + "│"_cp);
+  WriteAt(tk, frame.Left, frame.Top, platform::String("┌"_cp) + Replicate(inner, kLine) + "┐"_cp);
+  for (int row = frame.Top + 1; row < frame.Bottom; ++row) {
+    WriteAt(tk, frame.Left, row, platform::String("│"_cp) + Replicate(inner, ' ') + "│"_cp);
   }
-  WriteAt(tk, x1, y2, platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
-  WriteAt(tk, x1 + (width - title_length - 2) / 2, y1, platform::String(" ") + title + " ");
+  WriteAt(tk, frame.Left, frame.Bottom, platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
+  WriteAt(tk, frame.Left + (width - title_length - 2) / 2, frame.Top, platform::String(" ") + title + " ");
 
   // A shadow that would fall past the screen's edge is left out.
   const auto darken = [&](int column, int row) {
@@ -74,11 +74,11 @@ void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view tit
     const std::uint16_t cell = ReadCell(tk, column, row);
     WriteCell(tk, column, row, static_cast<std::uint16_t>(kShadowAttr << 8 | (cell & 0xFF)));
   };
-  for (int row = y1 + 1; row <= y2; ++row) {
-    darken(x2, row);
-    darken(x2 + 1, row);
+  for (int row = frame.Top + 1; row <= frame.Bottom; ++row) {
+    darken(frame.Right + 1, row);
+    darken(frame.Right + 2, row);
   }
-  for (int column = x1 + 2; column <= x2 + 1; ++column) darken(column, y2 + 1);
+  for (int column = frame.Left + 2; column <= frame.Right + 2; ++column) darken(column, frame.Bottom + 1);
 }
 
 // Cursor shapes by start and end scan line: a start below the end hides it.

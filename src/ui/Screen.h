@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -53,9 +54,9 @@ void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell);
 // ReadCell reads it: what a control drawn over it matches its shadow to.
 std::uint8_t BackgroundAt(Toolkit& tk, int column, int row);
 
-// A frame over columns x1 to x2 - 1 and rows y1 to y2, its title centred on
-// the top line, and a shadow that darkens what lies under it.
-void DrawFrame(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title);
+// A frame over `frame`, its title centred on the top line, and a shadow two
+// columns wide and one row high that darkens what lies under it.
+void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title);
 
 void HideCursor(Toolkit& tk);
 void ShowCursor(Toolkit& tk);

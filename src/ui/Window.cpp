@@ -10,7 +10,7 @@ constexpr std::size_t SavedIndex(int column, int row) {
 }
 }  // namespace
 
-void Window::Open(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title) {
+void Window::Open(Toolkit& tk, const Rect& frame, std::string_view title) {
   tk_ = &tk;
   HideCursor(tk);
   HidePointer(tk);
@@ -19,7 +19,7 @@ void Window::Open(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view 
       Saved[SavedIndex(column, row)] = ReadCell(tk, column, row);
     }
   }
-  DrawFrame(tk, x1, y1, x2, y2, title);
+  DrawFrame(tk, frame, title);
   ShowPointer(tk);
 }
 

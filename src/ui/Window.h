@@ -10,15 +10,15 @@
 
 #include "platform/machine/Machine.h"
 #include "ui/Button.h"
+#include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
 
 class Window : public Control {
  public:
-  // Saves the screen and draws the frame over columns x1 to x2 - 1 and rows
-  // y1 to y2, with its shadow.
-  void Open(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title);
+  // Saves the screen and draws the frame over `frame`, with its shadow.
+  void Open(Toolkit& tk, const Rect& frame, std::string_view title);
   // Puts every saved cell back, the status line included.
   void Close();
 

@@ -12,11 +12,11 @@ using palimex::testing::ToolkitTest;
 
 using ScreenTest = ToolkitTest;
 
-TEST_F(ScreenTest, DrawFrameCoversUpToTheColumnBeforeX2AndDarkensWhatLiesUnder) {
+TEST_F(ScreenTest, DrawFrameCoversItsRectAndDarkensWhatLiesUnder) {
   machine_.TextBackground(colour::kBlue);
   machine_.ClrScr();
   WriteAt(tk_, 1, 10, std::string(80, 'w'));
-  DrawFrame(tk_, 10, 5, 30, 9, "Test");
+  DrawFrame(tk_, Rect{10, 5, 29, 9}, "Test");
 
   EXPECT_EQ(Cells(10, 5, 20), std::string("┌────── Test ──────┐"_cp));
   EXPECT_EQ(Cells(17, 5, 6), " Test ");
