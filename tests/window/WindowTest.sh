@@ -37,12 +37,13 @@ printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\nkey Right\nwait 0.5\n' >"$work/s
 "$check" --rows 1-24 --script "$work/script" "$window" "$work/expected" "$work/speed"
 # Enter starts the training, Esc ends it and Enter closes its message; the
 # form drops what is typed while it closes, so each key waits for the
-# screen that answers the one before: the training's statistics frame (the
-# phrase is drawn at random, the panel follows the time), then the box of
-# the end, without its line of the grade.
+# screen that answers the one before: the top of the training's phrase box
+# (the phrase is drawn at random, the panel follows the time, and the
+# eraser soon catches a pupil who types nothing, in a box of its own below),
+# then the box of the end, without its line of the grade.
 xdotool key Return
 printf 'key "v"\nwait 0.5\nkey Enter\nwait 0.5\nkey Right\nwait 0.5\nkey Enter\nwait 0.5\n' >"$work/script"
-"$check" --rows 11-12 --script "$work/script" "$window" "$work/expected" "$work/speed"
+"$check" --rows 4-4 --script "$work/script" "$window" "$work/expected" "$work/speed"
 xdotool key Escape
 printf 'key Esc\nwait 0.5\n' >>"$work/script"
 "$check" --rows 9-10 --script "$work/script" "$window" "$work/expected" "$work/speed"
