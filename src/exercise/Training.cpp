@@ -31,7 +31,7 @@ constexpr std::int32_t kFanfareSeconds = 3;
 // of 73 or 74 letters has to put letters on them, and they get their frame
 // back when the next phrase comes.
 struct FrameEdges {
-  std::array<std::uint16_t, 4> Cells{};
+  std::array<platform::Cell, 4> Cells{};
 
   void Save(ui::Toolkit& p) {
     Cells = {ui::ReadCell(p, kBoxLeft - 1, kPhraseRow), ui::ReadCell(p, kBoxRight + 1, kPhraseRow),

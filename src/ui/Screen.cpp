@@ -38,21 +38,18 @@ void DrawTitleBar(Toolkit& tk, std::string_view title, std::string_view right) {
   WriteAt(tk, platform::kColumns - static_cast<int>(right.size()), 1, right);
 }
 
-std::uint16_t ReadCell(Toolkit& tk, int column, int row) {
+platform::Cell ReadCell(Toolkit& tk, int column, int row) {
   tk.Machine.GotoXY(column, row);
-  const platform::Cell cell = tk.Machine.CellAt(column, row);
-  return static_cast<std::uint16_t>(cell.Attr << 8 | cell.Char);
+  return tk.Machine.CellAt(column, row);
 }
 
 std::uint8_t BackgroundAt(Toolkit& tk, int column, int row) {
-  return static_cast<std::uint8_t>((ReadCell(tk, column, row) >> 12) & 0x07);
+  return platform::BackgroundOf(ReadCell(tk, column, row).Attr);
 }
 
-void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell) {
+void WriteCell(Toolkit& tk, int column, int row, platform::Cell cell) {
   tk.Machine.GotoXY(column, row);
-  tk.Machine.SetCell(column, row,
-                     platform::Cell{static_cast<std::uint8_t>(cell & 0xFF),
-                                    static_cast<std::uint8_t>(cell >> 8)});
+  tk.Machine.SetCell(column, row, cell);
 }
 
 void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title) {
@@ -71,8 +68,7 @@ void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title) {
   // A shadow that would fall past the screen's edge is left out.
   const auto darken = [&](int column, int row) {
     if (column > platform::kColumns || row > platform::kRows) return;
-    const std::uint16_t cell = ReadCell(tk, column, row);
-    WriteCell(tk, column, row, static_cast<std::uint16_t>(kShadowAttr << 8 | (cell & 0xFF)));
+    WriteCell(tk, column, row, platform::Cell{ReadCell(tk, column, row).Char, kShadowAttr});
   };
   for (int row = frame.Top + 1; row <= frame.Bottom; ++row) {
     darken(frame.Right + 1, row);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/machine/Cell.h"
 #include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
@@ -46,10 +47,9 @@ void ShowStatus(Toolkit& tk, std::string_view text);
 // column 1 in red, and `right` in black ending in column 79.
 void DrawTitleBar(Toolkit& tk, std::string_view title, std::string_view right);
 
-// A cell as one 16-bit value: character in the low byte, attribute in the high
-// byte. Both leave the text cursor on the cell.
-std::uint16_t ReadCell(Toolkit& tk, int column, int row);
-void WriteCell(Toolkit& tk, int column, int row, std::uint16_t cell);
+// A cell's character and attribute. Both leave the text cursor on the cell.
+platform::Cell ReadCell(Toolkit& tk, int column, int row);
+void WriteCell(Toolkit& tk, int column, int row, platform::Cell cell);
 // The background colour (0 to 7, without the blink bit) of a cell, read as
 // ReadCell reads it: what a control drawn over it matches its shadow to.
 std::uint8_t BackgroundAt(Toolkit& tk, int column, int row);

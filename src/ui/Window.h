@@ -22,9 +22,8 @@ class Window : public Control {
   // Puts every saved cell back, the status line included.
   void Close();
 
-  // Column after column, each from row 1 to 25: character in the low byte,
-  // attribute in the high byte.
-  std::array<std::uint16_t, platform::kColumns * platform::kRows> Saved{};
+  // Row after row, as the machine keeps them.
+  std::array<platform::Cell, platform::kColumns * platform::kRows> Saved{};
 
  private:
   Toolkit* tk_ = nullptr;

@@ -48,9 +48,9 @@ TEST_F(ScreenTest, ShowStatusPaintsColumnsOneTo69AndLeavesTheClockAlone) {
 }
 
 TEST_F(ScreenTest, CellAccessLeavesTheCursorOnTheCell) {
-  WriteCell(tk_, 5, 7, 0x1E41);
+  WriteCell(tk_, 5, 7, platform::Cell{0x41, 0x1E});
   machine_.GotoXY(1, 1);
-  EXPECT_EQ(ReadCell(tk_, 5, 7), 0x1E41);
+  EXPECT_EQ(ReadCell(tk_, 5, 7), (platform::Cell{0x41, 0x1E}));
   EXPECT_EQ(machine_.WhereX(), 5);
   EXPECT_EQ(machine_.WhereY(), 7);
 }
