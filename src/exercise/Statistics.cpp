@@ -36,7 +36,7 @@ constexpr int kRateColumn = 60;
 constexpr auto kMarker = "█"_cp;
 
 void DrawGauge(ui::Toolkit& p, int row) {
-  const int zones[] = {kBrown, kMagenta, kGreen};
+  const ui::colour::Colour zones[] = {kBrown, kMagenta, kGreen};
   for (int zone = 0; zone < 3; ++zone) {
     ui::SetColours(p, kBlack, zones[zone]);
     ui::WriteAt(p, kGaugeColumn + zone * kGaugeZone, row, std::string(kGaugeZone, ' '));

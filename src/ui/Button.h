@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/machine/CountedString.h"
+#include "ui/Colour.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ class Button : public Control {
   platform::String Caption;
   std::uint8_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   std::uint8_t Pressed = 0;
-  std::uint8_t ShadowColour = 0;
+  colour::Colour ShadowColour = colour::kBlack;
   std::uint16_t HotKey = 0;
   std::uint8_t HotPos = 0;
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t kShadowAttr = 0x08;
 }  // namespace
 
-void SetColours(Toolkit& tk, int foreground, int background) {
+void SetColours(Toolkit& tk, colour::Colour foreground, colour::Colour background) {
   tk.Machine.TextColor(foreground);
   tk.Machine.TextBackground(background);
 }
@@ -43,8 +43,8 @@ platform::Cell ReadCell(Toolkit& tk, int column, int row) {
   return tk.Machine.CellAt(column, row);
 }
 
-std::uint8_t BackgroundAt(Toolkit& tk, int column, int row) {
-  return platform::BackgroundOf(ReadCell(tk, column, row).Attr);
+colour::Colour BackgroundAt(Toolkit& tk, int column, int row) {
+  return static_cast<colour::Colour>(platform::BackgroundOf(ReadCell(tk, column, row).Attr));
 }
 
 void WriteCell(Toolkit& tk, int column, int row, platform::Cell cell) {

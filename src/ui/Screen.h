@@ -6,38 +6,18 @@
 #include <string_view>
 
 #include "platform/machine/Cell.h"
+#include "ui/Colour.h"
 #include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
-
-// The sixteen text colours of the PC; 16 to 31 are the same with blink.
-namespace colour {
-inline constexpr int kBlack = 0;
-inline constexpr int kBlue = 1;
-inline constexpr int kGreen = 2;
-inline constexpr int kCyan = 3;
-inline constexpr int kRed = 4;
-inline constexpr int kMagenta = 5;
-inline constexpr int kBrown = 6;
-inline constexpr int kLightGrey = 7;
-inline constexpr int kDarkGrey = 8;
-inline constexpr int kLightBlue = 9;
-inline constexpr int kLightGreen = 10;
-inline constexpr int kLightCyan = 11;
-inline constexpr int kLightRed = 12;
-inline constexpr int kLightMagenta = 13;
-inline constexpr int kYellow = 14;
-inline constexpr int kWhite = 15;
-inline constexpr int kBlinkingWhite = 31;
-}  // namespace colour
 
 // The status line is the last row; the clock takes its columns 70 to 79.
 inline constexpr int kStatusRow = 25;
 inline constexpr int kStatusTextWidth = 69;
 
 // Sets foreground and background at once.
-void SetColours(Toolkit& tk, int foreground, int background);
+void SetColours(Toolkit& tk, colour::Colour foreground, colour::Colour background);
 // Puts the cursor at (column, row) and writes the text there.
 void WriteAt(Toolkit& tk, int column, int row, std::string_view text);
 
@@ -52,7 +32,7 @@ platform::Cell ReadCell(Toolkit& tk, int column, int row);
 void WriteCell(Toolkit& tk, int column, int row, platform::Cell cell);
 // The background colour (0 to 7, without the blink bit) of a cell, read as
 // ReadCell reads it: what a control drawn over it matches its shadow to.
-std::uint8_t BackgroundAt(Toolkit& tk, int column, int row);
+colour::Colour BackgroundAt(Toolkit& tk, int column, int row);
 
 // A frame over `frame`, its title centred on the top line, and a shadow two
 // columns wide and one row high that darkens what lies under it.

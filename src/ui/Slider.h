@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ui/Button.h"
+#include "ui/Colour.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ class Slider final : public Control {
   // The same value in whole hundredths, for comparing, showing and dividing.
   std::int32_t ValueHundredths() const { return Pos * step_hundredths_; }
 
-  std::uint8_t Colour = 0;  // background colour found under the left end
+  colour::Colour Colour = colour::kBlack;  // background colour found under the left end
   std::uint8_t X1 = 0;
   std::uint8_t Y = 0;
   std::uint8_t X2 = 0;

@@ -83,7 +83,7 @@ platform::replay::ProgramEntry BoxProgram(std::string text, std::uint8_t kind) {
                       const std::filesystem::path& dir) {
     ui::Toolkit tk(machine, dir);
     for (int row = 1; row < ui::kStatusRow; ++row) {
-      ui::SetColours(tk, row % 16, row % 8);
+      ui::SetColours(tk, static_cast<ui::colour::Colour>(row % 16), static_cast<ui::colour::Colour>(row % 8));
       ui::WriteAt(tk, 1, row, std::string(80, static_cast<char>('A' + row)));
     }
     ui::ShowStatus(tk, " Avant la boîte"_cp);
