@@ -23,7 +23,6 @@ using namespace ui::colour;
 namespace {
 
 constexpr auto kStatus = " [F1]: Pause   [Esc]: Sortir du module"_cp;
-constexpr int kPhraseRow = 6;
 constexpr std::int32_t kFanfareAfterSeconds = 300;
 constexpr std::int32_t kFanfareSeconds = 3;
 
@@ -79,7 +78,7 @@ void DrawTrainingScreen(program::Program& p, TrainingState& t) {
   ui::ShowCursor(p);
   DrawStatistics(p, t);
   ui::HidePointer(p);
-  ui::DrawFrame(p, ui::Rect{3, 4, 76, 9}, "Recopiez exactement cette phrase");
+  ui::DrawFrame(p, kPhraseBoxFrame, "Recopiez exactement cette phrase");
 }
 
 void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {

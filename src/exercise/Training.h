@@ -15,6 +15,7 @@
 
 #include "exercise/PhraseFile.h"
 #include "platform/machine/Machine.h"
+#include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace program {
@@ -73,11 +74,14 @@ struct TrainingState {
   double Grade = -1;
 };
 
-// The row on which the pupil types the phrase, letter n at column Margin + n - 1.
+// The phrase box of the training screen: the model phrase on one row, and
+// the row on which the pupil types it, letter n at column Margin + n - 1.
+inline constexpr int kPhraseRow = 6;
 inline constexpr int kTypingRow = 8;
-// The inside of the phrase box; its frame stands on columns 3 and 76.
+// The inside of the phrase box, and its frame around it.
 inline constexpr int kBoxLeft = 4;
 inline constexpr int kBoxRight = 75;
+inline constexpr ui::Rect kPhraseBoxFrame{kBoxLeft - 1, kPhraseRow - 2, kBoxRight + 1, kTypingRow + 1};
 
 // Durations from two readings of the time of day: a training may run past
 // midnight, where the readings start again from 0.
