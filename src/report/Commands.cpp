@@ -22,8 +22,6 @@ namespace {
 // The characters a targeted file trains, and the most it names in its title.
 constexpr std::size_t kTargetedCharacters = 6;
 
-std::string Quoted(const fs::path& path) { return "« " + path.lexically_normal().string() + " »"; }
-
 fs::path JournalPath(const fs::path& dir, const JournalChoice& choice) {
   if (choice.Journal) return *choice.Journal;
   return results::JournalFilePath(dir);
@@ -35,7 +33,7 @@ std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& 
   const fs::path path = JournalPath(dir, choice);
   std::ifstream journal(path, std::ios::binary);
   if (platform::KindOf(path) != platform::HostFileKind::Regular || !journal) {
-    err << command << "impossible de lire le journal " << Quoted(path)
+    err << command << "impossible de lire le journal " << results::QuotedPath(path)
         << (fs::exists(path) ? "." : " : il n'existe pas (aucun entraînement n'a encore été fait ici ?).") << "\n";
     return std::nullopt;
   }
@@ -61,7 +59,7 @@ std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostr
   for (const fs::path& file : files) {
     const std::optional<exercise::PhraseFileLines> lines = exercise::ReadPhraseFileLines(file);
     if (!lines) {
-      err << "palimex-phrases : impossible de lire " << Quoted(file) << ".\n";
+      err << "palimex-phrases : impossible de lire " << results::QuotedPath(file) << ".\n";
       return {};
     }
     for (const exercise::PhraseText& phrase : exercise::KeptPhrases(*lines).Phrases) {
@@ -133,11 +131,11 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
   if (!opened || html.fail()) {
     std::error_code ignored;
     if (opened) fs::remove(*output, ignored);
-    err << kCommand << "impossible d'écrire " << Quoted(*output) << " (fichier ou dossier protégé en écriture, "
+    err << kCommand << "impossible d'écrire " << results::QuotedPath(*output) << " (fichier ou dossier protégé en écriture, "
         << "ou disque plein ?).\n";
     return results::kCommandFailed;
   }
-  out << Quoted(*output) << " écrit : " << summary->Classes.size()
+  out << results::QuotedPath(*output) << " écrit : " << summary->Classes.size()
       << (summary->Classes.size() > 1 ? " classes.\n" : " classe.\n");
   return results::kCommandDone;
 }
@@ -146,7 +144,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const
                          const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
   constexpr std::string_view kCommand = "palimex-phrases : ";
   if (output && !IsShortPhraseFileName(output->filename().string())) {
-    err << kCommand << Quoted(output->filename()) << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
+    err << kCommand << results::QuotedPath(output->filename()) << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
         << "chiffres, « _ » ou « - », puis .PLX.\n";
     return results::kCommandUsage;
   }
@@ -174,12 +172,12 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const
     if (free_name) name = dir / *free_name;
   }
   if (!name || !platform::CreateFileWith(*name, TargetedFile(title, chosen))) {
-    err << kCommand << "impossible d'écrire " << (name ? Quoted(*name) : std::string("le fichier"))
+    err << kCommand << "impossible d'écrire " << (name ? results::QuotedPath(*name) : std::string("le fichier"))
         << (name && fs::exists(*name) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
                                       : " (dossier protégé en écriture ou disque plein ?).\n");
     return results::kCommandFailed;
   }
-  out << Quoted(*name) << " écrit : " << chosen.size() << " phrases, titre « "
+  out << results::QuotedPath(*name) << " écrit : " << chosen.size() << " phrases, titre « "
       << platform::Cp437ToUtf8(title) << " ».\n";
   return results::kCommandDone;
 }

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCommand = "palimex-resultats : ";
 
-std::string Quoted(const fs::path& path) { return "« " + path.lexically_normal().string() + " »"; }
-
 }  // namespace
 
 bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
@@ -32,34 +30,34 @@ bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
 int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostream& out, std::ostream& err) {
   const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
-  results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " + Quoted(journal) +
+  results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " + results::QuotedPath(journal) +
                                          " verrouillé ; attente (Ctrl+C pour abandonner)...");
   results::ForgetCounts counts;
   const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
   switch (results::ForgetInJournal(folder, journal.filename().string(), picks, wait, counts)) {
     case results::ForgetOutcome::Forgotten: break;
     case results::ForgetOutcome::Missing:
-      err << kCommand << "le journal " << Quoted(journal) << " est introuvable.\n";
+      err << kCommand << "le journal " << results::QuotedPath(journal) << " est introuvable.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::CannotOpen:
-      err << kCommand << "impossible d'ouvrir " << Quoted(journal) << " pour l'écrire (protégé en écriture ?).\n";
+      err << kCommand << "impossible d'ouvrir " << results::QuotedPath(journal) << " pour l'écrire (protégé en écriture ?).\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::GaveUp:
-      err << kCommand << "abandon : " << Quoted(journal) << " n'a pas changé.\n";
+      err << kCommand << "abandon : " << results::QuotedPath(journal) << " n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::NoLock:
-      err << kCommand << "le partage refuse les verrous : impossible de verrouiller " << Quoted(journal)
+      err << kCommand << "le partage refuse les verrous : impossible de verrouiller " << results::QuotedPath(journal)
           << ", qui n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::ReadFailed:
-      err << kCommand << "impossible de lire " << Quoted(journal) << ", qui n'a pas changé.\n";
+      err << kCommand << "impossible de lire " << results::QuotedPath(journal) << ", qui n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::WriteFailed:
-      err << kCommand << "impossible de réécrire " << Quoted(journal)
+      err << kCommand << "impossible de réécrire " << results::QuotedPath(journal)
           << " (disque plein ou dossier protégé en écriture ?) : il n'a pas changé.\n";
       return results::kCommandFailed;
   }
-  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << Quoted(journal) << ".\n";
+  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << results::QuotedPath(journal) << ".\n";
   if (counts.Unreadable > 0) {
     out << counts.Unreadable << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
   }

@@ -70,33 +70,31 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
   out << "]\n";
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
-
 // Says what keeps `path` from being read; true when its records may be used
 // (the damaged ones, left out, are said too).
 bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std::ostream& err) {
   switch (read.Outcome) {
     case FileOutcome::Missing:
-      err << kCommand << "le fichier " << Quoted(path) << " est introuvable.\n";
+      err << kCommand << "le fichier " << QuotedPath(path) << " est introuvable.\n";
       return false;
     case FileOutcome::Unreadable:
-      err << kCommand << "impossible de lire le fichier " << Quoted(path) << ".\n";
+      err << kCommand << "impossible de lire le fichier " << QuotedPath(path) << ".\n";
       return false;
     case FileOutcome::NotResults:
-      err << kCommand << Quoted(path) << " n'est pas un fichier de résultats de Palimex.\n";
+      err << kCommand << QuotedPath(path) << " n'est pas un fichier de résultats de Palimex.\n";
       return false;
     case FileOutcome::NotLocked:
-      err << kCommand << kNoLock << Quoted(path) << ".\n";
+      err << kCommand << kNoLock << QuotedPath(path) << ".\n";
       return false;
     case FileOutcome::Read: break;
   }
   if (read.BlankRecords > 0) {
-    err << kCommand << Quoted(path) << " est endommagé : " << read.BlankRecords
+    err << kCommand << QuotedPath(path) << " est endommagé : " << read.BlankRecords
         << " résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; ils sont laissés de côté, les "
         << read.TakenRecords << " autres sont pris en compte.\n";
   }
   if (read.TornBytes > 0) {
-    err << kCommand << "le dernier résultat de " << Quoted(path) << " est incomplet (" << read.TornBytes
+    err << kCommand << "le dernier résultat de " << QuotedPath(path) << " est incomplet (" << read.TornBytes
         << " octets sur " << kRecordSize << ") : il est laissé de côté, les " << read.TakenRecords
         << " résultats entiers sont pris en compte.\n";
   }
@@ -119,7 +117,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }  // namespace
 
 ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostream& err) {
-  return ConsoleLockWait(err, std::string(kCommand) + "le fichier " + Quoted(path) +
+  return ConsoleLockWait(err, std::string(kCommand) + "le fichier " + QuotedPath(path) +
                                   " est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère "
                                   "(Ctrl+C pour abandonner).");
 }
@@ -166,6 +164,8 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& w
   if (read.Outcome == FileOutcome::Read) read.Records = std::move(records);
   return read;
 }
+
+std::string QuotedPath(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
 
 std::filesystem::path ResultsFilePath(const std::filesystem::path& dir) {
   return platform::FindFile(dir, kResultsFileName).value_or(dir / kResultsFileName);
@@ -217,12 +217,12 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
   std::vector<std::filesystem::path> taken;
   for (const std::filesystem::path& source : sources) {
     if (SameFile(source, target)) {
-      err << kCommand << Quoted(source) << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
+      err << kCommand << QuotedPath(source) << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
       return kCommandFailed;
     }
     const auto earlier = std::find_if(taken.begin(), taken.end(), [&](const auto& path) { return SameFile(source, path); });
     if (earlier != taken.end()) {
-      err << kCommand << Quoted(source) << " est le même fichier que " << Quoted(*earlier)
+      err << kCommand << QuotedPath(source) << " est le même fichier que " << QuotedPath(*earlier)
           << " : il n'est ajouté qu'une fois.\n";
       continue;
     }
@@ -242,19 +242,19 @@ int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesy
       case AppendOutcome::Written: break;
       case AppendOutcome::GaveUp:
       case AppendOutcome::NoLock:
-        err << kCommand << kNoLock << Quoted(target) << " : rien n'a été ajouté.\n";
+        err << kCommand << kNoLock << QuotedPath(target) << " : rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::CannotOpen:
-        err << kCommand << "impossible d'ouvrir ou de créer " << Quoted(target)
+        err << kCommand << "impossible d'ouvrir ou de créer " << QuotedPath(target)
             << " (dossier ou fichier protégé en écriture ?) : rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::WriteFailed:
-        err << kCommand << "l'écriture dans " << Quoted(target)
+        err << kCommand << "l'écriture dans " << QuotedPath(target)
             << " a échoué (disque plein ?) : rien n'a été ajouté.\n";
         return kCommandFailed;
     }
   }
-  out << records.size() / kRecordSize << " résultats ajoutés à " << Quoted(target) << ".\n";
+  out << records.size() / kRecordSize << " résultats ajoutés à " << QuotedPath(target) << ".\n";
   return damaged ? kCommandDamaged : kCommandDone;
 }
 

@@ -61,6 +61,10 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
 
 // The companion's commands. Messages in French go to `err`; the answer is
 // the exit status.
+
+// A path as the companions' messages name it: « dossier/FICHIER ».
+std::string QuotedPath(const std::filesystem::path& path);
+
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1;     // nothing exported or added
 inline constexpr int kCommandUsage = 2;
