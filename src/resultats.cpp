@@ -50,7 +50,7 @@ int Export(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--format" || arg.starts_with("--format=")) {
-      format = arg == "--format" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(9);
+      format = report::OptionValue(args, i).value_or("");
       if (format != "xlsx" && !TextFormatNamed(format)) {
         return UsageError("format inconnu « " + format + " » : csv, json ou xlsx.");
       }
@@ -90,7 +90,7 @@ int CheckShare(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg != "--duree" && !arg.starts_with("--duree=")) return UsageError("option inconnue « " + arg + " ».");
-    const std::string value = arg == "--duree" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(8);
+    const std::string value = report::OptionValue(args, i).value_or("");
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (error != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 3600) {
       return UsageError("durée « " + value + " » : un nombre de secondes de 1 à 3600.");
@@ -112,7 +112,7 @@ int Report(const std::vector<std::string>& args) {
     }
     const std::string& arg = args[i];
     if (arg == "--clavier" || arg.starts_with("--clavier=")) {
-      const std::string name = arg == "--clavier" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(10);
+      const std::string name = report::OptionValue(args, i).value_or("");
       const auto named = report::LayoutNamed(name);
       if (!named) return UsageError("clavier inconnu « " + name + " » : azerty ou bepo.");
       layout = *named;
@@ -126,15 +126,6 @@ int Report(const std::vector<std::string>& args) {
   return report::WriteClassReport(".", choice, layout, output, std::cout, std::cerr);
 }
 
-// The value of the option at args[i] (given as "--option VALUE" or
-// "--option=VALUE"), advancing i; nothing when it is missing.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
-  const std::size_t equals = args[i].find('=');
-  if (equals != std::string::npos) return args[i].substr(equals + 1);
-  if (i + 1 < args.size()) return args[++i];
-  return std::nullopt;
-}
-
 int Forget(const std::vector<std::string>& args) {
   report::ForgetChoice choice;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -142,7 +133,7 @@ int Forget(const std::vector<std::string>& args) {
     if (option != "--classe" && option != "--eleve" && option != "--avant" && option != "--journal") {
       return UsageError("option inconnue « " + args[i] + " ».");
     }
-    const std::optional<std::string> value = OptionValue(args, i);
+    const std::optional<std::string> value = report::OptionValue(args, i);
     if (!value || value->empty()) return UsageError(option + " attend une valeur.");
     if (option == "--classe") {
       choice.ClassName = *value;

@@ -71,20 +71,20 @@ std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostr
 
 }  // namespace
 
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
+  const std::size_t equals = args[i].find('=');
+  if (equals != std::string::npos) return args[i].substr(equals + 1);
+  if (i + 1 < args.size()) return args[++i];
+  return std::nullopt;
+}
+
 OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
                               JournalChoice& choice, std::string& problem) {
-  const std::string& arg = args[i];
-  const std::size_t equals = arg.find('=');
-  const std::string option = arg.substr(0, equals);
+  const std::string option = args[i].substr(0, args[i].find('='));
   const bool known = option == "--journal" || option == "--classe" || option == "--depuis" ||
                      option == "--jusqu-a" || (pupils && option == "--eleve");
   if (!known) return OptionTaken::No;
-  std::optional<std::string> value;
-  if (equals != std::string::npos) {
-    value = arg.substr(equals + 1);
-  } else if (i + 1 < args.size()) {
-    value = args[++i];
-  }
+  const std::optional<std::string> value = OptionValue(args, i);
   if (!value || value->empty()) {
     problem = option + " attend une valeur.";
     return OptionTaken::Wrong;

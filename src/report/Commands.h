@@ -20,6 +20,10 @@ struct JournalChoice {
   Selection Chosen;
 };
 
+// The value of the option at args[i], given as "--option VALEUR" or
+// "--option=VALEUR", advancing i past it; nothing when it is missing.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i);
+
 // Takes the option at args[i] (and its value, advancing i) when it is one
 // that chooses the trainings: --journal FICHIER, --classe CLASSE,
 // --depuis DATE, --jusqu-a DATE, and --eleve NOM when `pupils`; each also as
