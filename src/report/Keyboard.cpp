@@ -11,19 +11,19 @@ namespace {
 
 // One key: without Shift, with Shift, then what else it types (AltGr, Caps
 // Lock's capitals, the letters made with it as a dead key).
-struct KeySpec {
+struct KeyLegend {
   std::string_view Base;
   std::string_view Shifted;
   std::string_view More;
 };
 
-struct RowSpec {
+struct KeyRow {
   double Column;  // where its first key starts: the keys to its left are not drawn
-  std::vector<KeySpec> Keys;
+  std::vector<KeyLegend> Keys;
 };
 
 // The French AZERTY keyboard of the schools' PCs, ISO shape.
-const std::vector<RowSpec> kAzerty = {
+const std::vector<KeyRow> kAzerty = {
     {0, {{"²", "", ""}, {"&", "1", ""}, {"é", "2", "É~"}, {"\"", "3", "#"}, {"'", "4", "{"}, {"(", "5", "["},
          {"-", "6", "|"}, {"è", "7", "È`"}, {"_", "8", "\\"}, {"ç", "9", "Ç"}, {"à", "0", "À@"}, {")", "°", "]"},
          {"=", "+", "}"}}},
@@ -37,7 +37,7 @@ const std::vector<RowSpec> kAzerty = {
 };
 
 // The French bépo keyboard, ISO shape.
-const std::vector<RowSpec> kBepo = {
+const std::vector<KeyRow> kBepo = {
     {0, {{"$", "#", ""}, {"\"", "1", ""}, {"«", "2", "<"}, {"»", "3", ">"}, {"(", "4", "["}, {")", "5", "]"},
          {"@", "6", ""}, {"+", "7", "±"}, {"-", "8", ""}, {"/", "9", "÷"}, {"*", "0", ""}, {"=", "°", "≠"},
          {"%", "`", ""}}},
@@ -66,13 +66,13 @@ std::vector<std::string> Characters(std::string_view text) {
   return characters;
 }
 
-std::vector<KeyCap> Build(const std::vector<RowSpec>& rows) {
+std::vector<KeyCap> Build(const std::vector<KeyRow>& rows) {
   std::vector<KeyCap> keys;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     double column = rows[row].Column;
-    for (const KeySpec& spec : rows[row].Keys) {
-      KeyCap key{static_cast<int>(row), column, 1, std::string(spec.Base), std::string(spec.Shifted), {}};
-      for (std::string_view part : {spec.Base, spec.Shifted, spec.More}) {
+    for (const KeyLegend& legend : rows[row].Keys) {
+      KeyCap key{static_cast<int>(row), column, 1, std::string(legend.Base), std::string(legend.Shifted), {}};
+      for (std::string_view part : {legend.Base, legend.Shifted, legend.More}) {
         for (std::string& character : Characters(part)) {
           if (std::find(key.Types.begin(), key.Types.end(), character) == key.Types.end()) {
             key.Types.push_back(std::move(character));
