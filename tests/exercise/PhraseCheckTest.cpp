@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Commands.h"
 #include "support/Scenario.h"
 
 namespace exercise {
@@ -16,6 +17,8 @@ void PrintTo(const PhraseFinding& finding, std::ostream* os) { *os << "line " <<
 namespace {
 
 namespace fs = std::filesystem;
+using palimex::testing::CallCommand;
+using palimex::testing::CommandRun;
 using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
@@ -127,24 +130,12 @@ TEST(Cp437Copy, HoldsTheLinesAsTheProgramReadsThem) {
   EXPECT_EQ(DecodePhraseFileLines(copy).Encoding, platform::TextEncoding::Cp437);
 }
 
-struct CommandRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
 CommandRun Verify(const std::vector<fs::path>& files) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = VerifyPhraseFiles(files, out, err);
-  return {status, out.str(), err.str()};
+  return CallCommand([&](std::ostream& out, std::ostream& err) { return VerifyPhraseFiles(files, out, err); });
 }
 
 CommandRun Convert(const fs::path& source, const fs::path& copy) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = ConvertPhraseFile(source, copy, out, err);
-  return {status, out.str(), err.str()};
+  return CallCommand([&](std::ostream& out, std::ostream& err) { return ConvertPhraseFile(source, copy, out, err); });
 }
 
 TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {

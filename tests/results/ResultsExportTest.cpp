@@ -10,6 +10,7 @@
 
 #include "platform/machine/Cp437.h"
 #include "platform/host/RecordFile.h"
+#include "support/Commands.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::literals;
+using palimex::testing::CallCommand;
+using palimex::testing::CommandRun;
 using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
@@ -41,24 +44,12 @@ std::string Room() {
          Record("CHâTEAU Agnès"_cp, "3A", 7) + Record("NUñEZ José"_cp, "B", 41);
 }
 
-struct CommandRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
 CommandRun Export(const fs::path& file, ExportFormat format = ExportFormat::Csv) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = ExportResults(file, format, out, err);
-  return {status, out.str(), err.str()};
+  return CallCommand([&](std::ostream& out, std::ostream& err) { return ExportResults(file, format, out, err); });
 }
 
 CommandRun Merge(const fs::path& dir, const std::vector<fs::path>& sources) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = MergeResults(dir, sources, out, err);
-  return {status, out.str(), err.str()};
+  return CallCommand([&](std::ostream& out, std::ostream& err) { return MergeResults(dir, sources, out, err); });
 }
 
 std::string Written(const std::vector<ResultEntry>& entries, ExportFormat format) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@ struct CommandRun {
   std::string Out;
   std::string Err;
 };
+
+// A companion's command called in the test's own process: `command(out,
+// err)` answers the exit status, and what it wrote to each stream is kept.
+template <typename Command>
+CommandRun CallCommand(const Command& command) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = command(out, err);
+  return {status, out.str(), err.str()};
+}
 
 // A command started in `dir` with `environment` ("NAME=value" each) added,
 // running until it ends or the object goes (killed then).
