@@ -12,12 +12,16 @@
 
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
+#include "support/Commands.h"
 #include "support/FullDisk.h"
+#include "support/Journals.h"
 #include "support/Scenario.h"
 
 namespace report {
 namespace {
 
+using palimex::testing::CallCommand;
+using palimex::testing::CommandRun;
 using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
@@ -41,25 +45,11 @@ const results::JournalEntry kUngradedInJune = Training("2026-06-22T09:00:00+02:0
 const results::JournalEntry kUngradedInOctober = Training("2026-10-05T09:00:00+02:00", "pc3");
 
 std::vector<results::JournalEntry> Entries(const std::filesystem::path& file) {
-  std::istringstream in(ReadBytes(file));
-  results::JournalReader reader(in);
-  std::vector<results::JournalEntry> entries;
-  results::JournalEntry entry;
-  while (reader.Next(entry)) entries.push_back(entry);
-  return entries;
+  return palimex::testing::JournalEntries(ReadBytes(file));
 }
 
-struct CommandRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
 CommandRun Forget(const std::filesystem::path& dir, const ForgetChoice& choice) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = ForgetInJournal(dir, choice, out, err);
-  return {status, out.str(), err.str()};
+  return CallCommand([&](std::ostream& out, std::ostream& err) { return ForgetInJournal(dir, choice, out, err); });
 }
 
 class ForgettingTest : public ::testing::Test {

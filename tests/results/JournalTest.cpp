@@ -16,10 +16,13 @@
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
 #include "support/FullDisk.h"
+#include "support/Journals.h"
 #include "support/Scenario.h"
 
 namespace results {
 namespace {
+
+using palimex::testing::JournalEntries;
 
 JournalEntry SpeedEntry() {
   JournalEntry entry;
@@ -59,16 +62,6 @@ JournalEntry TypingEntry() {
   return entry;
 }
 
-std::vector<JournalEntry> ReadAll(const std::string& text, std::uint64_t* skipped = nullptr) {
-  std::istringstream in(text);
-  JournalReader reader(in);
-  std::vector<JournalEntry> entries;
-  JournalEntry entry;
-  while (reader.Next(entry)) entries.push_back(entry);
-  if (skipped != nullptr) *skipped = reader.SkippedLines();
-  return entries;
-}
-
 TEST(JournalLine, WritesTheMembersInTheirOrderOnOneLine) {
   EXPECT_EQ(JournalLine(TypingEntry()),
             R"({"start":"2026-06-30T23:59:59-04:00","host":"poste1","login":"eleve","kind":"frappe",)"
@@ -94,7 +87,7 @@ TEST(JournalLine, ANameThatIsNotUtf8StillGivesALine) {
 }
 
 TEST(JournalReader, ReadsBackWhatWasWritten) {
-  const std::vector<JournalEntry> entries = ReadAll(JournalLine(SpeedEntry()) + JournalLine(TypingEntry()));
+  const std::vector<JournalEntry> entries = JournalEntries(JournalLine(SpeedEntry()) + JournalLine(TypingEntry()));
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0], SpeedEntry());
   EXPECT_EQ(entries[1], TypingEntry());
@@ -106,7 +99,7 @@ TEST(JournalReader, ReadsMembersInAnyOrderAndLeavesUnknownOnesAside) {
       R"("letters":5,"words":1,"errors":0,"keystrokes":5,"seconds":30,"phrase_file":{"title":"T","name":"A.PLX",)"
       R"("size":3},"kind":"frappe","login":"l","host":"h","start":"2026-01-05T08:00:00+01:00","version":[2,{}]})"
       "\n";
-  const std::vector<JournalEntry> entries = ReadAll(line);
+  const std::vector<JournalEntry> entries = JournalEntries(line);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].SpeedWpm, 12);
   EXPECT_EQ(entries[0].PhraseFileName, "A.PLX");
@@ -136,7 +129,7 @@ TEST(JournalReader, SkipsLinesThatAreNoEntry) {
   };
   for (const std::string& line : bad) {
     std::uint64_t skipped = 0;
-    const std::vector<JournalEntry> entries = ReadAll(good + line + "\n" + good, &skipped);
+    const std::vector<JournalEntry> entries = JournalEntries(good + line + "\n" + good, &skipped);
     EXPECT_EQ(entries.size(), 2u) << line;
     EXPECT_EQ(skipped, 1u) << line;
   }
@@ -146,12 +139,12 @@ TEST(JournalReader, SkipsALastLineCutShort) {
   const std::string good = JournalLine(SpeedEntry());
   for (const std::size_t cut : {std::size_t{1}, good.size() / 2, good.size() - 1}) {
     std::uint64_t skipped = 0;
-    const std::vector<JournalEntry> entries = ReadAll(good + good.substr(0, cut), &skipped);
+    const std::vector<JournalEntry> entries = JournalEntries(good + good.substr(0, cut), &skipped);
     EXPECT_EQ(entries.size(), 1u) << cut;
     EXPECT_EQ(skipped, 1u) << cut;
   }
   std::uint64_t skipped = 0;
-  EXPECT_TRUE(ReadAll("", &skipped).empty());
+  EXPECT_TRUE(JournalEntries("", &skipped).empty());
   EXPECT_EQ(skipped, 0u);
 }
 
@@ -162,7 +155,7 @@ TEST(JournalReader, ReadsLinesAcrossItsBlocks) {
   long_entry.PhraseFileTitle = std::string(3 << 20, 'x');
   std::string text;
   for (int i = 0; i < 20'000; ++i) text += JournalLine(i == 7'000 ? long_entry : SpeedEntry());
-  const std::vector<JournalEntry> entries = ReadAll(text);
+  const std::vector<JournalEntry> entries = JournalEntries(text);
   ASSERT_EQ(entries.size(), 20'000u);
   EXPECT_EQ(entries[6'999], SpeedEntry());
   EXPECT_EQ(entries[7'000], long_entry);
@@ -176,7 +169,7 @@ bool Append(const std::filesystem::path& dir, const JournalEntry& entry) {
 }
 
 std::vector<JournalEntry> ReadFile(const std::filesystem::path& path, std::uint64_t* skipped = nullptr) {
-  return ReadAll(palimex::testing::ReadBytes(path), skipped);
+  return JournalEntries(palimex::testing::ReadBytes(path), skipped);
 }
 
 TEST(JournalTime, WritesTheLocalTimeWithItsOffset) {
