@@ -61,8 +61,6 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
   return std::to_string(count) + " " + std::string(count > 1 ? many : one);
 }
 
-std::string KindName(results::ExerciseKind kind) { return kind == results::SpeedKind ? "vitesse" : "frappe"; }
-
 void WriteGrades(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
   std::vector<double> counts(static_cast<std::size_t>(kTopGrade) + 1);
   for (const Attempt& attempt : group.Attempts) {
@@ -203,7 +201,7 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
       << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall)) << "</div>"
       << TableHead("Entraînements notés de " + name, {"Date", "Exercice", "Note", "Vitesse (mots/min)", "Réussite"});
   for (const Attempt& attempt : pupil.Attempts) {
-    out << "<tr>" << TextCell(FrenchDate(attempt.Day)) << TextCell(KindName(attempt.Kind))
+    out << "<tr>" << TextCell(FrenchDate(attempt.Day)) << TextCell(std::string(results::JournalKindName(attempt.Kind)))
         << Cell(std::to_string(attempt.Grade)) << Cell(FrenchNumber(attempt.SpeedWpm, 1))
         << Cell(Percent(attempt.SuccessRate, 1, true)) << "</tr>";
   }

@@ -11,8 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string_view KindName(ExerciseKind kind) { return kind == SpeedKind ? "vitesse" : "frappe"; }
-
 template <typename T>
 Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
@@ -42,12 +40,14 @@ Json CharactersJson(const std::vector<CharacterCounts>& characters) {
 
 }  // namespace
 
+std::string_view JournalKindName(ExerciseKind kind) { return kind == SpeedKind ? "vitesse" : "frappe"; }
+
 std::string JournalLine(const JournalEntry& entry) {
   Json json;
   json["start"] = entry.Start;
   json["host"] = entry.Host;
   json["login"] = entry.Login;
-  json["kind"] = KindName(entry.Kind);
+  json["kind"] = JournalKindName(entry.Kind);
   json["phrase_file"] = {{"name", entry.PhraseFileName}, {"title", entry.PhraseFileTitle}};
   json["seconds"] = entry.Seconds;
   json["keystrokes"] = entry.Keystrokes;

@@ -72,6 +72,9 @@ struct JournalEntry {
   bool operator==(const JournalEntry&) const = default;
 };
 
+// The kind as the journal names it: "frappe" or "vitesse".
+std::string_view JournalKindName(ExerciseKind kind);
+
 // The entry as one line of the journal, "\n" included.
 std::string JournalLine(const JournalEntry& entry);
 

@@ -60,8 +60,10 @@ bool Nullable(od::value value, std::optional<T>& out, Read read) {
 
 bool Kind(od::value value, ExerciseKind& out) {
   std::string_view text;
-  if (value.get_string().get(text) || (text != "frappe" && text != "vitesse")) return false;
-  out = text == "vitesse" ? SpeedKind : TypingKind;
+  if (value.get_string().get(text)) return false;
+  const ExerciseKind kind = text == JournalKindName(SpeedKind) ? SpeedKind : TypingKind;
+  if (text != JournalKindName(kind)) return false;
+  out = kind;
   return true;
 }
 
