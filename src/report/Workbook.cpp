@@ -4,7 +4,6 @@
 
 #include <xlsxwriter.h>
 
-#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -27,11 +26,8 @@ struct Column {
 };
 constexpr Column kColumns[] = {{"Classe", 8}, {"Nom", 34}, {"Note", 6}, {"Exercice", 10}};
 
-std::string KindName(results::ExerciseKind kind) { return kind == results::SpeedKind ? "Vitesse" : "Frappe"; }
-
 std::string Folded(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  for (char& c : text) c = platform::UpCase(c);
   return text;
 }
 
@@ -47,7 +43,7 @@ void WriteSheet(lxw_worksheet* sheet, lxw_format* bold, const std::vector<const 
     worksheet_write_string(sheet, row, 0, platform::Cp437ToUtf8AsShown(entry->ClassName.View()).c_str(), nullptr);
     worksheet_write_string(sheet, row, 1, platform::Cp437ToUtf8AsShown(entry->Name.View()).c_str(), nullptr);
     worksheet_write_number(sheet, row, 2, entry->Grade, nullptr);
-    worksheet_write_string(sheet, row, 3, KindName(entry->Kind).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 3, std::string(results::ExportedKindName(entry->Kind)).c_str(), nullptr);
     ++row;
   }
   worksheet_autofilter(sheet, 0, 0, row - 1, std::size(kColumns) - 1);

@@ -26,8 +26,6 @@ constexpr std::string_view kNoLock =
     "le partage refuse les verrous, sans lesquels deux postes pourraient mêler leurs résultats "
     "(voyez « palimex-resultats partage ») : impossible de verrouiller ";
 
-std::string_view KindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
-
 // A text field, always quoted: a spreadsheet told to take quoted fields as
 // text then keeps a class "5E3" as a text instead of the number 5000. A
 // text that a spreadsheet would take for a formula (a pupil may type
@@ -46,7 +44,7 @@ void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
   for (const ResultEntry& entry : entries) {
     out << CsvText(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
         << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade} << ";"
-        << CsvText(KindName(entry.Kind)) << "\r\n";
+        << CsvText(ExportedKindName(entry.Kind)) << "\r\n";
   }
 }
 
@@ -64,7 +62,7 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
     object["Classe"] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
     object["Nom"] = platform::Cp437ToUtf8AsShown(entry.Name.View());
     object["Note"] = int{entry.Grade};
-    object["Exercice"] = KindName(entry.Kind);
+    object["Exercice"] = ExportedKindName(entry.Kind);
     out << "  " << object.dump() << (i + 1 < entries.size() ? ",\n" : "\n");
   }
   out << "]\n";
@@ -164,6 +162,8 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& w
   if (read.Outcome == FileOutcome::Read) read.Records = std::move(records);
   return read;
 }
+
+std::string_view ExportedKindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
 
 std::string QuotedPath(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
 

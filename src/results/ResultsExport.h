@@ -52,6 +52,9 @@ std::filesystem::path ResultsFilePath(const std::filesystem::path& dir);
 
 enum class ExportFormat { Csv, Json };
 
+// The kind as every export names it: "Frappe" or "Vitesse".
+std::string_view ExportedKindName(ExerciseKind kind);
+
 // CSV for French spreadsheets: UTF-8 with a byte-order mark, ";" between
 // fields, every text in double quotes (so that a spreadsheet told to take
 // quoted fields as text keeps a class "5E3" a text), CR LF line ends, a
