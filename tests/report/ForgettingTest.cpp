@@ -15,6 +15,7 @@
 #include "support/Commands.h"
 #include "support/FullDisk.h"
 #include "support/Journals.h"
+#include "support/Processes.h"
 #include "support/Scenario.h"
 
 namespace report {
@@ -147,21 +148,16 @@ TEST(ForgetInJournal, LinesAppendedMeanwhileAreNeverLost) {
   for (int i = 0; i < 20; ++i) gone += results::JournalLine(Training("2026-06-01T08:00:00+02:00", "gone"));
   WriteBytes(dir.Path() / "PALIMEX.JNL", gone);
   std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      bool ok = true;
-      for (int i = 0; i < kLinesEach; ++i) {
-        results::JournalEntry entry = Training("2026-10-01T08:00:00+02:00", "pc" + std::to_string(writer));
-        entry.Seconds = i;
-        results::ConsoleLockWait wait(std::cerr, "occupé");
-        ok = ok && results::AppendToJournal(dir.Path(), entry, wait) == results::AppendOutcome::Written;
-      }
-      ::_exit(ok ? 0 : 1);
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
+    bool ok = true;
+    for (int i = 0; i < kLinesEach; ++i) {
+      results::JournalEntry entry = Training("2026-10-01T08:00:00+02:00", "pc" + std::to_string(writer));
+      entry.Seconds = i;
+      results::ConsoleLockWait wait(std::cerr, "occupé");
+      ok = ok && results::AppendToJournal(dir.Path(), entry, wait) == results::AppendOutcome::Written;
     }
-    children.push_back(pid);
-  }
+    return ok;
+  }, children));
   for (int round = 0; round < 20; ++round) {
     results::ConsoleLockWait wait(std::cerr, "occupé");
     ASSERT_EQ(results::AppendToJournal(dir.Path(), Training("2026-06-01T08:00:00+02:00", "gone"), wait),
@@ -172,11 +168,7 @@ TEST(ForgetInJournal, LinesAppendedMeanwhileAreNeverLost) {
               results::ForgetOutcome::Forgotten);
     EXPECT_GE(counts.Removed, 1u);
   }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   std::set<std::pair<std::string, std::int64_t>> seen;
   for (const results::JournalEntry& entry : Entries(dir.Path() / "PALIMEX.JNL")) {
     EXPECT_NE(entry.Host, "gone");

@@ -17,6 +17,7 @@
 #include "platform/host/ReplaceFile.h"
 #include "support/FullDisk.h"
 #include "support/Journals.h"
+#include "support/Processes.h"
 #include "support/Scenario.h"
 
 namespace results {
@@ -272,26 +273,17 @@ TEST(AppendToJournal, ConcurrentWritersLoseNothing) {
   constexpr int kLinesEach = 50;
   const palimex::testing::TempDir dir;
   std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      bool ok = true;
-      for (int i = 0; i < kLinesEach; ++i) {
-        JournalEntry entry = SpeedEntry();
-        entry.Host = "pc" + std::to_string(writer);
-        entry.Seconds = i;
-        ok = ok && Append(dir.Path(), entry);
-      }
-      ::_exit(ok ? 0 : 1);
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
+    bool ok = true;
+    for (int i = 0; i < kLinesEach; ++i) {
+      JournalEntry entry = SpeedEntry();
+      entry.Host = "pc" + std::to_string(writer);
+      entry.Seconds = i;
+      ok = ok && Append(dir.Path(), entry);
     }
-    children.push_back(pid);
-  }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return ok;
+  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   std::uint64_t skipped = 0;
   std::set<std::pair<std::string, std::int64_t>> seen;
   for (const JournalEntry& entry : ReadFile(dir.Path() / "PALIMEX.JNL", &skipped)) {

@@ -19,6 +19,7 @@
 #include "program/Program.h"
 #include "results/DatedCopy.h"
 #include "support/FullDisk.h"
+#include "support/Processes.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
 #include "ui/Clock.h"
@@ -434,28 +435,19 @@ TEST(AppendRecordToFile, ConcurrentWritersLoseNothing) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
   std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      bool ok = true;
-      ConsoleLockWait wait = LogWait();
-      for (int i = 0; i < kRecordsEach; ++i) {
-        ResultRecord record;
-        record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
-        record.ClassName = std::to_string(writer);
-        record.ResultCode = static_cast<std::uint8_t>(i % 42);
-        ok = ok && AppendRecordToFile(dir.Path(), record, wait) == AppendOutcome::Written;
-      }
-      ::_exit(ok ? 0 : 1);
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
+    bool ok = true;
+    ConsoleLockWait wait = LogWait();
+    for (int i = 0; i < kRecordsEach; ++i) {
+      ResultRecord record;
+      record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
+      record.ClassName = std::to_string(writer);
+      record.ResultCode = static_cast<std::uint8_t>(i % 42);
+      ok = ok && AppendRecordToFile(dir.Path(), record, wait) == AppendOutcome::Written;
     }
-    children.push_back(pid);
-  }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return ok;
+  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   const std::string bytes = ReadBytes(file);
   ASSERT_EQ(bytes.size(), kWriters * kRecordsEach * kRecordSize);
   std::set<std::string> seen;

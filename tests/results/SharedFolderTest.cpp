@@ -18,6 +18,7 @@
 #include "results/ResultsFile.h"
 #include "support/Commands.h"
 #include "support/FuseMounts.h"
+#include "support/Processes.h"
 #include "support/ResultRecords.h"
 #include "support/Scenario.h"
 
@@ -216,23 +217,17 @@ void ExpectAppendsAndEmptyingLoseNothing(const fs::path& folder, const fs::path&
   constexpr int kRecordsEach = 60;
   WriteBytes(real_folder / "PALIMEX.RES", "");
   std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ConsoleLockWait wait(std::cerr, "occupé");
-      bool ok = true;
-      for (int i = 0; i < kRecordsEach; ++i) {
-        const std::string bytes = palimex::testing::RecordBytes("W" + std::to_string(writer) + " R" + std::to_string(i), "1", 1);
-        ok = ok && AppendRecordsToFile(folder, bytes, wait) == AppendOutcome::Written;
-      }
-      ::_exit(ok ? 0 : 1);
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
+    ConsoleLockWait wait(std::cerr, "occupé");
+    bool ok = true;
+    for (int i = 0; i < kRecordsEach; ++i) {
+      const std::string bytes = palimex::testing::RecordBytes("W" + std::to_string(writer) + " R" + std::to_string(i), "1", 1);
+      ok = ok && AppendRecordsToFile(folder, bytes, wait) == AppendOutcome::Written;
     }
-    children.push_back(pid);
-  }
-  const pid_t eraser = ::fork();
-  ASSERT_GE(eraser, 0);
-  if (eraser == 0) {
+    return ok;
+  }, children));
+  // The teacher, emptying the file again and again meanwhile.
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(1, [&](int) {
     ConsoleLockWait wait(std::cerr, "occupé");
     bool ok = true;
     for (int round = 0; round < 30; ++round) {
@@ -244,14 +239,9 @@ void ExpectAppendsAndEmptyingLoseNothing(const fs::path& folder, const fs::path&
       ok = ok && EmptyResultsFile(folder, when, wait) == EmptyOutcome::Emptied;
       ::usleep(5'000);
     }
-    ::_exit(ok ? 0 : 1);
-  }
-  children.push_back(eraser);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return ok;
+  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   std::map<std::string, int> seen;
   for (const auto& entry : fs::directory_iterator(real_folder)) {
     const std::string bytes = ReadBytes(entry.path());
