@@ -215,10 +215,10 @@ void WriteClass(std::size_t index, const std::string& class_name, const ClassSum
   out << "<section class=\"classe\" id=\"" << ClassAnchor(index) << "\"><h2>Classe " << Escaped(class_name) << "</h2>"
       << "<p>" << Counted(group.Pupils.size(), "élève", "élèves") << ", "
       << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << ".</p>\n";
-  const std::string escaped = Escaped(class_name);
-  WriteGrades(group, escaped, out);
-  WriteWeeks(group, escaped, out);
-  WriteKeyboard(group, escaped, summary, layout, out);
+  // The charts escape their titles themselves.
+  WriteGrades(group, class_name, out);
+  WriteWeeks(group, class_name, out);
+  WriteKeyboard(group, class_name, summary, layout, out);
   WriteConfusions(group, summary, out);
   out << "<h3>Élève par élève</h3>\n";
   for (const auto& [name, pupil] : group.Pupils) WritePupil(name, pupil, summary, out);

@@ -56,6 +56,22 @@ TEST_F(ClassReportCommandTest, DrawsTheChosenKeyboardWithItsOwnKeys) {
   EXPECT_EQ(html.find("<Marie>"), std::string::npos);
 }
 
+TEST_F(ClassReportCommandTest, NamesTheClassInItsChartsTitlesAsRecorded) {
+  results::JournalEntry entry;
+  entry.Start = "2026-11-02T09:05:00+01:00";
+  entry.Grade = results::JournalGrade{12, "5E3&B", "DUPONT Marie"};
+  entry.Characters = {{"e", 10, 1, {{"r", 1}}}};
+  WriteBytes(dir_.Path() / "PALIMEX.JNL", results::JournalLine(entry));
+  ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
+  const std::string html = out_.str();
+  for (const char* title : {"<title>Répartition des notes de la classe 5E3&amp;B</title>",
+                            "<title>Vitesse médiane (mots par minute) de la classe 5E3&amp;B, semaine par semaine</title>",
+                            "<title>Clavier AZERTY de la classe 5E3&amp;B, chaque touche colorée"}) {
+    EXPECT_NE(html.find(title), std::string::npos) << title;
+  }
+  EXPECT_EQ(html.find("&amp;amp;"), std::string::npos);
+}
+
 TEST_F(ClassReportCommandTest, WritesItsFileOrSaysWhyNotAndLeavesOthersAlone) {
   ASSERT_EQ(Report(Layout::Azerty, dir_.Path() / "rapport.html"), results::kCommandDone) << err_.str();
   EXPECT_TRUE(ReadBytes(dir_.Path() / "rapport.html").starts_with("<!DOCTYPE html>"));
