@@ -82,12 +82,14 @@ void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) 
 }
 
 // A training judges no key whose code is below the space's, and Esc leaves
-// it: a phrase holding such a code can never be typed to its end.
+// it; no keyboard gives code 127 (the terminal's DEL is Backspace). A phrase
+// holding such a code can never be typed to its end.
 void CheckControlCodes(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
+  constexpr std::uint8_t kDelete = 127;
   const std::string_view kept = std::string_view(line.Text).substr(0, kPhraseCapacity);
   for (std::size_t offset = 0; offset < kept.size(); ++offset) {
     const auto code = static_cast<std::uint8_t>(kept[offset]);
-    if (code >= platform::code::kSpace) continue;
+    if (code >= platform::code::kSpace && code != kDelete) continue;
     const std::string column = ", colonne " + std::to_string(offset + 1) + " : ";
     findings.push_back({line.Number, code == platform::code::kEsc
                                          ? "« Échap » (code 27)" + column + "la touche [Esc] quitte l'entraînement, "

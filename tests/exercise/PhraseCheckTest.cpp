@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "la phrase ne pourra pas être tapée"},
                    {4, "code de commande 0, colonne 1 : aucune touche ne le tape pendant un entraînement, "
                        "la phrase ne pourra pas être tapée"}}},
+        // Neither keyboard gives code 127: the terminal's DEL is Backspace.
+        CheckCase{"the delete code in a phrase",
+                  "@T\nA\x7F" "B\n",
+                  {{2, "code de commande 127, colonne 2 : aucune touche ne le tape pendant un entraînement, "
+                       "la phrase ne pourra pas être tapée"}}},
         CheckCase{"Escape in a UTF-8 phrase, counted in characters",
                   "@T\nÉté\x1B\n",
                   {{2, "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
