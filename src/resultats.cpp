@@ -7,7 +7,6 @@
 // trainings, or the older ones, from the journal.
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -71,12 +70,7 @@ int Export(const std::vector<std::string>& args) {
     return report::ExportWorkbook(source, *output, std::cerr);
   }
   if (!output) return results::ExportResults(source, *TextFormatNamed(format), std::cout, std::cerr);
-  std::ofstream out(*output, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    std::cerr << "palimex-resultats : impossible de créer « " << output->string() << " ».\n";
-    return results::kCommandFailed;
-  }
-  return results::ExportResults(source, *TextFormatNamed(format), out, std::cerr);
+  return results::ExportResultsToFile(source, *TextFormatNamed(format), *output, std::cerr);
 }
 
 int Merge(const std::vector<std::string>& args) {

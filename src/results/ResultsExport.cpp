@@ -1,6 +1,7 @@
 #include "results/ResultsExport.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -203,6 +204,27 @@ int ExportResults(const std::filesystem::path& file, ExportFormat format, std::o
   if (!results) return kCommandFailed;
   WriteResults(results->Entries, format, out);
   if (!out.flush()) {
+    err << kCommand << "impossible d'écrire l'export.\n";
+    return kCommandFailed;
+  }
+  return results->Damaged ? kCommandDamaged : kCommandDone;
+}
+
+int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, const std::filesystem::path& output,
+                        std::ostream& err) {
+  const std::optional<SortedResults> results = ReadSortedResults(file, err);
+  if (!results) return kCommandFailed;
+  std::ofstream out;
+  if (!platform::IsReadOnly(output)) out.open(output, std::ios::binary | std::ios::trunc);
+  if (!out.is_open()) {
+    err << kCommand << "impossible de créer " << QuotedPath(output) << ".\n";
+    return kCommandFailed;
+  }
+  WriteResults(results->Entries, format, out);
+  out.close();
+  if (out.fail()) {
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
     err << kCommand << "impossible d'écrire l'export.\n";
     return kCommandFailed;
   }

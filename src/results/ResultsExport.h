@@ -87,6 +87,13 @@ std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file
 int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
                   std::ostream& err);
 
+// The same into the file `output`, made anew only once the results are
+// read: a results file that cannot be read leaves `output` as it was, an
+// export cut short (a full disk) is removed, and a read-only `output` stays
+// as it is, whoever asks.
+int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, const std::filesystem::path& output,
+                        std::ostream& err);
+
 // Appends the records of `sources`, in their order, to the results file of
 // `dir` in one locked append, all of them or none; nothing is added when
 // one of them cannot be read, is no results file, or is that very file.

@@ -301,6 +301,42 @@ TEST(MergeResults, AReadOnlyFolderIsToldAndLeftAsItWas) {
   EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
 }
 
+CommandRun ExportToFile(const fs::path& file, const fs::path& output) {
+  return CallCommand(
+      [&](std::ostream&, std::ostream& err) { return ExportResultsToFile(file, ExportFormat::Csv, output, err); });
+}
+
+// An export into a file touches it only once the results are read, and
+// leaves nothing that looks whole when it cannot finish.
+TEST(ExportResultsToFile, WritesItsFileOnlyWhenItCanExportItWhole) {
+  const TempDir dir;
+  WriteBytes(dir.Path() / "PALIMEX.RES", Room());
+  const fs::path output = dir.Path() / "notes.csv";
+  WriteBytes(output, "l'export d'hier");
+  CommandRun run = ExportToFile(dir.Path() / "ABSENT.RES", output);
+  EXPECT_EQ(run.Status, kCommandFailed);
+  EXPECT_NE(run.Err.find("introuvable"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadBytes(output), "l'export d'hier");
+
+  WriteReadOnlyFile(dir.Path() / "garde.csv", "à garder");
+  run = ExportToFile(dir.Path() / "PALIMEX.RES", dir.Path() / "garde.csv");
+  EXPECT_EQ(run.Status, kCommandFailed);
+  EXPECT_NE(run.Err.find("impossible de créer"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadBytes(dir.Path() / "garde.csv"), "à garder");
+
+  {
+    const palimex::testing::FullDisk nearly_full(kHeader.size() + 10);
+    run = ExportToFile(dir.Path() / "PALIMEX.RES", output);
+  }
+  EXPECT_EQ(run.Status, kCommandFailed);
+  EXPECT_NE(run.Err.find("impossible d'écrire l'export"), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(output));
+
+  run = ExportToFile(dir.Path() / "PALIMEX.RES", output);
+  EXPECT_EQ(run.Status, kCommandDone) << run.Err;
+  EXPECT_EQ(ReadBytes(output), Export(dir.Path() / "PALIMEX.RES").Out);
+}
+
 // The disk fills up in the middle of the merge: nothing of it stays, so
 // that the same merge, once there is room, adds every record exactly once.
 TEST(MergeResults, ADiskThatFillsUpMidwayKeepsNothingOfTheMerge) {
