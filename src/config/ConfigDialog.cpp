@@ -37,76 +37,76 @@ constexpr int kSliderLeft = 41;
 constexpr int kSliderRow = 9;
 constexpr int kSliderRight = 70;
 
-void ShowChosenSpeed(ui::Toolkit& p, const ui::Slider& slider) {
-  ui::HidePointer(p);
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
-  ui::WriteAt(p, 41, 12, platform::String("Vitesse choisie: ") + ui::SpeedWithUnit(slider.ValueHundredths()));
-  ui::ShowPointer(p);
+void ShowChosenSpeed(ui::Toolkit& tk, const ui::Slider& slider) {
+  ui::HidePointer(tk);
+  ui::SetColours(tk, colour::kBlack, colour::kLightGrey);
+  ui::WriteAt(tk, 41, 12, platform::String("Vitesse choisie: ") + ui::SpeedWithUnit(slider.ValueHundredths()));
+  ui::ShowPointer(tk);
 }
 
 // "*" alone takes the password away; an empty entry keeps it.
-void ChangePassword(program::Program& p) {
+void ChangePassword(program::Program& program) {
   ui::Window window;
-  window.Open(p, ui::Rect{16, 9, 63, 15}, "Saisie du mot de passe");
-  ui::HidePointer(p);
-  ui::ShowStatus(p, " Tapez [Entrée] pour ne pas modifier le mot de passe actuel."_cp);
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
-  const platform::String& current = p.CurrentConfig.Password;
-  ui::WriteAt(p, 18, 11,
+  window.Open(program, ui::Rect{16, 9, 63, 15}, "Saisie du mot de passe");
+  ui::HidePointer(program);
+  ui::ShowStatus(program, " Tapez [Entrée] pour ne pas modifier le mot de passe actuel."_cp);
+  ui::SetColours(program, colour::kBlack, colour::kLightGrey);
+  const platform::String& current = program.CurrentConfig.Password;
+  ui::WriteAt(program, 18, 11,
               platform::String("Mot de passe courant: ") +
                   (current.Empty() ? platform::String("<pas de mot de passe>")
                                    : ui::Replicate(static_cast<std::uint8_t>(current.Length()), '*')));
-  ui::WriteAt(p, 18, 13, "Nouveau mot de passe: ");
-  ui::ShowCursor(p);
-  const platform::String typed = ui::UpperCase(ui::Trim(ui::ReadLine(p, true)));
-  ui::HideCursor(p);
+  ui::WriteAt(program, 18, 13, "Nouveau mot de passe: ");
+  ui::ShowCursor(program);
+  const platform::String typed = ui::UpperCase(ui::Trim(ui::ReadLine(program, true)));
+  ui::HideCursor(program);
   if (typed.View() == "*") {
-    p.CurrentConfig.Password = "";
+    program.CurrentConfig.Password = "";
   } else if (!typed.Empty()) {
-    p.CurrentConfig.Password = typed;
+    program.CurrentConfig.Password = typed;
   }
-  ui::ShowPointer(p);
+  ui::ShowPointer(program);
   window.Close();
 }
 
-void DrawSpeedLabels(program::Program& p) {
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
-  ui::WriteAt(p, 39, 5, "Vitesse par défaut dans le module"_cp);
-  ui::WriteAt(p, 39, 6, "« Entraînement à la vitesse » :"_cp);
-  ui::DrawScaleEnds(p, p.Captions.SlowerCaption, p.Captions.FasterCaption, kSliderLeft, kSliderRight, 8);
+void DrawSpeedLabels(program::Program& program) {
+  ui::SetColours(program, colour::kBlack, colour::kLightGrey);
+  ui::WriteAt(program, 39, 5, "Vitesse par défaut dans le module"_cp);
+  ui::WriteAt(program, 39, 6, "« Entraînement à la vitesse » :"_cp);
+  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption, kSliderLeft, kSliderRight, 8);
 }
 
 }  // namespace
 
-void DrawConfigScreen(program::Program& p) {
-  p.Machine.TextBackground(colour::kBlue);
-  p.Machine.ClrScr();
-  ui::DrawTitleBar(p, platform::String(" ") + p.Captions.ProductTitle + " - Configuration", p.Captions.HolderLine);
-  p.Machine.TextBackground(colour::kCyan);
-  p.Machine.GotoXY(1, ui::kStatusRow);
-  p.Machine.ClrEol();
-  ui::ShowStatus(p, " Modifiez les options voulues et cliquez sur un bouton. ");
-  ui::TickClock(p);
+void DrawConfigScreen(program::Program& program) {
+  program.Machine.TextBackground(colour::kBlue);
+  program.Machine.ClrScr();
+  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Configuration", program.Captions.HolderLine);
+  program.Machine.TextBackground(colour::kCyan);
+  program.Machine.GotoXY(1, ui::kStatusRow);
+  program.Machine.ClrEol();
+  ui::ShowStatus(program, " Modifiez les options voulues et cliquez sur un bouton. ");
+  ui::TickClock(program);
 }
 
-void RunConfigDialog(program::Program& p) {
-  ui::HidePointer(p);
-  DrawConfigScreen(p);
-  ui::DrawFrame(p, ui::Rect{3, 3, 76, 22}, "Options de configuration");
-  DrawSpeedLabels(p);
-  ui::ShowPointer(p);
+void RunConfigDialog(program::Program& program) {
+  ui::HidePointer(program);
+  DrawConfigScreen(program);
+  ui::DrawFrame(program, ui::Rect{3, 3, 76, 22}, "Options de configuration");
+  DrawSpeedLabels(program);
+  ui::ShowPointer(program);
 
   ui::LineButton save, cancel, password;
-  save.Init(p, 13, 20, " &Enregistrer ");
-  cancel.Init(p, 55, 20, " &Annuler ");
-  password.Init(p, 42, 16, " Modifier le &mot de passe");
+  save.Init(program, 13, 20, " &Enregistrer ");
+  cancel.Init(program, 55, 20, " &Annuler ");
+  password.Init(program, 42, 16, " Modifier le &mot de passe");
   ui::Slider speed;
-  speed.Init(p, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
+  speed.Init(program, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed, program.CurrentConfig.Speed);
   ui::PhraseFileList files;
-  files.Init(p, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases", p.CurrentConfig.PhraseFile,
-             p.PlatformInfo.LongNamesAvailable);
+  files.Init(program, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases", program.CurrentConfig.PhraseFile,
+             program.PlatformInfo.LongNamesAvailable);
   ui::ButtonGroup group;
-  group.Init(p);
+  group.Init(program);
   group.Add(save, 1);
   group.Add(cancel, 2);
   group.Add(password, 3);
@@ -116,11 +116,11 @@ void RunConfigDialog(program::Program& p) {
   // The chosen speed is written before the first poll.
   std::uint16_t state = kSpeedChosen;
   while (state != kSave && state != kCancel) {
-    ui::TickClock(p);
-    p.CurrentConfig.Speed = speed.Value();
-    if (state == kSpeedChosen) ShowChosenSpeed(p, speed);
-    if (state == kChangePassword) ChangePassword(p);
-    if (state == kPhraseFileChosen) p.CurrentConfig.PhraseFile = files.SelectedFile();
+    ui::TickClock(program);
+    program.CurrentConfig.Speed = speed.Value();
+    if (state == kSpeedChosen) ShowChosenSpeed(program, speed);
+    if (state == kChangePassword) ChangePassword(program);
+    if (state == kPhraseFileChosen) program.CurrentConfig.PhraseFile = files.SelectedFile();
     state = group.Poll();
   }
   group.Free();
@@ -129,8 +129,8 @@ void RunConfigDialog(program::Program& p) {
   // one is not listed (deleted since): the trainings then open a file that
   // is there.
   if (state == kSave) {
-    p.CurrentConfig.PhraseFile = files.SelectedFile();
-    SaveConfig(p);
+    program.CurrentConfig.PhraseFile = files.SelectedFile();
+    SaveConfig(program);
   }
 }
 

@@ -20,8 +20,8 @@ inline constexpr int kPhraseListRight = 35;
 inline constexpr std::size_t kPhraseListWidth = kPhraseListRight - kPhraseListLeft + 1;
 
 // The module's background: its title bar and its status line.
-void DrawConfigScreen(program::Program& p);
+void DrawConfigScreen(program::Program& program);
 // The dialog, for a teacher whom the password check has let in.
-void RunConfigDialog(program::Program& p);
+void RunConfigDialog(program::Program& program);
 
 }  // namespace config

@@ -31,16 +31,16 @@ constexpr auto kSaveFailedMessage =
     "écriture. Dans ce cas, déprotégez-le et cliquez sur <Réessayer>. Sinon, cliquez sur "
     "<Annuler>."_cp;
 
-bool WriteRecord(ui::Toolkit& p, const ConfigRecord& record) {
+bool WriteRecord(ui::Toolkit& tk, const ConfigRecord& record) {
   const ConfigBytes bytes = EncodeConfigRecord(record);
-  return platform::ReplaceFile(p.WorkingDirectory, kFileName,
+  return platform::ReplaceFile(tk.WorkingDirectory, kFileName,
                                std::string_view(bytes.data(), bytes.size()));
 }
 
-std::optional<ConfigRecord> ReadRecord(ui::Toolkit& p) {
+std::optional<ConfigRecord> ReadRecord(ui::Toolkit& tk) {
   platform::RecordFile file(kConfigRecordSize);
   ConfigBytes bytes{};
-  if (!file.Open(p.WorkingDirectory, kFileName) || !file.Read(bytes)) return std::nullopt;
+  if (!file.Open(tk.WorkingDirectory, kFileName) || !file.Read(bytes)) return std::nullopt;
   file.Close();
   return DecodeConfigRecord(bytes);
 }
@@ -90,23 +90,23 @@ Settings SettingsOf(const ConfigRecord& record) {
   return settings;
 }
 
-void LoadConfig(program::Program& p) {
-  std::optional<ConfigRecord> record = ReadRecord(p);
+void LoadConfig(program::Program& program) {
+  std::optional<ConfigRecord> record = ReadRecord(program);
   if (!record) {
     // A missing, unreadable, short or read-only file: the defaults.
     record = RecordOf(Settings{});
-    ui::MessageBox(p, "Erreur", kDefaultsMessage, ui::kMessageOk);
-    if (!WriteRecord(p, *record)) {
-      ui::MessageBox(p, "Erreur", kDefaultsNotSavedMessage, ui::kMessageOk);
+    ui::MessageBox(program, "Erreur", kDefaultsMessage, ui::kMessageOk);
+    if (!WriteRecord(program, *record)) {
+      ui::MessageBox(program, "Erreur", kDefaultsNotSavedMessage, ui::kMessageOk);
     }
   }
-  p.CurrentConfig = SettingsOf(*record);
+  program.CurrentConfig = SettingsOf(*record);
 }
 
-void SaveConfig(program::Program& p) {
-  const ConfigRecord record = RecordOf(p.CurrentConfig);
-  while (!WriteRecord(p, record) &&
-         ui::MessageBox(p, "Erreur", kSaveFailedMessage, ui::kMessageRetry) == 1) {
+void SaveConfig(program::Program& program) {
+  const ConfigRecord record = RecordOf(program.CurrentConfig);
+  while (!WriteRecord(program, record) &&
+         ui::MessageBox(program, "Erreur", kSaveFailedMessage, ui::kMessageRetry) == 1) {
   }
 }
 

@@ -41,8 +41,8 @@ Settings SettingsOf(const ConfigRecord& record);
 
 // Fills CurrentConfig from the file, or puts the defaults in force, says so
 // and writes them to a new file.
-void LoadConfig(program::Program& p);
+void LoadConfig(program::Program& program);
 // Writes CurrentConfig to the file, offering to retry while it fails.
-void SaveConfig(program::Program& p);
+void SaveConfig(program::Program& program);
 
 }  // namespace config

@@ -27,27 +27,27 @@ bool ChordHeld(platform::Machine& machine) {
   return (flags & platform::kCtrlHeld) != 0 && (flags & platform::kAltHeld) != 0;
 }
 
-platform::String AskPassword(ui::Toolkit& p) {
-  ui::HidePointer(p);
-  ui::ShowStatus(p, " Saisissez votre mot de passe puis pressez [Entrée]."_cp);
-  ui::DrawFrame(p, ui::Rect{19, 10, 60, 14}, "Protection d'accès"_cp);
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
-  ui::WriteAt(p, 21, 12, "Mot de passe: ");
-  ui::ShowCursor(p);
-  const platform::String typed = ui::ReadLine(p, true);
-  ui::HideCursor(p);
+platform::String AskPassword(ui::Toolkit& tk) {
+  ui::HidePointer(tk);
+  ui::ShowStatus(tk, " Saisissez votre mot de passe puis pressez [Entrée]."_cp);
+  ui::DrawFrame(tk, ui::Rect{19, 10, 60, 14}, "Protection d'accès"_cp);
+  ui::SetColours(tk, colour::kBlack, colour::kLightGrey);
+  ui::WriteAt(tk, 21, 12, "Mot de passe: ");
+  ui::ShowCursor(tk);
+  const platform::String typed = ui::ReadLine(tk, true);
+  ui::HideCursor(tk);
   return ui::UpperCase(ui::Trim(typed));
 }
 
 // No time limit, no other key: the chord is looked at once per arpeggio, so
 // it has to be held until the arpeggio ends.
-void RaiseAlarm(ui::Toolkit& p) {
-  platform::Machine& machine = p.Machine;
-  ui::SetColours(p, colour::kBlack, colour::kLightGrey);
+void RaiseAlarm(ui::Toolkit& tk) {
+  platform::Machine& machine = tk.Machine;
+  ui::SetColours(tk, colour::kBlack, colour::kLightGrey);
   machine.ClrScr();
-  ui::SetColours(p, colour::kBlinkingWhite, colour::kLightGrey);
-  ui::WriteAt(p, 22, 12, "La curiosité est un vilain défaut..."_cp);
-  ui::WriteAt(p, 22, 13, "      Appelle ton professeur!       ");
+  ui::SetColours(tk, colour::kBlinkingWhite, colour::kLightGrey);
+  ui::WriteAt(tk, 22, 12, "La curiosité est un vilain défaut..."_cp);
+  ui::WriteAt(tk, 22, 13, "      Appelle ton professeur!       ");
   do {
     for (const Tone& tone : kArpeggio) {
       machine.Sound(tone.FreqHz);
@@ -60,11 +60,11 @@ void RaiseAlarm(ui::Toolkit& p) {
 
 }  // namespace
 
-bool CheckAccess(program::Program& p) {
-  if (p.CurrentConfig.Password.Empty()) return false;
-  const bool refused = AskPassword(p) != p.CurrentConfig.Password;
-  if (refused) RaiseAlarm(p);
-  ui::ShowPointer(p);
+bool CheckAccess(program::Program& program) {
+  if (program.CurrentConfig.Password.Empty()) return false;
+  const bool refused = AskPassword(program) != program.CurrentConfig.Password;
+  if (refused) RaiseAlarm(program);
+  ui::ShowPointer(program);
   return refused;
 }
 

@@ -11,6 +11,6 @@ namespace config {
 
 // Refused: false when the module may open (no password set, or the right one
 // typed), true after a wrong password and its alarm.
-bool CheckAccess(program::Program& p);
+bool CheckAccess(program::Program& program);
 
 }  // namespace config
