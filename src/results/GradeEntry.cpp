@@ -21,10 +21,10 @@ namespace {
 
 // A field that cannot be left empty: Enter on an empty line asks again,
 // `typed` standing in it at first only.
-platform::String ReadField(ui::Toolkit& p, int column, int row, std::string_view typed) {
+platform::String ReadField(ui::Toolkit& tk, int column, int row, std::string_view typed) {
   for (;;) {
-    p.Machine.GotoXY(column, row);
-    const platform::String text = ui::ReadLine(p, false, typed);
+    tk.Machine.GotoXY(column, row);
+    const platform::String text = ui::ReadLine(tk, false, typed);
     if (!text.Empty()) return text;
     typed = {};
   }
@@ -68,29 +68,29 @@ NameParts SplitFullName(std::string_view full_name) {
   return parts;
 }
 
-std::optional<ResultRecord> RecordGrade(program::Program& p, ExerciseKind kind, std::uint8_t grade) {
-  ui::SetColours(p, kLightGrey, kBlue);
-  ui::HidePointer(p);
-  p.Machine.GotoXY(1, 2);
-  while (p.Machine.WhereY() < ui::kStatusRow) p.Machine.Write(p.Captions.ResultsWallpaper);
-  ui::ShowStatus(p, " Saisissez scrupuleusement les informations demandées."_cp);
-  ui::TickClock(p);
-  ui::DrawFrame(p, ui::Rect{20, 7, 59, 17}, "Quitter");
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, 20, 11, "├──────────────────────────────────────┤"_cp);
-  ui::WriteAt(p, 20, 13, "│ Nom:                                 │"_cp);
-  ui::WriteAt(p, 20, 14, "│ Prénom:                              │"_cp);
-  ui::WriteAt(p, 20, 15, "│ Classe:                              │"_cp);
-  ui::WriteAt(p, 29, 9, "Votre note est: " + std::to_string(grade) + "/20");
-  ui::ShowCursor(p);
+std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind, std::uint8_t grade) {
+  ui::SetColours(program, kLightGrey, kBlue);
+  ui::HidePointer(program);
+  program.Machine.GotoXY(1, 2);
+  while (program.Machine.WhereY() < ui::kStatusRow) program.Machine.Write(program.Captions.ResultsWallpaper);
+  ui::ShowStatus(program, " Saisissez scrupuleusement les informations demandées."_cp);
+  ui::TickClock(program);
+  ui::DrawFrame(program, ui::Rect{20, 7, 59, 17}, "Quitter");
+  ui::SetColours(program, kBlack, kLightGrey);
+  ui::WriteAt(program, 20, 11, "├──────────────────────────────────────┤"_cp);
+  ui::WriteAt(program, 20, 13, "│ Nom:                                 │"_cp);
+  ui::WriteAt(program, 20, 14, "│ Prénom:                              │"_cp);
+  ui::WriteAt(program, 20, 15, "│ Classe:                              │"_cp);
+  ui::WriteAt(program, 29, 9, "Votre note est: " + std::to_string(grade) + "/20");
+  ui::ShowCursor(program);
 
   const platform::IdentityHints hints = platform::IdentityHintsFromEnvironment();
   const NameParts account = SplitFullName(platform::Utf8ToCp437(hints.FullName));
-  const platform::String name = ReadField(p, 27, 13, account.Name);
-  const platform::String first_name = ReadField(p, 30, 14, account.FirstName);
-  const platform::String class_name = ReadField(p, 30, 15, platform::Utf8ToCp437(hints.ClassName));
-  ui::ShowPointer(p);
-  return AppendResult(p, name, first_name, class_name, grade, kind);
+  const platform::String name = ReadField(program, 27, 13, account.Name);
+  const platform::String first_name = ReadField(program, 30, 14, account.FirstName);
+  const platform::String class_name = ReadField(program, 30, 15, platform::Utf8ToCp437(hints.ClassName));
+  ui::ShowPointer(program);
+  return AppendResult(program, name, first_name, class_name, grade, kind);
 }
 
 }  // namespace results

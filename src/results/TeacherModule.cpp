@@ -51,17 +51,17 @@ enum ViewerCommand : std::uint16_t {
   kPageDownButton = 261,
 };
 
-void DrawModuleScreen(program::Program& p) {
-  ui::HidePointer(p);
-  p.Machine.TextBackground(kBlue);
+void DrawModuleScreen(program::Program& program) {
+  ui::HidePointer(program);
+  program.Machine.TextBackground(kBlue);
   for (int row = 2; row < ui::kStatusRow; ++row) {
-    p.Machine.GotoXY(1, row);
-    p.Machine.ClrEol();
+    program.Machine.GotoXY(1, row);
+    program.Machine.ClrEol();
   }
-  ui::DrawTitleBar(p, platform::String(" ") + p.Captions.ProductTitle + " - Programme Prof",
-                   p.Captions.HolderLine);
-  ui::ShowStatus(p, kPrompt);
-  ui::ShowPointer(p);
+  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Programme Prof",
+                   program.Captions.HolderLine);
+  ui::ShowStatus(program, kPrompt);
+  ui::ShowPointer(program);
 }
 
 void DrawTable(ui::Toolkit& tk) {
@@ -151,10 +151,10 @@ void ShowResults(ui::Toolkit& tk) {
   group.Free();
 }
 
-void RunTeacherModule(program::Program& p) {
-  if (config::CheckAccess(p)) return;
-  DrawModuleScreen(p);
-  ShowResults(p);
+void RunTeacherModule(program::Program& program) {
+  if (config::CheckAccess(program)) return;
+  DrawModuleScreen(program);
+  ShowResults(program);
 }
 
 }  // namespace results

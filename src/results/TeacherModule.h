@@ -15,7 +15,7 @@ namespace results {
 // Asks for the password, draws the module's screen and runs the viewer;
 // returns when the teacher leaves (or is refused), the main screen to be
 // drawn again.
-void RunTeacherModule(program::Program& p);
+void RunTeacherModule(program::Program& program);
 
 // The viewer: loads the list (the module ends there when there is nothing
 // to show) and runs the table until "Quitter".
