@@ -116,21 +116,8 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
     WriteReport(*summary, options, out);
     return results::kCommandDone;
   }
-  // Written as it is made: a school's report runs to tens of megabytes. A
-  // report cut short by a full disk is removed, never left as if whole; a
-  // read-only file stays as it is, whoever asks.
-  const platform::HostFileKind kind = platform::KindOf(*output);
-  std::ofstream html;
-  if (kind == platform::HostFileKind::Missing ||
-      (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(*output))) {
-    html.open(*output, std::ios::binary | std::ios::trunc);
-  }
-  const bool opened = html.is_open();
-  if (opened) WriteReport(*summary, options, html);
-  html.close();
-  if (!opened || html.fail()) {
-    std::error_code ignored;
-    if (opened) fs::remove(*output, ignored);
+  const auto write = [&](std::ostream& html) { WriteReport(*summary, options, html); };
+  if (results::WriteOutputFile(*output, write) != results::OutputOutcome::Written) {
     err << kCommand << "impossible d'écrire " << results::QuotedPath(*output) << " (fichier ou dossier protégé en écriture, "
         << "ou disque plein ?).\n";
     return results::kCommandFailed;

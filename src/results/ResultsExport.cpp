@@ -168,6 +168,22 @@ std::string_view ExportedKindName(ExerciseKind kind) { return kind == SpeedKind 
 
 std::string QuotedPath(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
 
+OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write) {
+  const platform::HostFileKind kind = platform::KindOf(output);
+  std::ofstream out;
+  if (kind == platform::HostFileKind::Missing ||
+      (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(output))) {
+    out.open(output, std::ios::binary | std::ios::trunc);
+  }
+  if (!out.is_open()) return OutputOutcome::NotOpened;
+  write(out);
+  out.close();
+  if (!out.fail()) return OutputOutcome::Written;
+  std::error_code ignored;
+  std::filesystem::remove(output, ignored);
+  return OutputOutcome::CutShort;
+}
+
 std::filesystem::path ResultsFilePath(const std::filesystem::path& dir) {
   return platform::FindFile(dir, kResultsFileName).value_or(dir / kResultsFileName);
 }
@@ -214,21 +230,12 @@ int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, 
                         std::ostream& err) {
   const std::optional<SortedResults> results = ReadSortedResults(file, err);
   if (!results) return kCommandFailed;
-  std::ofstream out;
-  if (!platform::IsReadOnly(output)) out.open(output, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) {
-    err << kCommand << "impossible de créer " << QuotedPath(output) << ".\n";
-    return kCommandFailed;
+  switch (WriteOutputFile(output, [&](std::ostream& out) { WriteResults(results->Entries, format, out); })) {
+    case OutputOutcome::Written: return results->Damaged ? kCommandDamaged : kCommandDone;
+    case OutputOutcome::NotOpened: err << kCommand << "impossible de créer " << QuotedPath(output) << ".\n"; break;
+    case OutputOutcome::CutShort: err << kCommand << "impossible d'écrire l'export.\n"; break;
   }
-  WriteResults(results->Entries, format, out);
-  out.close();
-  if (out.fail()) {
-    std::error_code ignored;
-    std::filesystem::remove(output, ignored);
-    err << kCommand << "impossible d'écrire l'export.\n";
-    return kCommandFailed;
-  }
-  return results->Damaged ? kCommandDamaged : kCommandDone;
+  return kCommandFailed;
 }
 
 int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,

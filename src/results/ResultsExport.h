@@ -68,6 +68,14 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
 // A path as the companions' messages name it: « dossier/FICHIER ».
 std::string QuotedPath(const std::filesystem::path& path);
 
+// A file that a companion writes for the teacher, made anew through `write`
+// as it goes (a school's report runs to tens of megabytes). Only a missing
+// file or a regular one that is not read-only is written, whoever asks; one
+// that could not be written whole (a full disk) is removed, never left as if
+// whole.
+enum class OutputOutcome { Written, NotOpened, CutShort };
+OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write);
+
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1;     // nothing exported or added
 inline constexpr int kCommandUsage = 2;
@@ -87,10 +95,9 @@ std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file
 int ExportResults(const std::filesystem::path& file, ExportFormat format, std::ostream& out,
                   std::ostream& err);
 
-// The same into the file `output`, made anew only once the results are
-// read: a results file that cannot be read leaves `output` as it was, an
-// export cut short (a full disk) is removed, and a read-only `output` stays
-// as it is, whoever asks.
+// The same into the file `output` (WriteOutputFile), made anew only once
+// the results are read: a results file that cannot be read leaves `output`
+// as it was.
 int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, const std::filesystem::path& output,
                         std::ostream& err);
 
