@@ -41,33 +41,33 @@ platform::String IconPage() {
 }
 
 // Lets 8 seconds pass on the clock, which keeps running on the status line.
-void WaitOnePage(ui::Toolkit& p) {
-  ui::TickClock(p);
-  const std::int32_t start = ui::SecondsSinceMidnight(p);
+void WaitOnePage(ui::Toolkit& tk) {
+  ui::TickClock(tk);
+  const std::int32_t start = ui::SecondsSinceMidnight(tk);
   for (;;) {
-    ui::TickClock(p);
-    std::int32_t elapsed = ui::SecondsSinceMidnight(p) - start;
+    ui::TickClock(tk);
+    std::int32_t elapsed = ui::SecondsSinceMidnight(tk) - start;
     if (elapsed < 0) elapsed += 86400;
     if (elapsed >= kSecondsPerPage) return;
   }
 }
 
-void DrawPage(ui::Toolkit& p, std::string_view page) {
-  p.Machine.TextBackground(ui::colour::kLightGrey);
-  ui::HidePointer(p);
+void DrawPage(ui::Toolkit& tk, std::string_view page) {
+  tk.Machine.TextBackground(ui::colour::kLightGrey);
+  ui::HidePointer(tk);
   int line = 0;
   while (!page.empty() || line == 0) {
     const auto end = page.find('#');
     const std::string_view text = page.substr(0, end);
     const int row = kFirstRow + line;
-    ui::WriteAt(p, kTextColumn, row, ui::Replicate(kTextWidth, ' '));
-    p.Machine.TextColor(line < 2 ? ui::colour::kRed : ui::colour::kBlack);
-    ui::WriteAt(p, 40 - static_cast<int>(text.size()) / 2, row, text);
+    ui::WriteAt(tk, kTextColumn, row, ui::Replicate(kTextWidth, ' '));
+    tk.Machine.TextColor(line < 2 ? ui::colour::kRed : ui::colour::kBlack);
+    ui::WriteAt(tk, 40 - static_cast<int>(text.size()) / 2, row, text);
     ++line;
     if (end == std::string_view::npos) break;
     page.remove_prefix(end + 1);
   }
-  ui::ShowPointer(p);
+  ui::ShowPointer(tk);
 }
 
 }  // namespace
@@ -90,12 +90,12 @@ std::array<platform::CountedString<141>, 7> AboutPages() {
   };
 }
 
-void ShowAboutBox(ui::Toolkit& p) {
+void ShowAboutBox(ui::Toolkit& tk) {
   ui::Window window;
-  window.Open(p, ui::Rect{10, 7, 69, 18}, "A propos de...");
+  window.Open(tk, ui::Rect{10, 7, 69, 18}, "A propos de...");
   for (const auto& page : AboutPages()) {
-    DrawPage(p, page);
-    WaitOnePage(p);
+    DrawPage(tk, page);
+    WaitOnePage(tk);
   }
   window.Close();
 }

@@ -19,6 +19,6 @@ bool IsAboutGesture(const ui::MouseState& mouse);
 std::array<platform::CountedString<141>, 7> AboutPages();
 
 // Runs the whole show, 8 seconds a page, and gives the screen back.
-void ShowAboutBox(ui::Toolkit& p);
+void ShowAboutBox(ui::Toolkit& tk);
 
 }  // namespace shell

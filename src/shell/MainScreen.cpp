@@ -51,39 +51,39 @@ void ClearRow(platform::Machine& machine, int row) {
 
 }  // namespace
 
-void DrawMainScreen(Program& p, MainMenu& menu) {
-  platform::Machine& machine = p.Machine;
-  SetPalette(p, kMainScreenPalette);
+void DrawMainScreen(Program& program, MainMenu& menu) {
+  platform::Machine& machine = program.Machine;
+  SetPalette(program, kMainScreenPalette);
 
   machine.TextBackground(colour::kBlue);
   machine.ClrScr();
 
-  ui::SetColours(p, colour::kYellow, colour::kLightGrey);
+  ui::SetColours(program, colour::kYellow, colour::kLightGrey);
   ClearRow(machine, 1);
-  ui::WriteAt(p, 23, 1, "-=≡  M E N U   G É N É R A L  ≡=-"_cp);
+  ui::WriteAt(program, 23, 1, "-=≡  M E N U   G É N É R A L  ≡=-"_cp);
 
   machine.TextBackground(colour::kCyan);
   ClearRow(machine, ui::kStatusRow);
 
-  ui::SetColours(p, colour::kLightGrey, colour::kBlue);
-  DrawWallpaperBand(machine, p.Captions.ExercisesWallpaper, 3, 9);
-  DrawWallpaperBand(machine, p.Captions.ProductWallpaper, 18, 24);
+  ui::SetColours(program, colour::kLightGrey, colour::kBlue);
+  DrawWallpaperBand(machine, program.Captions.ExercisesWallpaper, 3, 9);
+  DrawWallpaperBand(machine, program.Captions.ProductWallpaper, 18, 24);
   ClearRow(machine, 24);
   ClearRow(machine, 9);
 
-  machine.TextColor(p.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow : colour::kMagenta);
-  for (int i = 0; i < 6; ++i) ui::WriteAt(p, kLogoColumn, kLogoTopRow + i, kLogo[i]);
+  machine.TextColor(program.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow : colour::kMagenta);
+  for (int i = 0; i < 6; ++i) ui::WriteAt(program, kLogoColumn, kLogoTopRow + i, kLogo[i]);
 
   machine.TextColor(colour::kLightGreen);
-  ui::WriteAt(p, 10, 16, platform::String("Version ") + program::kVersion);
-  const auto holder_length = static_cast<int>(p.Captions.HolderLine.Length());
-  ui::WriteAt(p, 71 - holder_length, 16, p.Captions.HolderLine);
+  ui::WriteAt(program, 10, 16, platform::String("Version ") + program::kVersion);
+  const auto holder_length = static_cast<int>(program.Captions.HolderLine.Length());
+  ui::WriteAt(program, 71 - holder_length, 16, program.Captions.HolderLine);
 
   for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
     const MenuEntry& entry = kMenu[i];
-    menu.Buttons[i].Init(p, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
+    menu.Buttons[i].Init(program, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
   }
-  menu.Group.Init(p);
+  menu.Group.Init(program);
   for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
     menu.Group.Add(menu.Buttons[i], static_cast<std::uint8_t>(i + 1));
   }

@@ -20,6 +20,6 @@ struct MainMenu {
 };
 
 // Draws the whole screen, builds the five buttons and fills the menu's group.
-void DrawMainScreen(Program& p, MainMenu& menu);
+void DrawMainScreen(Program& program, MainMenu& menu);
 
 }  // namespace shell

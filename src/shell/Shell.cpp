@@ -33,116 +33,116 @@ constexpr auto kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en su
 constexpr int kPointerStartX = 319;
 constexpr int kPointerStartY = 99;
 
-[[noreturn]] void PrintUsage(Program& p) {
+[[noreturn]] void PrintUsage(Program& program) {
   const platform::String lines[] = {
-      platform::String("Palimex ") + program::kVersion + " - " + PlainHolderLine(p.HolderName),
+      platform::String("Palimex ") + program::kVersion + " - " + PlainHolderLine(program.HolderName),
       "",
       "Syntaxe: PALIMEX  [ /CGA | /EGA ]",
       "",
       "         /CGA: force l'affichage en mode CGA (sur carte EGA ou VGA)",
       "         /EGA: force l'affichage en mode EGA (sur carte VGA)",
   };
-  for (const platform::String& line : lines) p.Machine.ConsoleWrite(line + "\r\n");
+  for (const platform::String& line : lines) program.Machine.ConsoleWrite(line + "\r\n");
   throw platform::ProgramExit{0, {}};
 }
 
-[[noreturn]] void ExitProgram(Program& p) {
-  SetPalette(p, kRestingPalette);
-  ui::SetColours(p, ui::colour::kLightGrey, ui::colour::kBlack);
-  ui::ShowCursor(p);
-  ui::HidePointer(p);
-  p.Machine.ClrScr();
-  if (p.AdapterClass == AdapterClass::VGA) {
-    SetCharWidth(p, 9);
-    RestoreRomCharacterSet(p);
+[[noreturn]] void ExitProgram(Program& program) {
+  SetPalette(program, kRestingPalette);
+  ui::SetColours(program, ui::colour::kLightGrey, ui::colour::kBlack);
+  ui::ShowCursor(program);
+  ui::HidePointer(program);
+  program.Machine.ClrScr();
+  if (program.AdapterClass == AdapterClass::VGA) {
+    SetCharWidth(program, 9);
+    RestoreRomCharacterSet(program);
   }
   throw platform::ProgramExit{0, {}};
 }
 
-void RedrawMainScreen(Program& p, MainMenu& menu) {
-  ui::HidePointer(p);
-  DrawMainScreen(p, menu);
-  ui::ShowPointer(p);
-  ui::ShowStatus(p, kMenuPrompt);
+void RedrawMainScreen(Program& program, MainMenu& menu) {
+  ui::HidePointer(program);
+  DrawMainScreen(program, menu);
+  ui::ShowPointer(program);
+  ui::ShowStatus(program, kMenuPrompt);
 }
 
 // The module starts from what the file holds and leaves only what was saved
 // in force.
-void RunConfiguration(Program& p) {
-  config::LoadConfig(p);
-  if (config::CheckAccess(p)) return;
-  config::RunConfigDialog(p);
-  config::LoadConfig(p);
+void RunConfiguration(Program& program) {
+  config::LoadConfig(program);
+  if (config::CheckAccess(program)) return;
+  config::RunConfigDialog(program);
+  config::LoadConfig(program);
 }
 
-void StartUp(Program& p, MainMenu& menu, const std::vector<std::string>& args) {
+void StartUp(Program& program, MainMenu& menu, const std::vector<std::string>& args) {
   // Closing the window is "Quitter le logiciel", from wherever the user is.
-  p.Machine.SetCloseHandler([&p] { ExitProgram(p); });
-  p.PlatformInfo = platform::DetectPlatform(p.Machine);
-  p.AdapterClass = DetectAdapter(p.Machine);
-  p.Clock.LastSecond = 255;
-  p.AdapterClass = LowerAdapterClass(p.AdapterClass, args);
-  const bool vga = p.AdapterClass == AdapterClass::VGA;
+  program.Machine.SetCloseHandler([&program] { ExitProgram(program); });
+  program.PlatformInfo = platform::DetectPlatform(program.Machine);
+  program.AdapterClass = DetectAdapter(program.Machine);
+  program.Clock.LastSecond = 255;
+  program.AdapterClass = LowerAdapterClass(program.AdapterClass, args);
+  const bool vga = program.AdapterClass == AdapterClass::VGA;
   if (vga) {
-    SetVgaWallpapers(p.Captions);
+    SetVgaWallpapers(program.Captions);
   } else {
-    SetPlainWallpapers(p.Captions);
+    SetPlainWallpapers(program.Captions);
   }
-  p.HolderName = AssembleHolderName();
-  if (ParamPresent(args, "/?") || ParamPresent(args, "/h")) PrintUsage(p);
+  program.HolderName = AssembleHolderName();
+  if (ParamPresent(args, "/?") || ParamPresent(args, "/h")) PrintUsage(program);
   if (vga) {
-    SetTextMode3(p);
-    SetCharWidth(p, 8);
-    LoadCharacterSet(p);
-    SetVgaCaptions(p.Captions, p.HolderName);
+    SetTextMode3(program);
+    SetCharWidth(program, 8);
+    LoadCharacterSet(program);
+    SetVgaCaptions(program.Captions, program.HolderName);
   } else {
-    SetPlainCaptions(p.Captions, p.HolderName);
+    SetPlainCaptions(program.Captions, program.HolderName);
   }
 
-  p.Machine.TextColor(ui::colour::kWhite);
-  ui::HideCursor(p);
-  DrawMainScreen(p, menu);
-  ui::ShowStatus(p, " Initialisation du pilote de la souris...");
-  p.Machine.MouseReset();
-  ui::ShowPointer(p);
-  p.Machine.MouseSetPosition(kPointerStartX, kPointerStartY);
-  ui::ShowStatus(p, kMenuPrompt);
+  program.Machine.TextColor(ui::colour::kWhite);
+  ui::HideCursor(program);
+  DrawMainScreen(program, menu);
+  ui::ShowStatus(program, " Initialisation du pilote de la souris...");
+  program.Machine.MouseReset();
+  ui::ShowPointer(program);
+  program.Machine.MouseSetPosition(kPointerStartX, kPointerStartY);
+  ui::ShowStatus(program, kMenuPrompt);
   // What a save cut short by a kill or a power cut may have left beside the
   // configuration.
-  platform::RemoveStaleTemporaryFiles(p.WorkingDirectory);
-  config::LoadConfig(p);
+  platform::RemoveStaleTemporaryFiles(program.WorkingDirectory);
+  config::LoadConfig(program);
 }
 
-void RunMainLoop(Program& p, MainMenu& menu) {
+void RunMainLoop(Program& program, MainMenu& menu) {
   for (;;) {
-    ui::TickClock(p);
+    ui::TickClock(program);
     const std::uint16_t command = menu.Group.Poll();
     // The About window gives back what it covered: no redraw after it.
-    if (IsAboutGesture(p.MouseState)) ShowAboutBox(p);
+    if (IsAboutGesture(program.MouseState)) ShowAboutBox(program);
     switch (command) {
       case kTypingTraining:
         menu.Group.Free();
-        exercise::RunTraining(p, exercise::kTypingMode);
-        RedrawMainScreen(p, menu);
+        exercise::RunTraining(program, exercise::kTypingMode);
+        RedrawMainScreen(program, menu);
         break;
       case kSpeedTraining:
         menu.Group.Free();
-        exercise::RunTraining(p, exercise::kSpeedMode);
-        RedrawMainScreen(p, menu);
+        exercise::RunTraining(program, exercise::kSpeedMode);
+        RedrawMainScreen(program, menu);
         break;
       case kTeacherModule:
         menu.Group.Free();
-        results::RunTeacherModule(p);
-        RedrawMainScreen(p, menu);
+        results::RunTeacherModule(program);
+        RedrawMainScreen(program, menu);
         break;
       case kConfiguration:
         menu.Group.Free();
-        RunConfiguration(p);
-        RedrawMainScreen(p, menu);
+        RunConfiguration(program);
+        RedrawMainScreen(program, menu);
         break;
       case kQuit:
         menu.Group.Free();
-        ExitProgram(p);
+        ExitProgram(program);
       default: break;
     }
   }
@@ -167,12 +167,12 @@ bool ParamPresent(const std::vector<std::string>& args, std::string_view text) {
 
 void Run(platform::Machine& machine, const std::vector<std::string>& args,
          const std::filesystem::path& working_directory) {
-  Program p(machine, working_directory);
+  Program program(machine, working_directory);
   std::vector<std::string> cp437_args;
   for (const std::string& arg : args) cp437_args.push_back(platform::Utf8ToCp437(arg));
   MainMenu menu;
-  StartUp(p, menu, cp437_args);
-  RunMainLoop(p, menu);
+  StartUp(program, menu, cp437_args);
+  RunMainLoop(program, menu);
   throw platform::ProgramExit{0, {}};
 }
 
