@@ -9,10 +9,10 @@ namespace exercise {
 
 // Brings ErasedLetters and the field up to date with the time of day `now`,
 // in hundredths; run in every pass of the wait for a letter.
-void AdvanceEraser(ui::Toolkit& p, TrainingState& t, std::int32_t now);
+void AdvanceEraser(ui::Toolkit& tk, TrainingState& training, std::int32_t now);
 
 // Caught: the awaited letter is covered (tested in a pass that read no key,
 // so that a key read in the same pass is judged first).
-constexpr bool Caught(const TrainingState& t) { return t.Letter <= t.ErasedLetters; }
+constexpr bool Caught(const TrainingState& training) { return training.Letter <= training.ErasedLetters; }
 
 }  // namespace exercise

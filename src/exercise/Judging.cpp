@@ -17,64 +17,64 @@ constexpr std::uint8_t kPauseKey = platform::scan::kF1;
 
 }  // namespace
 
-void JudgeKey(ui::Toolkit& p, TrainingState& t) {
-  ++t.Keystrokes;
-  const std::uint8_t awaited = t.Phrase[t.Letter - 1u];
-  const int column = t.Margin + t.Letter - 1;
-  CharacterTally& tally = t.Characters[awaited];
-  if (t.KeyChar == awaited) {
+void JudgeKey(ui::Toolkit& tk, TrainingState& training) {
+  ++training.Keystrokes;
+  const std::uint8_t awaited = training.Phrase[training.Letter - 1u];
+  const int column = training.Margin + training.Letter - 1;
+  CharacterTally& tally = training.Characters[awaited];
+  if (training.KeyChar == awaited) {
     ++tally.Right;
-    ui::SetColours(p, kWhite, kBlack);
-    ui::HidePointer(p);
-    WriteGlyphs(p.Machine, column, kTypingRow, t.Phrase.View().substr(t.Letter - 1u, 1));
-    ui::ShowPointer(p);
+    ui::SetColours(tk, kWhite, kBlack);
+    ui::HidePointer(tk);
+    WriteGlyphs(tk.Machine, column, kTypingRow, training.Phrase.View().substr(training.Letter - 1u, 1));
+    ui::ShowPointer(tk);
     return;
   }
-  ++t.Errors;
+  ++training.Errors;
   ++tally.Wrong;
-  ++tally.Typed[t.KeyChar];
-  PlayTone(p.Machine, 400, 100);
-  PlayTone(p.Machine, 200, 200);
-  p.Machine.NoSound();
-  ui::HidePointer(p);
-  ui::SetColours(p, kLightRed, kBlack);
-  const char typed = static_cast<char>(t.KeyChar);
-  WriteGlyphs(p.Machine, column, kTypingRow, std::string_view(&typed, 1));
+  ++tally.Typed[training.KeyChar];
+  PlayTone(tk.Machine, 400, 100);
+  PlayTone(tk.Machine, 200, 200);
+  tk.Machine.NoSound();
+  ui::HidePointer(tk);
+  ui::SetColours(tk, kLightRed, kBlack);
+  const char typed = static_cast<char>(training.KeyChar);
+  WriteGlyphs(tk.Machine, column, kTypingRow, std::string_view(&typed, 1));
   // Keys typed ahead of an error would be judged against the wrong letters.
-  DropWaitingKeys(p.Machine);
-  ui::ShowPointer(p);
+  DropWaitingKeys(tk.Machine);
+  ui::ShowPointer(tk);
 }
 
-void PauseTraining(ui::Toolkit& p, TrainingState& t) {
-  const std::int32_t pause_start = ui::SecondsSinceMidnight(p);
-  const std::int32_t pause_start_hundredths = ui::HundredthsSinceMidnight(p);
-  ui::HidePointer(p);
-  ui::HideCursor(p);
-  ui::SetColours(p, kBlinkingWhite, kCyan);
-  ui::WriteAt(p, kPauseColumn, ui::kStatusRow, "F1");
-  ui::ShowPointer(p);
+void PauseTraining(ui::Toolkit& tk, TrainingState& training) {
+  const std::int32_t pause_start = ui::SecondsSinceMidnight(tk);
+  const std::int32_t pause_start_hundredths = ui::HundredthsSinceMidnight(tk);
+  ui::HidePointer(tk);
+  ui::HideCursor(tk);
+  ui::SetColours(tk, kBlinkingWhite, kCyan);
+  ui::WriteAt(tk, kPauseColumn, ui::kStatusRow, "F1");
+  ui::ShowPointer(tk);
 
   std::uint8_t pause_key = 0;
   do {
-    ui::TickClock(p);
-    const std::int32_t second = ui::SecondsSinceMidnight(p);
-    PlayTone(p.Machine, 1000, 30);
-    p.Machine.NoSound();
-    while (ui::SecondsSinceMidnight(p) == second) {
+    ui::TickClock(tk);
+    const std::int32_t second = ui::SecondsSinceMidnight(tk);
+    PlayTone(tk.Machine, 1000, 30);
+    tk.Machine.NoSound();
+    while (ui::SecondsSinceMidnight(tk) == second) {
     }
-    if (p.Machine.KeyPressed()) {
-      pause_key = p.Machine.ReadKey();
-      if (pause_key == 0) pause_key = p.Machine.ReadKey();
+    if (tk.Machine.KeyPressed()) {
+      pause_key = tk.Machine.ReadKey();
+      if (pause_key == 0) pause_key = tk.Machine.ReadKey();
     }
   } while (pause_key != kPauseKey);
 
-  ui::HidePointer(p);
-  ui::SetColours(p, kWhite, kCyan);
-  ui::WriteAt(p, kPauseColumn, ui::kStatusRow, "F1");
-  ui::ShowPointer(p);
-  const std::int32_t pause_length = SecondsBetween(pause_start, ui::SecondsSinceMidnight(p));
-  t.StartSeconds = (t.StartSeconds + pause_length) % kSecondsPerDay;
-  t.PhraseStart = (t.PhraseStart + HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(p))) %
+  ui::HidePointer(tk);
+  ui::SetColours(tk, kWhite, kCyan);
+  ui::WriteAt(tk, kPauseColumn, ui::kStatusRow, "F1");
+  ui::ShowPointer(tk);
+  const std::int32_t pause_length = SecondsBetween(pause_start, ui::SecondsSinceMidnight(tk));
+  training.StartSeconds = (training.StartSeconds + pause_length) % kSecondsPerDay;
+  training.PhraseStart = (training.PhraseStart + HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(tk))) %
                   kHundredthsPerDay;
 }
 

@@ -7,7 +7,7 @@
 
 namespace exercise {
 
-void JudgeKey(ui::Toolkit& p, TrainingState& t);
-void PauseTraining(ui::Toolkit& p, TrainingState& t);
+void JudgeKey(ui::Toolkit& tk, TrainingState& training);
+void PauseTraining(ui::Toolkit& tk, TrainingState& training);
 
 }  // namespace exercise

@@ -36,11 +36,11 @@ constexpr Layout kSettingsLayout{8, 18, 10};
 constexpr Layout kLostLayout{6, 20, 12};
 constexpr auto kSettingsTitle = "Réglage de la vitesse"_cp;
 
-void WriteLostMessage(ui::Toolkit& p) {
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, 22, 8, "La gomme vous a rattrapé. Réglez une"_cp);
-  ui::WriteAt(p, 22, 9, "autre vitesse et cliquez sur <OK> ou");
-  ui::WriteAt(p, 22, 10, "sélectionnez <Fin> pour terminer."_cp);
+void WriteLostMessage(ui::Toolkit& tk) {
+  ui::SetColours(tk, kBlack, kLightGrey);
+  ui::WriteAt(tk, 22, 8, "La gomme vous a rattrapé. Réglez une"_cp);
+  ui::WriteAt(tk, 22, 9, "autre vitesse et cliquez sur <OK> ou");
+  ui::WriteAt(tk, 22, 10, "sélectionnez <Fin> pour terminer."_cp);
 }
 
 // The buttons of a form, in a group of their own: the slider stays out of it.
@@ -49,14 +49,14 @@ struct FormButtons {
   ui::LineButton Fin;
   ui::ButtonGroup Group;
 
-  void Init(ui::Toolkit& p, bool lost, int row) {
-    Group.Init(p);
+  void Init(ui::Toolkit& tk, bool lost, int row) {
+    Group.Init(tk);
     if (lost) {
-      Fin.Init(p, 44, row, "  &Fin  ");
+      Fin.Init(tk, 44, row, "  &Fin  ");
       Group.Add(Fin, 2);
-      Ok.Init(p, 27, row, "  &OK  ");
+      Ok.Init(tk, 27, row, "  &OK  ");
     } else {
-      Ok.Init(p, 36, row, "  &OK  ");
+      Ok.Init(tk, 36, row, "  &OK  ");
     }
     Group.Add(Ok, 1);
   }
@@ -69,45 +69,45 @@ std::uint16_t HundredthsPerLetterAt(std::int32_t speed_hundredths) {
   return static_cast<std::uint16_t>((20'000 + speed_hundredths) / (2 * speed_hundredths));
 }
 
-bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
+bool SpeedDialog(program::Program& program, TrainingState& training, SpeedForm form) {
   const bool lost = form == SpeedForm::Lost;
   const Layout& layout = lost ? kLostLayout : kSettingsLayout;
   const int r = layout.Base;
-  DropWaitingKeys(p.Machine);
-  ui::HideCursor(p);
-  ui::HidePointer(p);
+  DropWaitingKeys(program.Machine);
+  ui::HideCursor(program);
+  ui::HidePointer(program);
   ui::Window window;
-  window.Open(p, ui::Rect{20, layout.Top, 59, layout.Bottom},
+  window.Open(program, ui::Rect{20, layout.Top, 59, layout.Bottom},
               lost ? std::string_view("Perdu !") : kSettingsTitle.View());
-  p.Machine.TextBackground(kLightGrey);
-  if (lost) WriteLostMessage(p);
-  ui::DrawScaleEnds(p, p.Captions.SlowerCaption, p.Captions.FasterCaption, kScaleLeft, kScaleRight, r);
-  ui::ShowPointer(p);
+  program.Machine.TextBackground(kLightGrey);
+  if (lost) WriteLostMessage(program);
+  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption, kScaleLeft, kScaleRight, r);
+  ui::ShowPointer(program);
 
   ui::Slider slider;
-  slider.Init(p, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed, p.CurrentConfig.Speed);
+  slider.Init(program, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed, program.CurrentConfig.Speed);
   std::optional<std::int32_t> shown_speed;  // nothing shown yet
 
   FormButtons buttons;
-  buttons.Init(p, lost, r + 6);
+  buttons.Init(program, lost, r + 6);
 
   bool stop = false;
   std::uint16_t code = 0;
-  ui::ShowStatus(p, kStatus);
-  p.LastKey = 0;
-  while (code != kOk && p.LastKey != platform::code::kEnter) {
-    ui::TickClock(p);
+  ui::ShowStatus(program, kStatus);
+  program.LastKey = 0;
+  while (code != kOk && program.LastKey != platform::code::kEnter) {
+    ui::TickClock(program);
     slider.Poll();
     const std::int32_t speed = slider.ValueHundredths();
     if (shown_speed != speed) {
-      p.CurrentConfig.Speed = slider.Value();
-      ui::SetColours(p, kBlack, kLightGrey);
-      ui::HidePointer(p);
-      ui::WriteAt(p, 26, r + 4, platform::String("Actuellement: ") + ui::SpeedWithUnit(speed));
-      ui::ShowPointer(p);
+      program.CurrentConfig.Speed = slider.Value();
+      ui::SetColours(program, kBlack, kLightGrey);
+      ui::HidePointer(program);
+      ui::WriteAt(program, 26, r + 4, platform::String("Actuellement: ") + ui::SpeedWithUnit(speed));
+      ui::ShowPointer(program);
       shown_speed = speed;
     }
-    if (lost && (code == kFin || p.LastKey == platform::code::kEsc)) {
+    if (lost && (code == kFin || program.LastKey == platform::code::kEsc)) {
       stop = true;
       break;
     }
@@ -115,11 +115,11 @@ bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form) {
   }
   buttons.Group.Free();
   window.Close();
-  ui::ShowCursor(p);
-  t.HundredthsPerLetter = HundredthsPerLetterAt(slider.ValueHundredths());
+  ui::ShowCursor(program);
+  training.HundredthsPerLetter = HundredthsPerLetterAt(slider.ValueHundredths());
   // The speed that the eraser goes on at; a speed chosen before Fin is none.
-  if (!stop) t.SpeedHundredths = slider.ValueHundredths();
-  DropWaitingKeys(p.Machine);
+  if (!stop) training.SpeedHundredths = slider.ValueHundredths();
+  DropWaitingKeys(program.Machine);
   return stop;
 }
 

@@ -13,7 +13,7 @@ enum class SpeedForm : std::uint8_t { Settings, Lost };
 
 // Sets CurrentConfig.Speed and the eraser's pace to the chosen speed. True
 // only in the "Perdu !" form, when the pupil chooses Fin or presses Esc.
-bool SpeedDialog(program::Program& p, TrainingState& t, SpeedForm form);
+bool SpeedDialog(program::Program& program, TrainingState& training, SpeedForm form);
 
 // The eraser's pace, 100 / speed in hundredths of a second per letter, from
 // the speed in whole hundredths: the binary form of 1.60 would tip the

@@ -35,11 +35,11 @@ constexpr int kErrorsColumn = 68;
 constexpr int kRateColumn = 60;
 constexpr auto kMarker = "█"_cp;
 
-void DrawGauge(ui::Toolkit& p, int row) {
+void DrawGauge(ui::Toolkit& tk, int row) {
   const ui::colour::Colour zones[] = {kBrown, kMagenta, kGreen};
   for (int zone = 0; zone < 3; ++zone) {
-    ui::SetColours(p, kBlack, zones[zone]);
-    ui::WriteAt(p, kGaugeColumn + zone * kGaugeZone, row, std::string(kGaugeZone, ' '));
+    ui::SetColours(tk, kBlack, zones[zone]);
+    ui::WriteAt(tk, kGaugeColumn + zone * kGaugeZone, row, std::string(kGaugeZone, ' '));
   }
 }
 
@@ -73,60 +73,60 @@ int SpeedMarker(double words_per_minute) {
   return std::min(ui::RoundHalfAway(x * 2.25), kLastMarker);
 }
 
-void DrawStatisticsFrame(ui::Toolkit& p) {
-  ui::DrawFrame(p, kFrame, "Statistiques");
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, kLabelColumn, kSuccessRow, "Réussite:"_cp);
-  ui::WriteAt(p, kLabelColumn, kSpeedRow, "Vitesse:");
-  ui::WriteAt(p, kLabelColumn, kLiveRow, "Temps:");
-  ui::WriteAt(p, kKeystrokesLabelColumn, kLiveRow, "Frappes:");
-  ui::WriteAt(p, kErrorsLabelColumn, kLiveRow, "Erreurs:");
+void DrawStatisticsFrame(ui::Toolkit& tk) {
+  ui::DrawFrame(tk, kFrame, "Statistiques");
+  ui::SetColours(tk, kBlack, kLightGrey);
+  ui::WriteAt(tk, kLabelColumn, kSuccessRow, "Réussite:"_cp);
+  ui::WriteAt(tk, kLabelColumn, kSpeedRow, "Vitesse:");
+  ui::WriteAt(tk, kLabelColumn, kLiveRow, "Temps:");
+  ui::WriteAt(tk, kKeystrokesLabelColumn, kLiveRow, "Frappes:");
+  ui::WriteAt(tk, kErrorsLabelColumn, kLiveRow, "Erreurs:");
 }
 
-void DrawStatistics(ui::Toolkit& p, TrainingState& t) {
-  ui::HidePointer(p);
-  ui::HideCursor(p);
-  DrawGauge(p, kSuccessRow);
-  DrawGauge(p, kSpeedRow);
-  ui::SetColours(p, kWhite, kLightGrey);
-  ui::WriteAt(p, kGaugeColumn, kSuccessRow + 1, "95-");
-  ui::WriteAt(p, 57, kSuccessRow + 1, "100");
-  ui::WriteAt(p, kGaugeColumn, kSpeedRow + 1, "10-");
-  ui::WriteAt(p, 37, kSpeedRow + 1, "20");
-  ui::WriteAt(p, 57, kSpeedRow + 1, "30+");
+void DrawStatistics(ui::Toolkit& tk, TrainingState& training) {
+  ui::HidePointer(tk);
+  ui::HideCursor(tk);
+  DrawGauge(tk, kSuccessRow);
+  DrawGauge(tk, kSpeedRow);
+  ui::SetColours(tk, kWhite, kLightGrey);
+  ui::WriteAt(tk, kGaugeColumn, kSuccessRow + 1, "95-");
+  ui::WriteAt(tk, 57, kSuccessRow + 1, "100");
+  ui::WriteAt(tk, kGaugeColumn, kSpeedRow + 1, "10-");
+  ui::WriteAt(tk, 37, kSpeedRow + 1, "20");
+  ui::WriteAt(tk, 57, kSpeedRow + 1, "30+");
 
-  t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
-  t.WordsPerMinute = WordsPerMinuteOf(t.Words, CountedSeconds(p, t));
-  ui::SetColours(p, kBlack, kLightGrey);
-  ui::WriteAt(p, kKeystrokesColumn, kLiveRow, std::to_string(t.Keystrokes));
-  ui::WriteAt(p, kErrorsColumn, kLiveRow, std::to_string(t.Errors));
-  ui::WriteAt(p, kRateColumn, kSuccessRow, ui::FormatTwoDecimals(t.SuccessRate, 7) + " %");
-  ui::WriteAt(p, kRateColumn, kSpeedRow, ui::FormatTwoDecimals(t.WordsPerMinute, 7) + " mots/min");
+  training.SuccessRate = SuccessRateOf(training.Keystrokes, training.Errors);
+  training.WordsPerMinute = WordsPerMinuteOf(training.Words, CountedSeconds(tk, training));
+  ui::SetColours(tk, kBlack, kLightGrey);
+  ui::WriteAt(tk, kKeystrokesColumn, kLiveRow, std::to_string(training.Keystrokes));
+  ui::WriteAt(tk, kErrorsColumn, kLiveRow, std::to_string(training.Errors));
+  ui::WriteAt(tk, kRateColumn, kSuccessRow, ui::FormatTwoDecimals(training.SuccessRate, 7) + " %");
+  ui::WriteAt(tk, kRateColumn, kSpeedRow, ui::FormatTwoDecimals(training.WordsPerMinute, 7) + " mots/min");
 
-  p.Machine.TextColor(p.AdapterClass == ui::AdapterClass::CGA ? kWhite : kLightMagenta);
-  ui::WriteAt(p, kGaugeColumn + SuccessMarker(t.SuccessRate), kSuccessRow, kMarker);
-  ui::WriteAt(p, kGaugeColumn + SpeedMarker(t.WordsPerMinute), kSpeedRow, kMarker);
-  ui::ShowCursor(p);
-  ui::ShowPointer(p);
+  tk.Machine.TextColor(tk.AdapterClass == ui::AdapterClass::CGA ? kWhite : kLightMagenta);
+  ui::WriteAt(tk, kGaugeColumn + SuccessMarker(training.SuccessRate), kSuccessRow, kMarker);
+  ui::WriteAt(tk, kGaugeColumn + SpeedMarker(training.WordsPerMinute), kSpeedRow, kMarker);
+  ui::ShowCursor(tk);
+  ui::ShowPointer(tk);
 }
 
-void RefreshLiveFields(ui::Toolkit& p, TrainingState& t) {
-  if (t.LiveFieldsShown && t.Elapsed == t.ShownElapsed && t.Keystrokes == t.ShownKeystrokes &&
-      t.Errors == t.ShownErrors) {
+void RefreshLiveFields(ui::Toolkit& tk, TrainingState& training) {
+  if (training.LiveFieldsShown && training.Elapsed == training.ShownElapsed && training.Keystrokes == training.ShownKeystrokes &&
+      training.Errors == training.ShownErrors) {
     return;
   }
-  p.MouseState.Update(p.Machine);
-  if (p.MouseState.Y == kLiveRow) ui::HidePointer(p);
-  ui::HideCursor(p);
-  ui::WriteAt(p, kTimeColumn, kLiveRow, FormatCountedTime(t.Elapsed));
-  ui::WriteAt(p, kKeystrokesColumn, kLiveRow, std::to_string(t.Keystrokes));
-  ui::WriteAt(p, kErrorsColumn, kLiveRow, std::to_string(t.Errors));
-  ui::ShowCursor(p);
-  ui::ShowPointer(p);
-  t.LiveFieldsShown = true;
-  t.ShownElapsed = t.Elapsed;
-  t.ShownKeystrokes = t.Keystrokes;
-  t.ShownErrors = t.Errors;
+  tk.MouseState.Update(tk.Machine);
+  if (tk.MouseState.Y == kLiveRow) ui::HidePointer(tk);
+  ui::HideCursor(tk);
+  ui::WriteAt(tk, kTimeColumn, kLiveRow, FormatCountedTime(training.Elapsed));
+  ui::WriteAt(tk, kKeystrokesColumn, kLiveRow, std::to_string(training.Keystrokes));
+  ui::WriteAt(tk, kErrorsColumn, kLiveRow, std::to_string(training.Errors));
+  ui::ShowCursor(tk);
+  ui::ShowPointer(tk);
+  training.LiveFieldsShown = true;
+  training.ShownElapsed = training.Elapsed;
+  training.ShownKeystrokes = training.Keystrokes;
+  training.ShownErrors = training.Errors;
 }
 
 }  // namespace exercise

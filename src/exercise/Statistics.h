@@ -16,8 +16,8 @@ std::string FormatCountedTime(std::int32_t seconds);
 int SuccessMarker(double success_rate);  // 0 to 44 along the gauge
 int SpeedMarker(double words_per_minute);
 // The panel's frame and the labels of its fields.
-void DrawStatisticsFrame(ui::Toolkit& p);
-void DrawStatistics(ui::Toolkit& p, TrainingState& t);
-void RefreshLiveFields(ui::Toolkit& p, TrainingState& t);
+void DrawStatisticsFrame(ui::Toolkit& tk);
+void DrawStatistics(ui::Toolkit& tk, TrainingState& training);
+void RefreshLiveFields(ui::Toolkit& tk, TrainingState& training);
 
 }  // namespace exercise

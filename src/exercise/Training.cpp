@@ -32,74 +32,74 @@ constexpr std::int32_t kFanfareSeconds = 3;
 struct FrameEdges {
   std::array<platform::Cell, 4> Cells{};
 
-  void Save(ui::Toolkit& p) {
-    Cells = {ui::ReadCell(p, kBoxLeft - 1, kPhraseRow), ui::ReadCell(p, kBoxRight + 1, kPhraseRow),
-             ui::ReadCell(p, kBoxLeft - 1, kTypingRow), ui::ReadCell(p, kBoxRight + 1, kTypingRow)};
+  void Save(ui::Toolkit& tk) {
+    Cells = {ui::ReadCell(tk, kBoxLeft - 1, kPhraseRow), ui::ReadCell(tk, kBoxRight + 1, kPhraseRow),
+             ui::ReadCell(tk, kBoxLeft - 1, kTypingRow), ui::ReadCell(tk, kBoxRight + 1, kTypingRow)};
   }
-  void Restore(ui::Toolkit& p) const {
-    ui::WriteCell(p, kBoxLeft - 1, kPhraseRow, Cells[0]);
-    ui::WriteCell(p, kBoxRight + 1, kPhraseRow, Cells[1]);
-    ui::WriteCell(p, kBoxLeft - 1, kTypingRow, Cells[2]);
-    ui::WriteCell(p, kBoxRight + 1, kTypingRow, Cells[3]);
+  void Restore(ui::Toolkit& tk) const {
+    ui::WriteCell(tk, kBoxLeft - 1, kPhraseRow, Cells[0]);
+    ui::WriteCell(tk, kBoxRight + 1, kPhraseRow, Cells[1]);
+    ui::WriteCell(tk, kBoxLeft - 1, kTypingRow, Cells[2]);
+    ui::WriteCell(tk, kBoxRight + 1, kTypingRow, Cells[3]);
   }
 };
 
 // The band of a row: a blank, the text, a blank. The blanks are left out
 // where they would cover the frame (phrases of more than 70 letters).
-void WriteBand(platform::Machine& machine, int row, const TrainingState& t, std::string_view text) {
-  const int before = t.Margin - 1;
-  const int after = t.Margin + t.PhraseLength;
+void WriteBand(platform::Machine& machine, int row, const TrainingState& training, std::string_view text) {
+  const int before = training.Margin - 1;
+  const int after = training.Margin + training.PhraseLength;
   if (before >= kBoxLeft) WriteGlyphs(machine, before, row, " ");
-  WriteGlyphs(machine, t.Margin, row, text);
+  WriteGlyphs(machine, training.Margin, row, text);
   if (after <= kBoxRight) WriteGlyphs(machine, after, row, " ");
 }
 
-void PlayFanfare(ui::Toolkit& p) {
-  const std::int32_t start = ui::SecondsSinceMidnight(p);
-  while (SecondsBetween(start, ui::SecondsSinceMidnight(p)) < kFanfareSeconds) {
-    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) PlayTone(p.Machine, freq_hz, 100);
+void PlayFanfare(ui::Toolkit& tk) {
+  const std::int32_t start = ui::SecondsSinceMidnight(tk);
+  while (SecondsBetween(start, ui::SecondsSinceMidnight(tk)) < kFanfareSeconds) {
+    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) PlayTone(tk.Machine, freq_hz, 100);
   }
-  p.Machine.NoSound();
+  tk.Machine.NoSound();
 }
 
-void DrawTrainingScreen(program::Program& p, TrainingState& t) {
-  ui::HidePointer(p);
-  ui::SetColours(p, kLightGrey, kBlack);
-  p.Machine.ClrScr();
-  DrawTrainingHeader(p, t);
-  ui::ShowPointer(p);
-  ShowInstructions(p, t);
-  if (t.Mode == kSpeedMode) SpeedDialog(p, t, SpeedForm::Settings);
+void DrawTrainingScreen(program::Program& program, TrainingState& training) {
+  ui::HidePointer(program);
+  ui::SetColours(program, kLightGrey, kBlack);
+  program.Machine.ClrScr();
+  DrawTrainingHeader(program, training);
+  ui::ShowPointer(program);
+  ShowInstructions(program, training);
+  if (training.Mode == kSpeedMode) SpeedDialog(program, training, SpeedForm::Settings);
 
-  ui::HidePointer(p);
-  ui::ShowStatus(p, kStatus);
-  DrawStatisticsFrame(p);
-  ui::ShowPointer(p);
-  ui::ShowCursor(p);
-  DrawStatistics(p, t);
-  ui::HidePointer(p);
-  ui::DrawFrame(p, kPhraseBoxFrame, "Recopiez exactement cette phrase");
+  ui::HidePointer(program);
+  ui::ShowStatus(program, kStatus);
+  DrawStatisticsFrame(program);
+  ui::ShowPointer(program);
+  ui::ShowCursor(program);
+  DrawStatistics(program, training);
+  ui::HidePointer(program);
+  ui::DrawFrame(program, kPhraseBoxFrame, "Recopiez exactement cette phrase");
 }
 
-void ShowNewPhrase(ui::Toolkit& p, TrainingState& t, const FrameEdges& edges) {
-  ui::HidePointer(p);
-  edges.Restore(p);
-  ui::SetColours(p, kBlack, kLightGrey);
+void ShowNewPhrase(ui::Toolkit& tk, TrainingState& training, const FrameEdges& edges) {
+  ui::HidePointer(tk);
+  edges.Restore(tk);
+  ui::SetColours(tk, kBlack, kLightGrey);
   const std::string blanks(kBoxRight - kBoxLeft + 1, ' ');
-  ui::WriteAt(p, kBoxLeft, kPhraseRow, blanks);
-  ui::WriteAt(p, kBoxLeft, kTypingRow, blanks);
+  ui::WriteAt(tk, kBoxLeft, kPhraseRow, blanks);
+  ui::WriteAt(tk, kBoxLeft, kTypingRow, blanks);
 
-  t.KeyChar = 0;
-  t.KeyScan = 0;
-  t.Phrase = DrawPhrase(t.Phrases);
-  t.PhraseLength = static_cast<std::uint16_t>(t.Phrase.Length());
-  t.Margin = static_cast<std::uint16_t>((80 - t.PhraseLength) / 2);
-  ui::SetColours(p, kWhite, kBlack);
-  WriteBand(p.Machine, kPhraseRow, t, t.Phrase.View());
-  WriteBand(p.Machine, kTypingRow, t, std::string(t.PhraseLength, ' '));
-  ui::ShowPointer(p);
-  t.PhraseStart = ui::HundredthsSinceMidnight(p);
-  t.LastEraserUpdate = -1;
+  training.KeyChar = 0;
+  training.KeyScan = 0;
+  training.Phrase = DrawPhrase(training.Phrases);
+  training.PhraseLength = static_cast<std::uint16_t>(training.Phrase.Length());
+  training.Margin = static_cast<std::uint16_t>((80 - training.PhraseLength) / 2);
+  ui::SetColours(tk, kWhite, kBlack);
+  WriteBand(tk.Machine, kPhraseRow, training, training.Phrase.View());
+  WriteBand(tk.Machine, kTypingRow, training, std::string(training.PhraseLength, ' '));
+  ui::ShowPointer(tk);
+  training.PhraseStart = ui::HundredthsSinceMidnight(tk);
+  training.LastEraserUpdate = -1;
 }
 
 enum class LetterOutcome { Settled, Leave, Caught };
@@ -112,54 +112,54 @@ struct PassTime {
   std::int32_t Hundredths = 0;  // read for the speed training's eraser alone
 };
 
-PassTime ReadPassTime(ui::Toolkit& p, TrainingMode mode) {
-  if (mode != kSpeedMode) return {ui::SecondsSinceMidnight(p), 0};
-  const std::int32_t hundredths = ui::HundredthsSinceMidnight(p);
+PassTime ReadPassTime(ui::Toolkit& tk, TrainingMode mode) {
+  if (mode != kSpeedMode) return {ui::SecondsSinceMidnight(tk), 0};
+  const std::int32_t hundredths = ui::HundredthsSinceMidnight(tk);
   return {hundredths / 100, hundredths};
 }
 
 // Passes of the waiting loop until the awaited letter is settled (judged,
 // right or wrong), the pupil leaves with Esc, or the eraser catches up.
-LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
-  const int column = t.Margin + t.Letter - 1;
-  ui::HidePointer(p);
-  ui::SetColours(p, kYellow, kBlack);
-  WriteGlyphs(p.Machine, column, kTypingRow, " ");
-  ui::ShowPointer(p);
-  p.Machine.TextColor(kWhite);
+LetterOutcome AwaitLetter(ui::Toolkit& tk, TrainingState& training) {
+  const int column = training.Margin + training.Letter - 1;
+  ui::HidePointer(tk);
+  ui::SetColours(tk, kYellow, kBlack);
+  WriteGlyphs(tk.Machine, column, kTypingRow, " ");
+  ui::ShowPointer(tk);
+  tk.Machine.TextColor(kWhite);
   for (;;) {
-    p.Machine.GotoXY(column, kTypingRow);
-    const bool key_read = p.Machine.KeyPressed();
+    tk.Machine.GotoXY(column, kTypingRow);
+    const bool key_read = tk.Machine.KeyPressed();
     if (key_read) {
-      const platform::Key key = p.Machine.ReadKeyPair();
-      t.KeyChar = key.Char;
-      t.KeyScan = key.Scan;
+      const platform::Key key = tk.Machine.ReadKeyPair();
+      training.KeyChar = key.Char;
+      training.KeyScan = key.Scan;
     }
-    PassTime now = ReadPassTime(p, t.Mode);
-    if (t.FanfarePending && SecondsBetween(t.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
-      PlayFanfare(p);
-      t.FanfarePending = false;
-      now = ReadPassTime(p, t.Mode);
+    PassTime now = ReadPassTime(tk, training.Mode);
+    if (training.FanfarePending && SecondsBetween(training.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
+      PlayFanfare(tk);
+      training.FanfarePending = false;
+      now = ReadPassTime(tk, training.Mode);
     }
-    t.Elapsed = SecondsBetween(t.StartSeconds, now.Seconds);
-    ui::SetColours(p, kBlack, kLightGrey);
-    RefreshLiveFields(p, t);
-    if (t.Mode == kSpeedMode) AdvanceEraser(p, t, now.Hundredths);
+    training.Elapsed = SecondsBetween(training.StartSeconds, now.Seconds);
+    ui::SetColours(tk, kBlack, kLightGrey);
+    RefreshLiveFields(tk, training);
+    if (training.Mode == kSpeedMode) AdvanceEraser(tk, training, now.Hundredths);
     if (!key_read) {
-      if (t.Mode == kSpeedMode && Caught(t)) return LetterOutcome::Caught;
+      if (training.Mode == kSpeedMode && Caught(training)) return LetterOutcome::Caught;
       continue;
     }
 
-    if (t.KeyChar == 0) {
-      if (t.KeyScan == platform::scan::kF1) {
-        if (t.PausesUsed < 2) PauseTraining(p, t);
-        ++t.PausesUsed;
+    if (training.KeyChar == 0) {
+      if (training.KeyScan == platform::scan::kF1) {
+        if (training.PausesUsed < 2) PauseTraining(tk, training);
+        ++training.PausesUsed;
       }
-    } else if (t.KeyChar == platform::code::kEsc) {
+    } else if (training.KeyChar == platform::code::kEsc) {
       return LetterOutcome::Leave;
-    } else if (t.KeyChar >= platform::code::kSpace) {
-      if (t.KeyChar == platform::code::kSpace) ++t.Words;
-      JudgeKey(p, t);
+    } else if (training.KeyChar >= platform::code::kSpace) {
+      if (training.KeyChar == platform::code::kSpace) ++training.Words;
+      JudgeKey(tk, training);
       return LetterOutcome::Settled;
     }
   }
@@ -167,18 +167,18 @@ LetterOutcome AwaitLetter(ui::Toolkit& p, TrainingState& t) {
 
 // The eraser has caught the pupil: a sound, then "Perdu !". True when the
 // pupil stops there; otherwise the sound and the dialog are not counted.
-bool LoseToTheEraser(program::Program& p, TrainingState& t) {
-  ++t.TimesLost;
-  const std::int32_t caught_at = ui::SecondsSinceMidnight(p);
-  for (const std::uint32_t freq_hz : {400u, 100u, 800u}) PlayTone(p.Machine, freq_hz, 200);
-  p.Machine.NoSound();
-  if (SpeedDialog(p, t, SpeedForm::Lost)) {
-    ui::ShowPointer(p);
-    ui::HideCursor(p);
+bool LoseToTheEraser(program::Program& program, TrainingState& training) {
+  ++training.TimesLost;
+  const std::int32_t caught_at = ui::SecondsSinceMidnight(program);
+  for (const std::uint32_t freq_hz : {400u, 100u, 800u}) PlayTone(program.Machine, freq_hz, 200);
+  program.Machine.NoSound();
+  if (SpeedDialog(program, training, SpeedForm::Lost)) {
+    ui::ShowPointer(program);
+    ui::HideCursor(program);
     return true;
   }
-  DrawStatistics(p, t);
-  t.StartSeconds = (t.StartSeconds + SecondsBetween(caught_at, ui::SecondsSinceMidnight(p))) % kSecondsPerDay;
+  DrawStatistics(program, training);
+  training.StartSeconds = (training.StartSeconds + SecondsBetween(caught_at, ui::SecondsSinceMidnight(program))) % kSecondsPerDay;
   return false;
 }
 
@@ -199,38 +199,38 @@ void DropWaitingKeys(platform::Machine& machine) {
   while (machine.KeyPressed()) machine.ReadKeyPair();
 }
 
-std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t) {
-  return SecondsBetween(t.StartSeconds, ui::SecondsSinceMidnight(p));
+std::int32_t CountedSeconds(ui::Toolkit& tk, const TrainingState& training) {
+  return SecondsBetween(training.StartSeconds, ui::SecondsSinceMidnight(tk));
 }
 
-void RunTraining(program::Program& p, TrainingMode mode) {
-  TrainingState t;
-  t.Mode = mode;
-  std::optional<PhraseList> phrases = LoadPhraseFile(p, p.CurrentConfig.PhraseFile);
+void RunTraining(program::Program& program, TrainingMode mode) {
+  TrainingState training;
+  training.Mode = mode;
+  std::optional<PhraseList> phrases = LoadPhraseFile(program, program.CurrentConfig.PhraseFile);
   if (!phrases) return;
-  t.Phrases = std::move(*phrases);
-  DrawTrainingScreen(p, t);
+  training.Phrases = std::move(*phrases);
+  DrawTrainingScreen(program, training);
   FrameEdges edges;
-  edges.Save(p);
-  t.StartSeconds = ui::SecondsSinceMidnight(p);
-  t.Started = p.Machine.DateAndTime();
-  ui::ShowPointer(p);
+  edges.Save(program);
+  training.StartSeconds = ui::SecondsSinceMidnight(program);
+  training.Started = program.Machine.DateAndTime();
+  ui::ShowPointer(program);
 
   for (;;) {
-    ShowNewPhrase(p, t, edges);
+    ShowNewPhrase(program, training, edges);
     LetterOutcome outcome = LetterOutcome::Settled;
-    for (t.Letter = 1; t.Letter <= t.PhraseLength; ++t.Letter) {
-      outcome = AwaitLetter(p, t);
+    for (training.Letter = 1; training.Letter <= training.PhraseLength; ++training.Letter) {
+      outcome = AwaitLetter(program, training);
       if (outcome != LetterOutcome::Settled) break;
     }
-    if (outcome == LetterOutcome::Caught && !LoseToTheEraser(p, t)) continue;
+    if (outcome == LetterOutcome::Caught && !LoseToTheEraser(program, training)) continue;
     if (outcome != LetterOutcome::Settled) {
       // The journal's line, written at the end, names the phrase file's title.
-      EndTraining(p, t);
+      EndTraining(program, training);
       return;
     }
-    DrawStatistics(p, t);
-    ++t.Words;
+    DrawStatistics(program, training);
+    ++training.Words;
   }
 }
 

@@ -106,8 +106,8 @@ void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_vi
 void DropWaitingKeys(platform::Machine& machine);
 
 // Seconds of the training counted so far.
-std::int32_t CountedSeconds(ui::Toolkit& p, const TrainingState& t);
+std::int32_t CountedSeconds(ui::Toolkit& tk, const TrainingState& training);
 
-void RunTraining(program::Program& p, TrainingMode mode);
+void RunTraining(program::Program& program, TrainingMode mode);
 
 }  // namespace exercise

@@ -17,9 +17,9 @@ constexpr int kJournalLockWaitMs = 2000;
 
 std::string Utf8Of(std::uint8_t code) { return platform::Cp437ToUtf8AsShown(std::string(1, static_cast<char>(code))); }
 
-std::vector<results::CharacterCounts> CharactersOf(const TrainingState& t) {
+std::vector<results::CharacterCounts> CharactersOf(const TrainingState& training) {
   std::vector<results::CharacterCounts> characters;
-  for (const auto& [awaited, tally] : t.Characters) {
+  for (const auto& [awaited, tally] : training.Characters) {
     results::CharacterCounts& counts = characters.emplace_back();
     counts.Awaited = Utf8Of(awaited);
     counts.Right = tally.Right;
@@ -34,38 +34,38 @@ results::JournalGrade GradeOf(const results::ResultRecord& record) {
           platform::Cp437ToUtf8AsShown(record.Name.View())};
 }
 
-results::JournalEntry EntryOf(program::Program& p, const TrainingState& t, std::int32_t seconds,
+results::JournalEntry EntryOf(program::Program& program, const TrainingState& training, std::int32_t seconds,
                               const std::optional<results::ResultRecord>& grade) {
   results::JournalEntry entry;
-  entry.Start = results::JournalTime(t.Started);
+  entry.Start = results::JournalTime(training.Started);
   entry.Host = platform::HostName();
   entry.Login = platform::LoginName();
-  entry.Kind = t.Mode == kSpeedMode ? results::SpeedKind : results::TypingKind;
-  entry.PhraseFileName = platform::Cp437ToUtf8AsShown(p.CurrentConfig.PhraseFile.View());
-  entry.PhraseFileTitle = platform::Cp437ToUtf8AsShown(t.Phrases.Title.View());
+  entry.Kind = training.Mode == kSpeedMode ? results::SpeedKind : results::TypingKind;
+  entry.PhraseFileName = platform::Cp437ToUtf8AsShown(program.CurrentConfig.PhraseFile.View());
+  entry.PhraseFileTitle = platform::Cp437ToUtf8AsShown(training.Phrases.Title.View());
   entry.Seconds = seconds;
-  entry.Keystrokes = t.Keystrokes;
-  entry.Errors = t.Errors;
-  entry.Words = t.Words;
-  entry.Letters = t.Keystrokes - t.Errors;
-  entry.SuccessRate = ui::RoundedToTwoDecimals(SuccessRateOf(t.Keystrokes, t.Errors));
-  entry.SpeedWpm = ui::RoundedToTwoDecimals(WordsPerMinuteOf(t.Words, seconds));
-  if (t.Mode == kSpeedMode) {
-    entry.SpeedSetting = t.SpeedHundredths / 100.0;
-    entry.Lost = t.TimesLost;
+  entry.Keystrokes = training.Keystrokes;
+  entry.Errors = training.Errors;
+  entry.Words = training.Words;
+  entry.Letters = training.Keystrokes - training.Errors;
+  entry.SuccessRate = ui::RoundedToTwoDecimals(SuccessRateOf(training.Keystrokes, training.Errors));
+  entry.SpeedWpm = ui::RoundedToTwoDecimals(WordsPerMinuteOf(training.Words, seconds));
+  if (training.Mode == kSpeedMode) {
+    entry.SpeedSetting = training.SpeedHundredths / 100.0;
+    entry.Lost = training.TimesLost;
   }
   if (grade) entry.Grade = GradeOf(*grade);
-  entry.Characters = CharactersOf(t);
+  entry.Characters = CharactersOf(training);
   return entry;
 }
 
 }  // namespace
 
-void RecordInJournal(program::Program& p, const TrainingState& t, std::int32_t seconds,
+void RecordInJournal(program::Program& program, const TrainingState& training, std::int32_t seconds,
                      const std::optional<results::ResultRecord>& grade) {
-  if (t.Keystrokes == 0) return;
-  results::QuietLockWait wait(p, kJournalLockWaitMs);
-  results::AppendToJournal(p.WorkingDirectory, EntryOf(p, t, seconds, grade), wait);
+  if (training.Keystrokes == 0) return;
+  results::QuietLockWait wait(program, kJournalLockWaitMs);
+  results::AppendToJournal(program.WorkingDirectory, EntryOf(program, training, seconds, grade), wait);
 }
 
 }  // namespace exercise

@@ -9,11 +9,11 @@
 
 namespace exercise {
 
-// Appends the line of `t`, `seconds` counted, `grade` the record of its
+// Appends the line of `training`, `seconds` counted, `grade` the record of its
 // grade when one was recorded, to the working directory's journal, once a
 // key at least was judged. A journal that cannot be written shows nothing
 // and costs the pupil nothing: the training and its grade stand.
-void RecordInJournal(program::Program& p, const TrainingState& t, std::int32_t seconds,
+void RecordInJournal(program::Program& program, const TrainingState& training, std::int32_t seconds,
                      const std::optional<results::ResultRecord>& grade);
 
 }  // namespace exercise

@@ -60,51 +60,51 @@ double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words,
   return speed / 2 + (success - 95) * 2;
 }
 
-void DrawTrainingHeader(program::Program& p, const TrainingState& t) {
-  const bool typing = t.Mode == kTypingMode;
+void DrawTrainingHeader(program::Program& program, const TrainingState& training) {
+  const bool typing = training.Mode == kTypingMode;
   const std::string_view mode_word = typing ? "frappe" : "vitesse";
-  const platform::String& wallpaper = typing ? p.Captions.TypingWallpaper : p.Captions.SpeedWallpaper;
-  ui::SetColours(p, kLightGrey, kBlue);
-  p.Machine.GotoXY(1, 2);
-  while (p.Machine.WhereY() < ui::kStatusRow) p.Machine.Write(wallpaper);
+  const platform::String& wallpaper = typing ? program.Captions.TypingWallpaper : program.Captions.SpeedWallpaper;
+  ui::SetColours(program, kLightGrey, kBlue);
+  program.Machine.GotoXY(1, 2);
+  while (program.Machine.WhereY() < ui::kStatusRow) program.Machine.Write(wallpaper);
 
-  ui::DrawTitleBar(p, platform::String(" ") + p.Captions.ProductTitle + " - Entraînement à la "_cp + mode_word,
-                   p.Captions.HolderLine);
-  p.Machine.TextBackground(kCyan);
-  p.Machine.GotoXY(1, ui::kStatusRow);
-  p.Machine.ClrEol();
+  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Entraînement à la "_cp + mode_word,
+                   program.Captions.HolderLine);
+  program.Machine.TextBackground(kCyan);
+  program.Machine.GotoXY(1, ui::kStatusRow);
+  program.Machine.ClrEol();
 }
 
-void ShowInstructions(ui::Toolkit& p, const TrainingState& t) {
-  ui::MessageBox(p, "Avant de commencer", t.Mode == kTypingMode ? kTypingInstructions.View() : kSpeedInstructions.View(),
+void ShowInstructions(ui::Toolkit& tk, const TrainingState& training) {
+  ui::MessageBox(tk, "Avant de commencer", training.Mode == kTypingMode ? kTypingInstructions.View() : kSpeedInstructions.View(),
                  ui::kMessageOk);
 }
 
-void EndTraining(program::Program& p, TrainingState& t) {
-  const std::int32_t counted = CountedSeconds(p, t);
-  t.Grade = GradeOf(t.Keystrokes, t.Errors, t.Words, counted);
-  if (t.Grade >= 0) {
-    t.SuccessRate = SuccessRateOf(t.Keystrokes, t.Errors);
-    t.WordsPerMinute = WordsPerMinuteOf(t.Words, counted);
+void EndTraining(program::Program& program, TrainingState& training) {
+  const std::int32_t counted = CountedSeconds(program, training);
+  training.Grade = GradeOf(training.Keystrokes, training.Errors, training.Words, counted);
+  if (training.Grade >= 0) {
+    training.SuccessRate = SuccessRateOf(training.Keystrokes, training.Errors);
+    training.WordsPerMinute = WordsPerMinuteOf(training.Words, counted);
   }
   std::optional<results::ResultRecord> recorded;
   if (counted < kGradedSeconds) {
     std::string text(kTooShort.View());
-    if (t.Grade >= 0) {
+    if (training.Grade >= 0) {
       char grade[16];
-      std::snprintf(grade, sizeof grade, "%2d", ui::RoundHalfAway(t.Grade));
+      std::snprintf(grade, sizeof grade, "%2d", ui::RoundHalfAway(training.Grade));
       text += "\r" + std::string(kIndicativeGrade.View()) + grade + std::string(kSoFar.View());
     }
-    ui::MessageBox(p, kEndTitle, text, ui::kMessageOk);
-  } else if (t.Grade < 0) {
-    ui::MessageBox(p, kEndTitle, kNoKeyJudged, ui::kMessageOk);
+    ui::MessageBox(program, kEndTitle, text, ui::kMessageOk);
+  } else if (training.Grade < 0) {
+    ui::MessageBox(program, kEndTitle, kNoKeyJudged, ui::kMessageOk);
   } else {
-    recorded = results::RecordGrade(p, t.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
-                                    static_cast<std::uint8_t>(ui::RoundHalfAway(t.Grade)));
+    recorded = results::RecordGrade(program, training.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
+                                    static_cast<std::uint8_t>(ui::RoundHalfAway(training.Grade)));
   }
-  RecordInJournal(p, t, counted, recorded);
-  ui::ShowPointer(p);
-  ui::HideCursor(p);
+  RecordInJournal(program, training, counted, recorded);
+  ui::ShowPointer(program);
+  ui::HideCursor(program);
 }
 
 }  // namespace exercise
