@@ -84,7 +84,8 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries, const std::
     all.push_back(&entry);
   }
 
-  lxw_workbook* workbook = workbook_new(output.c_str());
+  // The library would write over a read-only file when run as root.
+  lxw_workbook* workbook = results::MayWriteOutput(output) ? workbook_new(output.c_str()) : nullptr;
   if (workbook == nullptr) {
     err << kCommand << "impossible de créer « " << output.string() << " ».\n";
     return false;

@@ -168,13 +168,15 @@ std::string_view ExportedKindName(ExerciseKind kind) { return kind == SpeedKind 
 
 std::string QuotedPath(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
 
-OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write) {
+bool MayWriteOutput(const std::filesystem::path& output) {
   const platform::HostFileKind kind = platform::KindOf(output);
+  return kind == platform::HostFileKind::Missing ||
+         (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(output));
+}
+
+OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write) {
   std::ofstream out;
-  if (kind == platform::HostFileKind::Missing ||
-      (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(output))) {
-    out.open(output, std::ios::binary | std::ios::trunc);
-  }
+  if (MayWriteOutput(output)) out.open(output, std::ios::binary | std::ios::trunc);
   if (!out.is_open()) return OutputOutcome::NotOpened;
   write(out);
   out.close();
