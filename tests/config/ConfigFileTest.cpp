@@ -129,9 +129,9 @@ TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings loaded;
-  RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& p) {
-                config::LoadConfig(p);
-                loaded = p.CurrentConfig;
+  RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& program) {
+                config::LoadConfig(program);
+                loaded = program.CurrentConfig;
               }));
   EXPECT_EQ(loaded.PhraseFile.View(), "METEO.PLX");
   EXPECT_EQ(loaded.Speed, 6.0);
@@ -146,9 +146,9 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   const ScenarioResult result = RunScenario(
       "until \"Impossible de charger\"\nscreen\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\n"
       "wait 0.5\n",
-      dir.Path(), WithProgram([&](program::Program& p) {
-        config::LoadConfig(p);
-        loaded = p.CurrentConfig;
+      dir.Path(), WithProgram([&](program::Program& program) {
+        config::LoadConfig(program);
+        loaded = program.CurrentConfig;
       }));
   EXPECT_TRUE(result.Get("screen", 0).Shows(kDefaultsNotice));
   EXPECT_TRUE(result.Get("screen", 1).Shows(kNotSavedNotice));
@@ -169,9 +169,9 @@ TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
   const auto bytes = config::EncodeConfigRecord(record);
   WriteBytes(dir.Path() / "sub" / "PALIMEX.CFG", std::string(bytes.data(), bytes.size()));
   config::Settings loaded;
-  RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](program::Program& p) {
-                config::LoadConfig(p);
-                loaded = p.CurrentConfig;
+  RunScenario("wait 1\n", dir.Path() / "sub", WithProgram([&](program::Program& program) {
+                config::LoadConfig(program);
+                loaded = program.CurrentConfig;
               }));
   EXPECT_EQ(loaded.PhraseFile.View(), "../PROVERBE.");
   platform::TextFile text;
@@ -184,9 +184,9 @@ TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
 ScenarioResult SaveAndGiveUp(const fs::path& dir) {
   return RunScenario("until \"Impossible d'écrire\"\nscreen\nkey \"r\"\nwait 0.5\nscreen\nkey \"a\"\n"
                      "wait 0.5\n",
-                     dir, WithProgram([](program::Program& p) {
-                       p.CurrentConfig.PhraseFile = "AUTRE.PLX";
-                       config::SaveConfig(p);
+                     dir, WithProgram([](program::Program& program) {
+                       program.CurrentConfig.PhraseFile = "AUTRE.PLX";
+                       config::SaveConfig(program);
                      }));
 }
 
@@ -219,13 +219,13 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings reloaded;
-  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& p) {
-    config::LoadConfig(p);
-    p.CurrentConfig.Speed = 1.6;
-    p.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    config::SaveConfig(p);
-    config::LoadConfig(p);
-    reloaded = p.CurrentConfig;
+  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& program) {
+    config::LoadConfig(program);
+    program.CurrentConfig.Speed = 1.6;
+    program.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    config::SaveConfig(program);
+    config::LoadConfig(program);
+    reloaded = program.CurrentConfig;
   }));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG").size(), 45u);

@@ -32,14 +32,14 @@ TEST(SpeedDialog, EverySpeedOfTheScaleIsKeptAsItsDecimalAndGivesItsPace) {
   std::vector<double> stored;
   std::vector<std::uint16_t> paces;
   const TempDir dir;
-  RunScenario(script, dir.Path(), WithProgram([&](program::Program& p) {
+  RunScenario(script, dir.Path(), WithProgram([&](program::Program& program) {
     for (int n = 1; n <= 30; ++n) {
       const std::string decimal = std::to_string(n / 5) + "." + std::to_string(n % 5 * 2);
-      p.CurrentConfig.Speed = config::DecodeFloat48(config::EncodeFloat48(std::strtod(decimal.c_str(), nullptr)));
-      TrainingState t;
-      SpeedDialog(p, t, SpeedForm::Settings);
-      stored.push_back(p.CurrentConfig.Speed);
-      paces.push_back(t.HundredthsPerLetter);
+      program.CurrentConfig.Speed = config::DecodeFloat48(config::EncodeFloat48(std::strtod(decimal.c_str(), nullptr)));
+      TrainingState training;
+      SpeedDialog(program, training, SpeedForm::Settings);
+      stored.push_back(program.CurrentConfig.Speed);
+      paces.push_back(training.HundredthsPerLetter);
     }
   }));
   ASSERT_EQ(stored.size(), 30u);

@@ -51,7 +51,7 @@ const Lines kTable = {
 
 ScenarioResult Print(std::string_view script) {
   const TempDir dir;
-  return RunScenario(script, dir.Path(), WithProgram([](program::Program& p) { PrintResults(p, kList); }));
+  return RunScenario(script, dir.Path(), WithProgram([](program::Program& program) { PrintResults(program, kList); }));
 }
 
 TEST(PrintResults, PrintsTheTableLineForLine) {

@@ -152,8 +152,8 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
     if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
     bool failed = false;
     const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                                              WithProgram([&](program::Program& tk) {
-                                                failed = !LoadResults(tk);
+                                              WithProgram([&](program::Program& program) {
+                                                failed = !LoadResults(program);
                                               }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(result.Count("exit"), 1u);
@@ -170,7 +170,7 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   palimex::testing::WriteReadOnlyFile(file, kept);
   const ScenarioResult result =
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
-                  WithProgram([](program::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+                  WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
     EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
@@ -189,7 +189,7 @@ TEST(ResultsFileMessages, ARecordThatTheDiskCutsShortLeavesTheFileAsItWas) {
   {
     const palimex::testing::FullDisk nearly_full(kRecordSize + 20);
     result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                         WithProgram([](program::Program& tk) { AppendResult(tk, "martin", "paul", "6a", 20, TypingKind); }));
+                         WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
   }
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_TRUE(result.Get("screen").Shows("Erreur générale en écriture.")) << result.Output;
@@ -209,11 +209,11 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   const ScenarioResult result =
       RunScenario("wait 1.8\nscreen\nwait 0.5\nscreen\nwait 30\nscreen\nkey \"a\"\nwait 0.3\nscreen\n", dir.Path(),
-                  WithProgram([](program::Program& tk) {
-                    ui::ShowStatus(tk, " Avant"_cp);
-                    AppendResult(tk, "martin", "paul", "6a", 20, TypingKind);
-                    ui::ShowStatus(tk, " Après"_cp);
-                    for (;;) ui::TickClock(tk);
+                  WithProgram([](program::Program& program) {
+                    ui::ShowStatus(program, " Avant"_cp);
+                    AppendResult(program, "martin", "paul", "6a", 20, TypingKind);
+                    ui::ShowStatus(program, " Après"_cp);
+                    for (;;) ui::TickClock(program);
                   }));
   EXPECT_FALSE(result.Get("screen", 0).Shows("occupé")) << result.Output;
   for (std::size_t shown : {1u, 2u}) {
@@ -235,9 +235,9 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   bool failed = false;
   const ScenarioResult result = RunScenario(
       "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
-      dir.Path(), WithProgram([&](program::Program& tk) {
-        failed = !LoadResults(tk);
-        EraseResults(tk);
+      dir.Path(), WithProgram([&](program::Program& program) {
+        failed = !LoadResults(program);
+        EraseResults(program);
       }));
   EXPECT_TRUE(failed);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
@@ -257,7 +257,7 @@ TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
   WriteBytes(dir.Path() / "PALIMEX.RES", bytes);
   std::optional<ResultList> loaded;
   const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
-                                            WithProgram([&](program::Program& tk) { loaded = LoadResults(tk); }));
+                                            WithProgram([&](program::Program& program) { loaded = LoadResults(program); }));
   ASSERT_TRUE(loaded);
   const ResultList& list = *loaded;
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
@@ -379,20 +379,20 @@ TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
   const std::string seen = Record("DUPONT Marie", "3E ", 36);
   WriteBytes(file, seen);
   std::optional<ResultList> list;
-  RunScenario("wait 0.5\n", dir.Path(), WithProgram([&](program::Program& tk) {
-                list = LoadResults(tk);
+  RunScenario("wait 0.5\n", dir.Path(), WithProgram([&](program::Program& program) {
+                list = LoadResults(program);
                 ASSERT_TRUE(list);
                 const pid_t pid = ::fork();
                 ASSERT_GE(pid, 0);
                 if (pid == 0) {
                   ResultRecord record = DecodeRecord(Record("MARTIN Paul", "6A", 20).data());
                   ConsoleLockWait wait = LogWait();
-                  ::_exit(AppendRecordToFile(tk.WorkingDirectory, record, wait) == AppendOutcome::Written ? 0 : 1);
+                  ::_exit(AppendRecordToFile(program.WorkingDirectory, record, wait) == AppendOutcome::Written ? 0 : 1);
                 }
                 int status = 0;
                 ASSERT_EQ(::waitpid(pid, &status, 0), pid);
                 ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                EraseResults(tk);
+                EraseResults(program);
               }));
   ASSERT_TRUE(list);
   EXPECT_EQ(list->Count, 1);
@@ -415,7 +415,7 @@ TEST(EraseResults, InAReadOnlyFolderNothingIsEmptiedAndTheBoxSaysWhy) {
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const ScenarioResult result =
       RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
-                  WithProgram([](program::Program& tk) { EraseResults(tk); }));
+                  WithProgram([](program::Program& program) { EraseResults(program); }));
   fs::permissions(dir.Path(), writable);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {

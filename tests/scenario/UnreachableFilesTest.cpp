@@ -120,9 +120,9 @@ void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool 
         key Enter
         wait 0.2
     )", dir.Path(),
-        WithProgram([&](program::Program& p) {
-          results::AppendResult(p, "martin", "paul", "6a", 20, results::TypingKind);
-          failed = !results::LoadResults(p);
+        WithProgram([&](program::Program& program) {
+          results::AppendResult(program, "martin", "paul", "6a", 20, results::TypingKind);
+          failed = !results::LoadResults(program);
         }));
     EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
     check(result, failed);
