@@ -250,8 +250,8 @@ ScenarioResult RunScenario(std::string_view script) {
 platform::replay::ProgramEntry WithProgram(std::function<void(program::Program&)> body) {
   return [body](platform::Machine& machine, const std::vector<std::string>&,
                 const std::filesystem::path& dir) {
-    program::Program p(machine, dir);
-    body(p);
+    program::Program program(machine, dir);
+    body(program);
     throw platform::ProgramExit{0, {}};
   };
 }
