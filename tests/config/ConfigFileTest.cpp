@@ -80,9 +80,18 @@ TEST(ConfigRecord, APasswordLongerThan24IsWrittenAsItsFirst24) {
 TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
   const TempDir dir;
   // "q" would quit from the main menu: while the message waits it is nobody's.
-  const ScenarioResult result = RunScenario(
-      "until \"Impossible de charger\"\nscreen\nkey \"q\"\nwait 0.5\nscreen\nkey Enter\nwait 0.5\n"
-      "screen\nkey \"q\"\nwait 0.5\n",
+  const ScenarioResult result = RunScenario(R"(
+      until "Impossible de charger"
+      screen
+      key "q"
+      wait 0.5
+      screen
+      key Enter
+      wait 0.5
+      screen
+      key "q"
+      wait 0.5
+  )",
       dir.Path());
   const auto& box = result.Get("screen", 0);
   EXPECT_EQ(box.Text(1, 1, 80), result.Get("screen", 2).Text(1, 1, 80));  // the main screen's title bar
@@ -96,7 +105,10 @@ TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG"), kDefaults);
 
-  const ScenarioResult next = RunScenario("wait 1\nscreen\n", dir.Path());
+  const ScenarioResult next = RunScenario(R"(
+      wait 1
+      screen
+  )", dir.Path());
   EXPECT_FALSE(next.Get("screen", 0).Shows("Erreur"));
 }
 
@@ -113,7 +125,12 @@ class LoadConfigFiles : public ::testing::TestWithParam<FileCase> {};
 TEST_P(LoadConfigFiles, LoadOrReplaceAsTheirLengthSays) {
   const TempDir dir;
   WriteBytes(dir.Path() / "palimex.cfg", GetParam().Bytes);
-  const ScenarioResult result = RunScenario("wait 1\nscreen\nkey Enter\nwait 0.5\n", dir.Path());
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      screen
+      key Enter
+      wait 0.5
+  )", dir.Path());
   EXPECT_EQ(result.Get("screen", 0).Shows(kDefaultsNotice), GetParam().Replaced);
   EXPECT_EQ(ReadBytes(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
 }
@@ -143,9 +160,15 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
   const fs::path path = dir.Path() / "PALIMEX.CFG";
   WriteReadOnlyFile(path, CustomRecord());
   config::Settings loaded;
-  const ScenarioResult result = RunScenario(
-      "until \"Impossible de charger\"\nscreen\nkey Enter\nuntil \"n'ont pu\"\nscreen\nkey Enter\n"
-      "wait 0.5\n",
+  const ScenarioResult result = RunScenario(R"(
+      until "Impossible de charger"
+      screen
+      key Enter
+      until "n'ont pu"
+      screen
+      key Enter
+      wait 0.5
+  )",
       dir.Path(), WithProgram([&](program::Program& program) {
         config::LoadConfig(program);
         loaded = program.CurrentConfig;
@@ -182,8 +205,15 @@ TEST(LoadConfig, APhraseFileNameWithAPathIsKeptButOpensNothing) {
 // Saves settings of its own over the custom record, giving up after the
 // first retry.
 ScenarioResult SaveAndGiveUp(const fs::path& dir) {
-  return RunScenario("until \"Impossible d'écrire\"\nscreen\nkey \"r\"\nwait 0.5\nscreen\nkey \"a\"\n"
-                     "wait 0.5\n",
+  return RunScenario(R"(
+      until "Impossible d'écrire"
+      screen
+      key "r"
+      wait 0.5
+      screen
+      key "a"
+      wait 0.5
+  )",
                      dir, WithProgram([](program::Program& program) {
                        program.CurrentConfig.PhraseFile = "AUTRE.PLX";
                        config::SaveConfig(program);
@@ -239,11 +269,25 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
 TEST(MainMenu, TheConfigurationCommandLoadsTheFileBeforeAndAfterTheModule) {
   const TempDir dir;
   std::string script;
-  const std::string both_messages =
-      "until \"Impossible de charger\"\nkey Enter\nuntil \"n'ont pu\"\nkey Enter\n";
-  script += both_messages + "until \"Cliquez sur un bouton\"\nkey \"c\"\n";
-  script += both_messages + "until \"Options de configuration\"\nkey \"a\"\n";
-  script += both_messages + "until \"Cliquez sur un bouton\"\nkey \"q\"\nwait 0.5\n";
+  const std::string both_messages = R"(
+      until "Impossible de charger"
+      key Enter
+      until "n'ont pu"
+      key Enter
+  )";
+  script += both_messages + R"(
+      until "Cliquez sur un bouton"
+      key "c"
+  )";
+  script += both_messages + R"(
+      until "Options de configuration"
+      key "a"
+  )";
+  script += both_messages + R"(
+      until "Cliquez sur un bouton"
+      key "q"
+      wait 0.5
+  )";
   ScenarioResult result;
   {
     const FullDisk full;

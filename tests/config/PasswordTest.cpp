@@ -29,7 +29,12 @@ ScenarioResult RunWithPassword(std::string_view password, const std::string& scr
 }
 
 TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
-  const ScenarioResult result = RunWithPassword("", "key \"p\"\nwait 0.3\nscreen\nsound\n");
+  const ScenarioResult result = RunWithPassword("", R"(
+      key "p"
+      wait 0.3
+      screen
+      sound
+  )");
   const auto& screen = result.Get("screen");
   EXPECT_FALSE(screen.Shows("Protection d'accès"));
   // The teacher module at once, which finds no results to show.
@@ -39,7 +44,15 @@ TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
 
 TEST(CheckAccess, AsksInAFrameOverTheMainScreenWithAMaskedEntry) {
   const ScenarioResult result =
-      RunWithPassword("SECRET", "key \"c\"\nwait 0.3\nkey \"sec\"\nwait 0.1\nscreen\nattrs\ncursor\n");
+      RunWithPassword("SECRET", R"(
+          key "c"
+          wait 0.3
+          key "sec"
+          wait 0.1
+          screen
+          attrs
+          cursor
+      )");
   const auto& screen = result.Get("screen");
   EXPECT_EQ(screen.Text(1, 25, 52), " Saisissez votre mot de passe puis pressez [Entrée].");
   EXPECT_EQ(screen.Text(19, 10, 1), "┌");
@@ -90,10 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
   const ScenarioResult result = RunWithPassword(
-      "SECRET",
-      "key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait 0.1\nsound\nwait 1.7\nscreen\nattrs\nsound\n"
-      "key \"q\"\nshift ctrl\nwait 1\nshift alt\nwait 1\nscreen\nshift ctrl alt\nwait 0.5\nshift\n"
-      "wait 0.5\nscreen\nsound\n");
+      "SECRET", R"(
+          key "p"
+          wait 0.3
+          key "faux" Enter
+          wait 0.1
+          sound
+          wait 1.7
+          screen
+          attrs
+          sound
+          key "q"
+          shift ctrl
+          wait 1
+          shift alt
+          wait 1
+          screen
+          shift ctrl alt
+          wait 0.5
+          shift
+          wait 0.5
+          screen
+          sound
+      )");
   const auto& alarm = result.Get("screen", 0);
   EXPECT_EQ(alarm.Text(22, 12, 36), kReproach);
   EXPECT_EQ(alarm.Text(22, 13, 36), "      Appelle ton professeur!       ");
@@ -127,8 +159,13 @@ TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
 TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
   const auto run = [](const char* hold_from) {
     return RunWithPassword("SECRET", std::string("key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait ") +
-                                         hold_from +
-                                         "\nshift ctrl alt\nwait 0.1\nshift\nwait 2\nscreen\n");
+                                         hold_from + R"(
+                                             shift ctrl alt
+                                             wait 0.1
+                                             shift
+                                             wait 2
+                                             screen
+                                         )");
   };
   EXPECT_TRUE(run("0.1").Get("screen").Shows(kReproach));
   EXPECT_FALSE(run("0.35").Get("screen").Shows(kReproach));
@@ -136,8 +173,25 @@ TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
 
 TEST(CheckAccess, TheConfigurationOpensForTheRightPasswordAndARefusalGoesBackToTheMenu) {
   const ScenarioResult result = RunWithPassword(
-      "SECRET", "key \"c\"\nwait 0.3\nkey \"secret\" Enter\nwait 0.5\nscreen\nkey \"a\"\nwait 0.3\nkey \"c\"\n"
-                "wait 0.3\nkey \"autre\" Enter\nwait 0.5\nscreen\nshift ctrl alt\nwait 0.5\nshift\nwait 0.5\nscreen\n");
+      "SECRET", R"(
+          key "c"
+          wait 0.3
+          key "secret" Enter
+          wait 0.5
+          screen
+          key "a"
+          wait 0.3
+          key "c"
+          wait 0.3
+          key "autre" Enter
+          wait 0.5
+          screen
+          shift ctrl alt
+          wait 0.5
+          shift
+          wait 0.5
+          screen
+      )");
   EXPECT_TRUE(result.Get("screen", 0).Shows(" Options de configuration "));
   EXPECT_TRUE(result.Get("screen", 1).Shows(kReproach));
   const auto& after = result.Get("screen", 2);

@@ -27,7 +27,10 @@ constexpr std::uint16_t kHundredthsPerLetter[30] = {
 TEST(SpeedDialog, EverySpeedOfTheScaleIsKeptAsItsDecimalAndGivesItsPace) {
   // Each configured speed as the configuration file holds it, then OK.
   std::string script;
-  for (int n = 1; n <= 30; ++n) script += "wait 0.1\nkey Enter\n";
+  for (int n = 1; n <= 30; ++n) script += R"(
+      wait 0.1
+      key Enter
+  )";
   script += "wait 0.1\n";
   std::vector<double> stored;
   std::vector<std::uint16_t> paces;

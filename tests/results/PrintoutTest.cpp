@@ -56,7 +56,10 @@ ScenarioResult Print(std::string_view script) {
 
 TEST(PrintResults, PrintsTheTableLineForLine) {
   ASSERT_EQ(kList.Entries[0].Name.Length(), 32u);
-  const ScenarioResult result = Print("wait 0.1\nprinter\n");
+  const ScenarioResult result = Print(R"(
+      wait 0.1
+      printer
+  )");
   EXPECT_EQ(result.Get("printer").Lines, kTable) << result.Output;
   for (const std::string& line : kTable) EXPECT_EQ(platform::Utf8ToCp437(line).size(), 79u) << line;
 }
@@ -64,8 +67,16 @@ TEST(PrintResults, PrintsTheTableLineForLine) {
 TEST(PrintResults, APrinterThatDoesNotAnswerGetsTheRetryBoxAndTheHeadingAnew) {
   // The heading's third line is refused; once the printer is ready, Réessayer
   // prints the whole table from its first line.
-  const ScenarioResult result = Print(
-      "printer fails-after 2\nwait 0.2\nscreen\nprinter\nprinter ready\nkey \"r\"\nwait 0.2\nprinter\n");
+  const ScenarioResult result = Print(R"(
+      printer fails-after 2
+      wait 0.2
+      screen
+      printer
+      printer ready
+      key "r"
+      wait 0.2
+      printer
+  )");
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   const palimex::testing::Block& box = result.Get("screen");
   EXPECT_TRUE(box.Shows("L'imprimante ne répond pas. Assurez-vous qu'elle est sous")) << result.Output;
@@ -76,14 +87,26 @@ TEST(PrintResults, APrinterThatDoesNotAnswerGetsTheRetryBoxAndTheHeadingAnew) {
 }
 
 TEST(PrintResults, AnnulerPrintsNothing) {
-  const ScenarioResult result = Print("printer absent\nwait 0.2\nscreen\nkey \"a\"\nwait 0.2\nprinter\n");
+  const ScenarioResult result = Print(R"(
+      printer absent
+      wait 0.2
+      screen
+      key "a"
+      wait 0.2
+      printer
+  )");
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_TRUE(result.Get("screen").Shows("L'imprimante ne répond pas."));
   EXPECT_TRUE(result.Get("printer").Lines.empty());
 }
 
 TEST(PrintResults, AFailureHalfwayStopsWithoutAWordOrTheBottomLine) {
-  const ScenarioResult result = Print("printer fails-after 4\nwait 0.2\nscreen\nprinter\n");
+  const ScenarioResult result = Print(R"(
+      printer fails-after 4
+      wait 0.2
+      screen
+      printer
+  )");
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_EQ(result.Get("printer").Lines, (Lines(kTable.begin(), kTable.begin() + 4)));
   EXPECT_TRUE(result.Output.find("Erreur") == std::string::npos) << result.Output;

@@ -151,7 +151,12 @@ TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
     const TempDir dir;
     if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
     bool failed = false;
-    const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+    const ScenarioResult result = RunScenario(R"(
+        wait 0.2
+        screen
+        key Enter
+        wait 0.2
+    )", dir.Path(),
                                               WithProgram([&](program::Program& program) {
                                                 failed = !LoadResults(program);
                                               }));
@@ -169,7 +174,15 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
   palimex::testing::WriteReadOnlyFile(file, kept);
   const ScenarioResult result =
-      RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
+      RunScenario(R"(
+          wait 0.2
+          screen
+          key "r"
+          wait 0.3
+          screen
+          key "a"
+          wait 0.2
+      )", dir.Path(),
                   WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
@@ -188,7 +201,12 @@ TEST(ResultsFileMessages, ARecordThatTheDiskCutsShortLeavesTheFileAsItWas) {
   ScenarioResult result;
   {
     const palimex::testing::FullDisk nearly_full(kRecordSize + 20);
-    result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+    result = RunScenario(R"(
+        wait 0.2
+        screen
+        key Enter
+        wait 0.2
+    )", dir.Path(),
                          WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
   }
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
@@ -208,7 +226,17 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
   ASSERT_TRUE(other_pc.Open(dir.Path(), "PALIMEX.RES"));
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   const ScenarioResult result =
-      RunScenario("wait 1.8\nscreen\nwait 0.5\nscreen\nwait 30\nscreen\nkey \"a\"\nwait 0.3\nscreen\n", dir.Path(),
+      RunScenario(R"(
+          wait 1.8
+          screen
+          wait 0.5
+          screen
+          wait 30
+          screen
+          key "a"
+          wait 0.3
+          screen
+      )", dir.Path(),
                   WithProgram([](program::Program& program) {
                     ui::ShowStatus(program, " Avant"_cp);
                     AppendResult(program, "martin", "paul", "6a", 20, TypingKind);
@@ -233,8 +261,18 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
   palimex::testing::WriteReadOnlyFile(file, kept);
   bool failed = false;
-  const ScenarioResult result = RunScenario(
-      "wait 0.2\nscreen\nkey Enter\nwait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n",
+  const ScenarioResult result = RunScenario(R"(
+      wait 0.2
+      screen
+      key Enter
+      wait 0.2
+      screen
+      key "r"
+      wait 0.3
+      screen
+      key "a"
+      wait 0.2
+  )",
       dir.Path(), WithProgram([&](program::Program& program) {
         failed = !LoadResults(program);
         EraseResults(program);
@@ -256,7 +294,12 @@ TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
   for (int i = 0; i < 65'537; ++i) bytes += Record(i < 65'535 ? "PUPIL" : "LATE", "1", i % 21);
   WriteBytes(dir.Path() / "PALIMEX.RES", bytes);
   std::optional<ResultList> loaded;
-  const ScenarioResult result = RunScenario("wait 0.2\nscreen\nkey Enter\nwait 0.2\n", dir.Path(),
+  const ScenarioResult result = RunScenario(R"(
+      wait 0.2
+      screen
+      key Enter
+      wait 0.2
+  )", dir.Path(),
                                             WithProgram([&](program::Program& program) { loaded = LoadResults(program); }));
   ASSERT_TRUE(loaded);
   const ResultList& list = *loaded;
@@ -414,7 +457,15 @@ TEST(EraseResults, InAReadOnlyFolderNothingIsEmptiedAndTheBoxSaysWhy) {
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const ScenarioResult result =
-      RunScenario("wait 0.2\nscreen\nkey \"r\"\nwait 0.3\nscreen\nkey \"a\"\nwait 0.2\n", dir.Path(),
+      RunScenario(R"(
+          wait 0.2
+          screen
+          key "r"
+          wait 0.3
+          screen
+          key "a"
+          wait 0.2
+      )", dir.Path(),
                   WithProgram([](program::Program& program) { EraseResults(program); }));
   fs::permissions(dir.Path(), writable);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;

@@ -142,10 +142,31 @@ TEST(SharedFolderWithoutLocks, TheProgramOffersToRetryAndRecordsNothingWithoutAL
   const TempDir dir;
   palimex::testing::WriteDefaultConfig(dir.Path());
   WriteBytes(dir.Path() / "PROVERBE.PLX", "ab\r\n");
-  const palimex::testing::ScenarioResult result = palimex::testing::RunReplayCommand(
-      "args /EGA\nwait 0.5\nkey \"f\"\nwait 0.3\nkey Enter\nwait 0.2\nkey \"ab\"\nwait 299\nkey Esc\nwait 0.3\n"
-      "key Enter\nwait 0.2\nkey \"dupont\" Enter\nkey \"marie\" Enter\nkey \"3a\" Enter\nwait 0.5\nscreen\n"
-      "key \"r\"\nwait 0.5\nscreen\nkey \"a\"\nwait 0.5\nscreen\n",
+  const palimex::testing::ScenarioResult result = palimex::testing::RunReplayCommand(R"(
+      args /EGA
+      wait 0.5
+      key "f"
+      wait 0.3
+      key Enter
+      wait 0.2
+      key "ab"
+      wait 299
+      key Esc
+      wait 0.3
+      key Enter
+      wait 0.2
+      key "dupont" Enter
+      key "marie" Enter
+      key "3a" Enter
+      wait 0.5
+      screen
+      key "r"
+      wait 0.5
+      screen
+      key "a"
+      wait 0.5
+      screen
+  )",
       dir.Path(), LocksRefused("aucun"));
   for (std::size_t shown : {0u, 1u}) {
     const palimex::testing::Block& box = result.Get("screen", shown);

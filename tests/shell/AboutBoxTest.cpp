@@ -57,9 +57,21 @@ TEST(AboutBox, OpensOnlyOnTheExactCellWithTheRightButtonAlone) {
 }
 
 TEST(AboutBox, RunsItsSevenPagesAndGivesTheScreenBack) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nscreen\nattrs\nmouse 33 12 right\nwait 0.1\nmouse 33 12 none\nwait 1\nscreen\n"
-      "wait 8\nscreen\nwait 50\nscreen\nattrs\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      screen
+      attrs
+      mouse 33 12 right
+      wait 0.1
+      mouse 33 12 none
+      wait 1
+      screen
+      wait 8
+      screen
+      wait 50
+      screen
+      attrs
+  )");
   const auto& before = result.Get("screen", 0);
   const auto& first = result.Get("screen", 1);
   EXPECT_EQ(first.Text(10, 7, 60).substr(0, 3), "┌");
@@ -76,16 +88,31 @@ TEST(AboutBox, RunsItsSevenPagesAndGivesTheScreenBack) {
 }
 
 TEST(AboutBox, KeysTypedDuringTheShowWaitForTheMenu) {
-  const ScenarioResult result = RunScenario(
-      "wait 1\nmouse 33 12 right\nwait 0.1\nmouse 33 12 none\nwait 1\nkey \"q\"\nwait 40\nscreen\n"
-      "wait 20\n");
+  const ScenarioResult result = RunScenario(R"(
+      wait 1
+      mouse 33 12 right
+      wait 0.1
+      mouse 33 12 none
+      wait 1
+      key "q"
+      wait 40
+      screen
+      wait 20
+  )");
   EXPECT_NE(result.Get("screen").Text(10, 7, 60).find(" A propos de... "), std::string::npos);
   EXPECT_EQ(result.ExitCode, 0);
 }
 
 TEST(AboutBox, AShowStartedBeforeMidnightGoesOnAfterIt) {
-  const ScenarioResult result = RunScenario(
-      "clock 23:59:55.00\nwait 1\nmouse 33 12 right\nwait 0.1\nmouse 33 12 none\nwait 10\nscreen\n");
+  const ScenarioResult result = RunScenario(R"(
+      clock 23:59:55.00
+      wait 1
+      mouse 33 12 right
+      wait 0.1
+      mouse 33 12 none
+      wait 10
+      screen
+  )");
   EXPECT_EQ(result.Get("screen").Text(33, 10, 14), "Palimex - 2.55");
 }
 

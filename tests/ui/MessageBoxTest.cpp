@@ -96,8 +96,18 @@ platform::replay::ProgramEntry BoxProgram(std::string text, std::uint8_t kind) {
 
 ScenarioResult RunBox(const std::string& text, std::uint8_t kind, const std::string& answer) {
   const TempDir dir;
-  return RunScenario("wait 0.1\nscreen\nattrs\nkey Enter\nwait 0.3\nscreen\n" + answer +
-                         "\nwait 0.5\nscreen\nattrs\n",
+  return RunScenario(R"(
+      wait 0.1
+      screen
+      attrs
+      key Enter
+      wait 0.3
+      screen
+  )" + answer + R"(
+      wait 0.5
+      screen
+      attrs
+  )",
                      dir.Path(), BoxProgram(text, kind));
 }
 
@@ -210,7 +220,12 @@ platform::replay::ProgramEntry WaitBoxProgram(int ready_after) {
 
 TEST(WaitBox, GoesByItselfOnceTheWaitIsOverAskingEveryTenth) {
   const TempDir dir;
-  const ScenarioResult result = RunScenario("wait 0.25\nscreen\nwait 0.5\nscreen\n", dir.Path(), WaitBoxProgram(5));
+  const ScenarioResult result = RunScenario(R"(
+      wait 0.25
+      screen
+      wait 0.5
+      screen
+  )", dir.Path(), WaitBoxProgram(5));
   ASSERT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_EQ(result.ExitCode, 105);
   const auto& box = result.Get("screen", 0);
@@ -225,7 +240,9 @@ TEST(WaitBox, AnnulerOrEscGivesUp) {
   for (const char* answer : {"key \"a\"", "key Esc", "mouse 38 14 left\nwait 0.05\nmouse 38 14 none"}) {
     const TempDir dir;
     const ScenarioResult result =
-        RunScenario(std::string("wait 3\n") + answer + "\nwait 0.3\n", dir.Path(), WaitBoxProgram(0));
+        RunScenario(std::string("wait 3\n") + answer + R"(
+            wait 0.3
+        )", dir.Path(), WaitBoxProgram(0));
     ASSERT_EQ(result.Count("exit"), 1u) << answer << result.Output;
     EXPECT_EQ(result.ExitCode, 0) << answer;
   }

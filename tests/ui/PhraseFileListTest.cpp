@@ -40,7 +40,10 @@ struct ListRun {
   ui::PhraseFileList Final;
 
   void Run(const fs::path& dir, std::string_view current, const std::string& script) {
-    Result = RunScenario(script + "key Esc\nwait 0.1\n", dir,
+    Result = RunScenario(script + R"(
+        key Esc
+        wait 0.1
+    )", dir,
                          [this, current](platform::Machine& machine, const std::vector<std::string>&,
                                          const fs::path& path) {
                            ui::Toolkit tk(machine, path);
@@ -106,7 +109,11 @@ TEST(PhraseFileList, ListsEachFileByItsTitleOrItsNameInTheSearchsOrder) {
   WritePhraseFile(dir.Path(), "NOTES.TXT", "@Pas une liste");
 
   ListRun run;
-  run.Run(dir.Path(), "PROVERBE.PLX", "wait 0.2\nscreen\nattrs\n");
+  run.Run(dir.Path(), "PROVERBE.PLX", R"(
+      wait 0.2
+      screen
+      attrs
+  )");
   const Block& screen = run.Result.Get("screen");
   const Block& attrs = run.Result.Get("attrs");
   const std::vector<std::string> expected = {
@@ -152,7 +159,10 @@ TEST(PhraseFileList, TheSelectedEntryIsWhiteOnMagentaOnACga) {
   for (const auto& [adapter, attr] : {std::pair{ui::AdapterClass::CGA, 0x5F}, std::pair{ui::AdapterClass::EGA, 0x50}}) {
     ListRun run;
     run.Adapter = adapter;
-    run.Run(dir.Path(), "N02.PLX", "wait 0.1\nattrs\n");
+    run.Run(dir.Path(), "N02.PLX", R"(
+        wait 0.1
+        attrs
+    )");
     EXPECT_EQ(run.Result.Get("attrs").Attr(5, 7), attr);
     EXPECT_EQ(run.Result.Get("attrs").Attr(5, 6), 0x30);
   }
@@ -162,7 +172,11 @@ TEST(PhraseFileList, TheViewFollowsACurrentFileBelowItOneRowPerPoll) {
   const TempDir dir;
   WriteNumberedFiles(dir.Path(), 25);
   ListRun run;
-  run.Run(dir.Path(), "N20.PLX", "wait 0.2\nscreen\nattrs\n");
+  run.Run(dir.Path(), "N20.PLX", R"(
+      wait 0.2
+      screen
+      attrs
+  )");
   ASSERT_GE(run.Changes.size(), 9u);
   EXPECT_EQ(std::vector<bool>(run.Changes.begin(), run.Changes.begin() + 8),
             (std::vector<bool>{true, true, true, true, true, true, true, false}));
@@ -190,7 +204,11 @@ TEST_P(PhraseFileListMoves, FollowKeysAndClicks) {
   const TempDir dir;
   WriteNumberedFiles(dir.Path(), 3);
   ListRun run;
-  run.Run(dir.Path(), c.Current, "wait 0.1\n" + c.Script + "\nwait 0.2\nmouse 1 1\nwait 0.1\n");
+  run.Run(dir.Path(), c.Current, "wait 0.1\n" + c.Script + R"(
+      wait 0.2
+      mouse 1 1
+      wait 0.1
+  )");
   EXPECT_EQ(run.Final.SelectedFile().View(), c.Selected);
   EXPECT_EQ(run.ChangeCount(), c.Changes);
 }
@@ -216,9 +234,21 @@ TEST(PhraseFileList, AButtonHeldOnTheTitleRowScrollsUpToTheTopWithItsPauses) {
   // N15 current: the view follows it to Top 3; a click on the first row
   // selects N03, the top one shown; then the button is held on the title.
   // Each step is drawn once its pause is over.
-  run.Run(dir.Path(), "N15.PLX",
-          "wait 0.2\nmouse 20 6 left\nwait 0.1\nmouse 20 5 left\nwait 0.1\nscreen\nwait 0.2\nscreen\n"
-          "wait 0.2\nscreen\nwait 0.5\nscreen\nmouse 20 5\n");
+  run.Run(dir.Path(), "N15.PLX", R"(
+      wait 0.2
+      mouse 20 6 left
+      wait 0.1
+      mouse 20 5 left
+      wait 0.1
+      screen
+      wait 0.2
+      screen
+      wait 0.2
+      screen
+      wait 0.5
+      screen
+      mouse 20 5
+  )");
   const std::vector<std::string> tops = {"N03", "N02", "N01", "N01"};
   for (std::size_t i = 0; i < tops.size(); ++i) {
     EXPECT_EQ(RowsShown(run.Result.Get("screen", i)).front(), tops[i]) << i;
@@ -231,9 +261,19 @@ TEST(PhraseFileList, AButtonHeldUnderTheListScrollsDownToTheLastEntry) {
   const TempDir dir;
   WriteNumberedFiles(dir.Path(), 16);
   ListRun run;
-  run.Run(dir.Path(), "N13.PLX",
-          "wait 0.1\nmouse 20 19 left\nwait 0.1\nscreen\nwait 0.2\nscreen\nwait 0.2\nscreen\nwait 1\nscreen\n"
-          "mouse 20 19\n");
+  run.Run(dir.Path(), "N13.PLX", R"(
+      wait 0.1
+      mouse 20 19 left
+      wait 0.1
+      screen
+      wait 0.2
+      screen
+      wait 0.2
+      screen
+      wait 1
+      screen
+      mouse 20 19
+  )");
   const std::vector<std::string> bottoms = {"N13", "N14", "N15", "N16"};
   for (std::size_t i = 0; i < bottoms.size(); ++i) {
     EXPECT_EQ(RowsShown(run.Result.Get("screen", i)).back(), bottoms[i]) << i;
@@ -247,7 +287,14 @@ TEST(PhraseFileList, AButtonHeldAtAnEdgeScrollsOnlyWithTheSelectionThere) {
   ListRun run;
   // N01 selected at the top: holding under the list moves nothing, nor does
   // holding on the title row past the list's columns.
-  run.Run(dir.Path(), "N01.PLX", "wait 0.1\nmouse 20 19 left\nwait 0.5\nmouse 36 5 left\nwait 0.5\nmouse 20 19\n");
+  run.Run(dir.Path(), "N01.PLX", R"(
+      wait 0.1
+      mouse 20 19 left
+      wait 0.5
+      mouse 36 5 left
+      wait 0.5
+      mouse 20 19
+  )");
   EXPECT_EQ(run.ChangeCount(), 0u);
   EXPECT_EQ(run.Final.Top, 1);
 }
@@ -258,7 +305,10 @@ TEST(PhraseFileList, LongNamesAreShownWhereTheSystemKeepsThemAndTheShortNameOpen
   for (const bool long_names : {true, false}) {
     ListRun run;
     run.LongNames = long_names;
-    run.Run(dir.Path(), "PROVERBE.PLX", "wait 0.1\nscreen\n");
+    run.Run(dir.Path(), "PROVERBE.PLX", R"(
+        wait 0.1
+        screen
+    )");
     const platform::ShortName file = run.Final.SelectedFile();
     const std::string alias(file.View());
     EXPECT_TRUE(alias.starts_with("PR") && alias.ends_with("~1.PLX")) << alias;
@@ -330,8 +380,17 @@ TEST(PhraseFileList, AnEmptyListShowsCyanRowsAndKeepsTheCurrentName) {
   const TempDir dir;
   WriteBytes(dir.Path() / "NOTES.TXT", "@Pas une liste\r\n");
   ListRun run;
-  run.Run(dir.Path(), "PROVERBE.PLX", "wait 0.1\nkey Down Up\nmouse 20 6 left\nwait 0.2\nmouse 20 5 left\nwait 0.5\n"
-                                      "mouse 20 5\nscreen\nattrs\n");
+  run.Run(dir.Path(), "PROVERBE.PLX", R"(
+      wait 0.1
+      key Down Up
+      mouse 20 6 left
+      wait 0.2
+      mouse 20 5 left
+      wait 0.5
+      mouse 20 5
+      screen
+      attrs
+  )");
   EXPECT_EQ(run.ChangeCount(), 0u);
   EXPECT_EQ(run.Final.SelectedFile().View(), "PROVERBE.PLX");
   for (int row = kFirstRow; row <= kLastRow; ++row) {

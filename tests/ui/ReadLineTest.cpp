@@ -50,7 +50,9 @@ class ReadLineCases : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(ReadLineCases, GiveWhatWasTyped) {
   const EntryCase& c = GetParam();
   Entries entries{c.Masked, {}};
-  const ScenarioResult result = entries.Run("key " + c.Keys + "\nwait 1\n");
+  const ScenarioResult result = entries.Run("key " + c.Keys + R"(
+      wait 1
+  )");
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output << result.Errors;
   EXPECT_EQ(entries.Results, c.Results);
 }
@@ -97,9 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadLine, EchoesAndErasesAtTheCursorAndEndsOnTheRowBelow) {
   Entries entries{{kPlain, kMasked}, {}};
-  const ScenarioResult result = entries.Run(
-      "key \"abc\"\nwait 0.1\nscreen\ncursor\nkey Esc\nwait 0.1\nscreen\ncursor\n"
-      "key \"xy\" Enter \"pass\"\nwait 0.1\nscreen\ncursor\nkey Enter\nwait 0.1\ncursor\n");
+  const ScenarioResult result = entries.Run(R"(
+      key "abc"
+      wait 0.1
+      screen
+      cursor
+      key Esc
+      wait 0.1
+      screen
+      cursor
+      key "xy" Enter "pass"
+      wait 0.1
+      screen
+      cursor
+      key Enter
+      wait 0.1
+      cursor
+  )");
   EXPECT_EQ(result.Get("screen", 0).Text(5, 3, 4), "abc ");
   EXPECT_EQ(result.Get("cursor", 0).Header, "8 3 shown");
   EXPECT_EQ(result.Get("screen", 1).Text(5, 3, 3), "   ");
