@@ -269,35 +269,39 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ABCDEFGHIJKLMNOPQRSTUVWX"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
-TEST_F(ConfigDialogTest, ThePasswordWindowShowsTheCurrentOneMaskedAndAStarRemovesIt) {
+// The password "ANCIEN" asked for, then the dialog's password window, a
+// star typed in it and Enter; then the window again, Enter, Enregistrer, and
+// the configuration opened once more.
+constexpr std::string_view kStarForThePassword = R"(
+    key "ancien" Enter
+    wait 0.3
+    key "m"
+    wait 0.2
+    key "*"
+    wait 0.1
+    screen
+    attrs
+    cursor
+    key Enter
+    wait 0.2
+    screen
+    key "m"
+    wait 0.2
+    screen
+    key Enter
+    wait 0.2
+    key "e"
+    wait 0.3
+    key "c"
+    wait 0.3
+    screen
+)";
+
+TEST_F(ConfigDialogTest, ThePasswordWindowShowsTheCurrentOneMasked) {
   config::Settings settings;
   settings.Password = "ANCIEN";
   Store(settings);
-  const ScenarioResult result =
-      Run(std::string(kOpen) + R"(
-          key "ancien" Enter
-          wait 0.3
-          key "m"
-          wait 0.2
-          key "*"
-          wait 0.1
-          screen
-          attrs
-          cursor
-          key Enter
-          wait 0.2
-          screen
-          key "m"
-          wait 0.2
-          screen
-          key Enter
-          wait 0.2
-          key "e"
-          wait 0.3
-          key "c"
-          wait 0.3
-          screen
-      )");
+  const ScenarioResult result = Run(std::string(kOpen) + std::string(kStarForThePassword));
   const Block& asking = result.Get("screen", 0);
   EXPECT_TRUE(asking.Shows(" Saisie du mot de passe "));
   EXPECT_EQ(asking.Text(16, 9, 1), "┌");
@@ -313,7 +317,13 @@ TEST_F(ConfigDialogTest, ThePasswordWindowShowsTheCurrentOneMaskedAndAStarRemove
   EXPECT_FALSE(closed.Shows("Saisie du mot de passe"));
   EXPECT_EQ(closed.Text(41, 12, 31), "Vitesse choisie: 2.00 lettres/s");
   EXPECT_EQ(closed.Text(1, 25, 56), kDialogPrompt);
+}
 
+TEST_F(ConfigDialogTest, AStarRemovesThePassword) {
+  config::Settings settings;
+  settings.Password = "ANCIEN";
+  Store(settings);
+  const ScenarioResult result = Run(std::string(kOpen) + std::string(kStarForThePassword));
   EXPECT_EQ(result.Get("screen", 2).Text(18, 11, 43), "Mot de passe courant: <pas de mot de passe>");
   // Saved without a password, the configuration opens with nothing asked.
   EXPECT_FALSE(result.Get("screen", 3).Shows("Protection d'accès"));
