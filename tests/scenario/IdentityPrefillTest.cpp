@@ -63,21 +63,28 @@ class IdentityPrefillTest : public ::testing::Test {
 
 const std::vector<std::string> kNameAndClass = {"PALIMEX_NOM_DU_COMPTE=oui", "PALIMEX_CLASSE=4b"};
 
-TEST_F(IdentityPrefillTest, TheAccountsNameAndTheClassStandTypedAndEnterConfirmsThem) {
+// The three fields of the identity entry, each left as it stands by Enter.
+constexpr std::string_view kEnterThrice = R"(
+    key Enter
+    wait 0.1
+    screen
+    key Enter
+    wait 0.1
+    screen
+    key Enter
+    wait 0.5
+)";
+
+TEST_F(IdentityPrefillTest, TheAccountsIdentityStandsTypedInTheFields) {
   // Each field shows what stands typed in it when its turn comes.
-  const ScenarioResult result = Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass, R"(
-      key Enter
-      wait 0.1
-      screen
-      key Enter
-      wait 0.1
-      screen
-      key Enter
-      wait 0.5
-  )");
+  const ScenarioResult result = Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass, kEnterThrice);
   EXPECT_EQ(result.Get("screen", 0).Text(20, 13, 40), "│ Nom: DUPONT-MARTIN                   │") << result.Output << result.Errors;
   EXPECT_EQ(result.Get("screen", 1).Text(20, 14, 40), "│ Prénom: Élodie                       │");
   EXPECT_EQ(result.Get("screen", 2).Text(20, 15, 40), "│ Classe: 4b                           │");
+}
+
+TEST_F(IdentityPrefillTest, EnterConfirmsTheIdentityThatStandsTyped) {
+  Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass, kEnterThrice);
   EXPECT_EQ(Results(), RecordBytes("DUPONT-MARTIN Élodie", "4B", 10));
 }
 

@@ -395,15 +395,13 @@ TEST_F(SpeedTrainingTest, KeysTypedAsTheDialogOpensAndClosesAreDropped) {
   EXPECT_EQ(result.Get("attrs").Attr(32, 8), 0x0E);
 }
 
-TEST_F(SpeedTrainingTest, AKeyReadInThePassOfTheCatchIsJudgedFirstAndFiveMinutesAreRecordedAsSpeed) {
-  ConfiguredSpeed(6.0);
-  Phrases({std::string(30, 'a')});
-  // At 6.00 letters per second, a whole phrase typed every 2 seconds keeps
-  // the pupil ahead. The last one is typed at 299 counted seconds; eight
-  // more keys come just before the fanfare, at 300.98 counted seconds. The pass that plays it
-  // reads one of them, and when the fanfare is over the eraser covers 11
-  // letters: that key and the ones waiting are judged all the same, and the
-  // pupil is caught only after them.
+// At 6.00 letters per second, a whole phrase typed every 2 seconds keeps
+// the pupil ahead. The last one is typed at 299 counted seconds; eight
+// more keys come just before the fanfare, at 300.98 counted seconds. The pass that plays it
+// reads one of them, and when the fanfare is over the eraser covers 11
+// letters: that key and the ones waiting are judged all the same, and the
+// pupil is caught only after them.
+std::string CaughtAtTheFanfare() {
   std::string script = "wait 0.99\n";
   const std::string phrase = "key \"" + std::string(30, 'a') + "\"\n";
   for (int second = 2; second < 300; second += 2) script += phrase + "wait 2\n";
@@ -427,10 +425,22 @@ TEST_F(SpeedTrainingTest, AKeyReadInThePassOfTheCatchIsJudgedFirstAndFiveMinutes
       key "4A" Enter
       wait 0.5
   )";
-  const ScenarioResult result = Train(script);
+  return script;
+}
+
+TEST_F(SpeedTrainingTest, AKeyReadInThePassOfTheCatchIsJudgedFirst) {
+  ConfiguredSpeed(6.0);
+  Phrases({std::string(30, 'a')});
+  const ScenarioResult result = Train(CaughtAtTheFanfare());
   EXPECT_TRUE(result.Get("screen", 0).Shows("Perdu !"));
   EXPECT_EQ(result.Get("screen", 1).Text(5, 20, 64),
             "Temps:  5:05              Frappes: 4508               Erreurs: 0");
+}
+
+TEST_F(SpeedTrainingTest, FiveMinutesEndedByTheEraserAreRecordedAsSpeed) {
+  ConfiguredSpeed(6.0);
+  Phrases({std::string(30, 'a')});
+  const ScenarioResult result = Train(CaughtAtTheFanfare());
   EXPECT_EQ(result.Get("screen", 2).Text(29, 9, 21), "Votre note est: 20/20");
   const std::string record = ReadBytes(dir_.Path() / "PALIMEX.RES");
   ASSERT_EQ(record.size(), 38u);
