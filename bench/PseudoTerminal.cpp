@@ -16,6 +16,19 @@
 
 namespace bench {
 
+namespace {
+
+// In a child: becomes `argv`, or ends with 127 as a shell does.
+[[noreturn]] void Exec(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+}  // namespace
+
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -35,11 +48,7 @@ PseudoTerminal::PseudoTerminal(const std::vector<std::string>& argv, const std::
     tcsetattr(0, TCSANOW, &modes);
   }
   if (chdir(dir.c_str()) != 0) _exit(126);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
+  Exec(argv);
 }
 
 PseudoTerminal::~PseudoTerminal() {
@@ -113,11 +122,7 @@ long RunPeakKb(const std::vector<std::string>& argv) {
   if (pid == 0) {
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDOUT_FILENO);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
+    Exec(argv);
   }
   int status = 0;
   rusage usage{};
