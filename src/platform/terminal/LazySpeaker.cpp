@@ -1,6 +1,7 @@
 #include "platform/terminal/LazySpeaker.h"
 
 #include "platform/host/Module.h"
+#include "platform/host/audio/SoundDevice.h"
 
 namespace platform::terminal {
 
@@ -18,7 +19,8 @@ std::unique_ptr<audio::Speaker> LoadSpeaker() {
 void LazySpeaker::SetFrequency(std::uint32_t freq_hz) {
   if (!tried_ && freq_hz != 0) {
     tried_ = true;
-    speaker_ = LoadSpeaker();
+    // Where there is no device the module is not even loaded.
+    if (audio::SoundDeviceLikely()) speaker_ = LoadSpeaker();
   }
   if (speaker_) speaker_->SetFrequency(freq_hz);
 }

@@ -3,10 +3,8 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
+#include "platform/host/audio/SoundDevice.h"
 #include "platform/machine/SquareWave.h"
 
 namespace platform::audio {
@@ -78,17 +76,6 @@ class SdlSpeaker final : public Speaker {
   std::atomic<bool> silent_{true};
   bool paused_ = true;
 };
-
-// A machine without sound cards or a sound server has no device to open, and
-// asking for one makes the sound library print its complaints on the terminal.
-bool SoundDeviceLikely() {
-  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
-  std::error_code error;
-  if (std::filesystem::exists("/dev/snd", error)) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native", error) ||
-                     std::filesystem::exists(std::string(runtime) + "/pipewire-0", error));
-}
 
 }  // namespace
 
