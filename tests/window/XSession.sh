@@ -113,7 +113,9 @@ end_status() {
   status=0
   for _ in $(seq 200); do kill -0 "$palimex_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$palimex_pid" 2>/dev/null; then
-    echo "palimex is still running"
+    # Where it waits, and what the compositor said, for whoever reads the failure.
+    echo "palimex is still running, waiting in $(cat "/proc/$palimex_pid/wchan" 2>/dev/null)"
+    [ -s "$work/weston.log" ] && tail -20 "$work/weston.log"
     exit 1
   fi
   wait "$palimex_pid" || status=$?
