@@ -9,6 +9,7 @@
 #include "report/Charts.h"
 #include "report/Html.h"
 #include "report/KeyboardChart.h"
+#include "report/ReportFont.h"
 
 namespace report {
 
@@ -24,7 +25,7 @@ constexpr std::int64_t kTopGrade = 20;
 // chart and its table kept together.
 constexpr std::string_view kStyle = R"(
 @page { size: A4 portrait; margin: 12mm; }
-body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 10pt; color: #000; margin: 0 auto; max-width: 190mm; }
+body { font-size: 10pt; color: #000; margin: 0 auto; max-width: 190mm; }
 h1 { font-size: 16pt; } h2 { font-size: 14pt; border-bottom: 2px solid #0072B2; } h3 { font-size: 11pt; margin: 8pt 0 4pt; }
 section.classe { break-before: page; }
 .figure { display: flex; flex-wrap: wrap; gap: 8pt; align-items: flex-start; break-inside: avoid; margin-bottom: 8pt; }
@@ -36,6 +37,18 @@ th, td { border: 1px solid #999; padding: 1pt 4pt; text-align: right; }
 th { background: #eee; } td.texte, th.texte { text-align: left; }
 p.note { font-size: 9pt; }
 )";
+
+// The report's own font, inline, for every text and the charts' too (they
+// inherit it); outside its characters the reader's sans-serif steps in.
+std::string FontStyle() {
+  std::string css;
+  for (const ReportFace& face : kReportFontFaces) {
+    css += "@font-face { font-family: \"" + std::string(kReportFontFamily) + "\"; font-weight: " +
+           std::to_string(face.Weight) + "; src: url(data:font/woff2;base64," + std::string(face.Woff2Base64) +
+           ") format(\"woff2\"); unicode-range: " + std::string(kReportFontRange) + "; }\n";
+  }
+  return css + "body { font-family: \"" + std::string(kReportFontFamily) + "\", sans-serif; }\n";
+}
 
 // A chart under its name, as a reader sees it; screen readers have its title.
 std::string Named(std::string_view name, const std::string& chart) {
@@ -265,7 +278,8 @@ void WriteHeading(const JournalSummary& summary, const ReportOptions& options, s
 void WriteReport(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
   out << "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
       << "<meta name=\"viewport\" content=\"width=device-width\">"
-      << "<title>Palimex : rapport des entraînements</title><style>" << kStyle << "</style></head><body>\n";
+      << "<title>Palimex : rapport des entraînements</title><style>" << FontStyle() << kStyle
+      << "</style></head><body>\n";
   WriteHeading(summary, options, out);
   std::size_t index = 0;
   for (const auto& [class_name, group] : summary.Classes) {

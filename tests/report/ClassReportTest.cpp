@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "report/Commands.h"
 #include "results/Journal.h"
@@ -86,6 +91,62 @@ TEST_F(ClassReportCommandTest, WritesItsFileOrSaysWhyNotAndLeavesOthersAlone) {
   EXPECT_EQ(Report(Layout::Azerty), results::kCommandFailed);
   EXPECT_NE(err_.str().find("il n'existe pas"), std::string::npos) << err_.str();
   EXPECT_EQ(out_.str(), "");
+}
+
+// The fonts a page declares with @font-face, each with its inline data; the
+// families it asks for anywhere, in its style or in its drawings.
+struct PageFonts {
+  std::set<std::string> Declared;
+  std::set<int> Weights;
+  std::set<std::string> Asked;
+  std::vector<std::string> Sources;  // the start of every url(...) of the page
+};
+
+PageFonts FontsOf(const std::string& html) {
+  PageFonts fonts;
+  // Each rule read by hand: a regular expression would recurse over the data.
+  const std::regex family_name(R"re(font-family: "([^"]+)"; font-weight: (\d+);)re");
+  const std::string data_start = "src: url(data:font/woff2;base64,";
+  for (std::size_t at = html.find("@font-face {"); at != std::string::npos; at = html.find("@font-face {", at + 1)) {
+    const std::string rule = html.substr(at, html.find('}', at) - at);
+    std::smatch names;
+    if (!std::regex_search(rule, names, family_name)) continue;
+    fonts.Declared.insert(names[1]);
+    const std::size_t data = rule.find(data_start);
+    const std::size_t data_end = rule.find(") format(\"woff2\")");
+    if (data == std::string::npos || data_end == std::string::npos) continue;
+    const std::string base64 = rule.substr(data + data_start.size(), data_end - data - data_start.size());
+    const bool well_formed = std::all_of(base64.begin(), base64.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+    });
+    // A cut of a typeface is some kilobytes, never a stub.
+    if (well_formed && base64.size() > 4000) fonts.Weights.insert(std::stoi(names[2]));
+  }
+  const std::regex family(R"re(font-family(?::\s*([^;}]+)|="([^"]*)"))re");
+  const std::regex name(R"re(\s*"?([^",]+?)"?\s*(?:,|$))re");
+  for (std::sregex_iterator it(html.begin(), html.end(), family), end; it != end; ++it) {
+    const std::string list = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    for (std::sregex_iterator n(list.begin(), list.end(), name); n != end; ++n) fonts.Asked.insert((*n)[1]);
+  }
+  const std::regex url(R"re(url\(([^)]{0,40}))re");
+  for (std::sregex_iterator it(html.begin(), html.end(), url), end; it != end; ++it) {
+    fonts.Sources.push_back((*it)[1]);
+  }
+  return fonts;
+}
+
+TEST_F(ClassReportCommandTest, CarriesItsFontInlineAndAsksForNoOther) {
+  ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
+  const PageFonts fonts = FontsOf(out_.str());
+  EXPECT_EQ(fonts.Declared, std::set<std::string>{"DejaVu Sans"});
+  EXPECT_EQ(fonts.Weights, (std::set<int>{400, 700}));  // the text and its bold
+  ASSERT_FALSE(fonts.Asked.empty());
+  for (const std::string& asked : fonts.Asked) {
+    EXPECT_TRUE(fonts.Declared.contains(asked) || asked == "sans-serif") << "asks for the font " << asked;
+  }
+  for (const std::string& source : fonts.Sources) {
+    EXPECT_TRUE(source.starts_with("data:font/woff2;base64,")) << "fetches " << source;
+  }
 }
 
 }  // namespace

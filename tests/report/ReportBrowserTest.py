@@ -2,7 +2,7 @@
 """The class report as a teacher meets it: written by palimex-resultats from a
 small school's journal, opened offline by headless Chromium, whose DOM holds
 the journal's figures, printed to PDF on A4 with each class starting a page,
-and a screenshot kept in OUTPUT_DIR.
+and a screenshot kept in OUTPUT_DIR; the PDF's fonts are the report's own.
 
 Usage: ReportBrowserTest.py PALIMEX_RESULTATS JOURNAL OUTPUT_DIR
 Skips (exit 77) where Chromium or poppler's tools are not installed."""
@@ -89,7 +89,7 @@ def chromium(work, *arguments):
     return done.stdout
 
 
-for tool in ("chromium", "pdfinfo", "pdftotext"):
+for tool in ("chromium", "pdfinfo", "pdftotext", "pdffonts"):
     if shutil.which(tool) is None:
         print(f"SKIP: {tool} is not installed (Debian packages chromium and poppler-utils)")
         sys.exit(SKIP)
@@ -101,9 +101,12 @@ with tempfile.TemporaryDirectory() as work:
     with open(report, encoding="utf-8") as file:
         source = file.read()
     # Nothing to fetch, nothing to run: the file stands alone.
-    for outside in ("<script", "<link", " src=", "url(", "@import"):
+    for outside in ("<script", "<link", " src=", "@import"):
         if outside in source:
             fail(f"the report holds {outside!r}: it must need neither network nor script")
+    for fetched in re.findall(r"url\(([^)]{0,40})", source):
+        if not fetched.startswith("data:"):
+            fail(f"the report fetches url({fetched}...): it must need no network")
     url = "file://" + report
 
     dom = Tables()
@@ -152,6 +155,10 @@ with tempfile.TemporaryDirectory() as work:
         page_tops.append(lines[0] if lines else "")
     expect("the pages that a class heading starts", [top for top in page_tops if top.startswith("Classe ")],
            ["Classe 4E2", "Classe 5E3"])
+    # Every text printed, the charts' too, in the report's font and its bold.
+    fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True, check=True).stdout
+    printed = {line.split()[0].split("+")[-1] for line in fonts.splitlines()[2:] if line.strip()}
+    expect("the fonts of the PDF", printed, {"DejaVuSans", "DejaVuSans-Bold"})
     shutil.copy(pdf, os.path.join(output_dir, "rapport.pdf"))
 
     screenshot = os.path.join(output_dir, "rapport.png")
