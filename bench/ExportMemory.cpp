@@ -60,7 +60,8 @@ void WriteRecords(const fs::path& path, long records) {
 
 int main(int argc, char** argv) {
   const long records = argc > 1 ? std::atol(argv[1]) : 200'000;
-  const fs::path dir = fs::temp_directory_path() / ("palimex-export-memory-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("palimex-export-memory-" + std::to_string(getpid()));
   fs::create_directories(dir);
   WriteRecords(dir / "PUPILS.RES", records);
   std::ofstream(dir / "ZEROS.RES").close();
@@ -68,16 +69,18 @@ int main(int argc, char** argv) {
 
   const std::string command = PALIMEX_RESULTATS_BINARY;
   const long floor = PeakBytes({command, "--version"});
-  std::printf("palimex-resultats exporter, %ld records of %zu bytes (%.1f MiB); floor %.1f MiB\n", records,
-              results::kRecordSize, static_cast<double>(records) * results::kRecordSize / (1 << 20),
+  std::printf("palimex-resultats exporter, %ld records of %zu bytes (%.1f MiB); floor %.1f MiB\n",
+              records, results::kRecordSize,
+              static_cast<double>(records) * results::kRecordSize / (1 << 20),
               static_cast<double>(floor) / (1 << 20));
   for (const char* file : {"PUPILS.RES", "ZEROS.RES"}) {
     for (const char* format : {"csv", "json"}) {
       const long peak = PeakBytes({command, "exporter", "--format", format, (dir / file).string()});
       const double per_record = static_cast<double>(peak - floor) / static_cast<double>(records);
-      std::printf("  %-10s %-4s peak %7.1f MiB: %6.1f bytes a record over the floor, %.2f x the record\n", file,
-                  format, static_cast<double>(peak) / (1 << 20), per_record,
-                  per_record / static_cast<double>(results::kRecordSize));
+      std::printf(
+          "  %-10s %-4s peak %7.1f MiB: %6.1f bytes a record over the floor, %.2f x the record\n",
+          file, format, static_cast<double>(peak) / (1 << 20), per_record,
+          per_record / static_cast<double>(results::kRecordSize));
     }
   }
   fs::remove_all(dir);

@@ -7,15 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Machine.h"
 #include "ui/Toolkit.h"
 
 namespace bench {
 
 class HeadlessRig {
  public:
-  HeadlessRig() : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
+  HeadlessRig()
+      : frontend_(platform::HeadlessSettings{}), machine_(frontend_), tk_(machine_, Dir()) {
     std::filesystem::create_directories(Dir());
   }
   ~HeadlessRig() { std::filesystem::remove_all(Dir()); }

@@ -20,8 +20,16 @@ constexpr int kLines = 100'000;
 // Lines of 20 to 74 characters with accented letters, as a teacher's file
 // would hold them, code page 437 with carriage return and line feed.
 std::string LongPhraseFile() {
-  const std::string words[] = {"le ", "chat ", std::string("été "_cp), "pomme ", std::string("forêt "_cp),
-                               "vingt ", std::string("à "_cp), "rivière ", "petit ", "nid "};
+  const std::string words[] = {"le ",
+                               "chat ",
+                               std::string("été "_cp),
+                               "pomme ",
+                               std::string("forêt "_cp),
+                               "vingt ",
+                               std::string("à "_cp),
+                               "rivière ",
+                               "petit ",
+                               "nid "};
   std::string bytes = "@Un tr\x8As long fichier\r\n";
   for (int line = 0; line < kLines; ++line) {
     std::string phrase;
@@ -58,7 +66,8 @@ void BM_DrawWholeCycle(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    for (std::uint32_t i = 0; i < list->Count(); ++i) benchmark::DoNotOptimize(exercise::DrawPhrase(*list));
+    for (std::uint32_t i = 0; i < list->Count(); ++i)
+      benchmark::DoNotOptimize(exercise::DrawPhrase(*list));
   }
   state.counters["phrases"] = list->Count();
 }

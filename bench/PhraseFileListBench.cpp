@@ -23,15 +23,18 @@ namespace fs = std::filesystem;
 void WriteFolder(const fs::path& dir, int files, bool long_names, bool titles) {
   for (int n = 0; n < files; ++n) {
     char name[64];
-    std::snprintf(name, sizeof name, long_names ? "Proverbes et dictons de France %04d.plx" : "F%04d.PLX", n);
+    std::snprintf(name, sizeof name,
+                  long_names ? "Proverbes et dictons de France %04d.plx" : "F%04d.PLX", n);
     std::ofstream out(dir / name, std::ios::binary);
     if (titles) out << "@Proverbes " << n << "\r\n";
-    for (int line = 0; line < 10; ++line) out << "Portez ce vieux whisky au juge blond qui fume.\r\n";
+    for (int line = 0; line < 10; ++line)
+      out << "Portez ce vieux whisky au juge blond qui fume.\r\n";
   }
 }
 
 double MsOf(const std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The least that listing the files takes: the folder searched once, the
@@ -59,7 +62,8 @@ void BM_PhraseFileList(benchmark::State& state, bool long_names, bool titles) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     ui::PhraseFileList list;
-    list.Init(rig.Tk(), 5, 5, 35, 18, "Fichier de phrases", platform::ShortName("F0000.PLX"), long_names);
+    list.Init(rig.Tk(), 5, 5, 35, 18, "Fichier de phrases", platform::ShortName("F0000.PLX"),
+              long_names);
     benchmark::DoNotOptimize(list.Count);
     list_ms += MsOf(start);
     state.PauseTiming();
@@ -74,11 +78,15 @@ void BM_PhraseFileList(benchmark::State& state, bool long_names, bool titles) {
   state.counters["ratio"] = list_ms / floor_ms;
   state.SetComplexityN(files);
 }
-#define PHRASE_FILE_LIST(kind, long_names, titles)                                              \
-  BENCHMARK_CAPTURE(BM_PhraseFileList, kind, long_names, titles)                                \
-      ->ArgName("files")                                                                        \
-      ->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)                                         \
-      ->Unit(benchmark::kMillisecond)                                                           \
+#define PHRASE_FILE_LIST(kind, long_names, titles)               \
+  BENCHMARK_CAPTURE(BM_PhraseFileList, kind, long_names, titles) \
+      ->ArgName("files")                                         \
+      ->Arg(10)                                                  \
+      ->Arg(30)                                                  \
+      ->Arg(100)                                                 \
+      ->Arg(300)                                                 \
+      ->Arg(1000)                                                \
+      ->Unit(benchmark::kMillisecond)                            \
       ->Complexity(benchmark::oN)
 PHRASE_FILE_LIST(short_names_titled, false, true);
 PHRASE_FILE_LIST(short_names_untitled, false, false);

@@ -33,7 +33,8 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-PseudoTerminal::PseudoTerminal(const std::vector<std::string>& argv, const std::filesystem::path& dir, bool raw) {
+PseudoTerminal::PseudoTerminal(const std::vector<std::string>& argv,
+                               const std::filesystem::path& dir, bool raw) {
   winsize size{};
   size.ws_col = 80;
   size.ws_row = 25;
@@ -75,7 +76,8 @@ std::string PseudoTerminal::ReadUntil(std::string_view marker, int timeout_ms) {
 }
 
 void PseudoTerminal::Drain(int quiet_ms) {
-  while (!Read(quiet_ms).empty()) {}
+  while (!Read(quiet_ms).empty()) {
+  }
 }
 
 void PseudoTerminal::Write(std::string_view bytes) {
@@ -126,14 +128,17 @@ long RunPeakKb(const std::vector<std::string>& argv) {
   }
   int status = 0;
   rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == 127)
+    return -1;
   return usage.ru_maxrss;
 }
 
 double CpuNs(pid_t pid) {
   double ns = 0;
   std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
     std::ifstream schedstat(task.path() / "schedstat");
     double task_ns = 0;
     if (schedstat >> task_ns) ns += task_ns;

@@ -7,9 +7,9 @@
 //
 //   palimex-report-bench PALIMEX-RESULTATS PALIMEX-PHRASES DATA_DIR [LINES [RUNS]]
 //   palimex-report-bench --read JOURNAL      (reads the journal alone; run by the bench)
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,7 +53,8 @@ Run Measure(const std::vector<std::string>& argv, const fs::path& dir) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s failed (status %d)\n", argv[0].c_str(), status);
     std::exit(1);
@@ -61,7 +62,8 @@ Run Measure(const std::vector<std::string>& argv, const fs::path& dir) {
   return {ms, usage.ru_maxrss / 1024.0};
 }
 
-Run MedianOf(int runs, const std::vector<std::string>& argv, const fs::path& dir, const fs::path& leftover = {}) {
+Run MedianOf(int runs, const std::vector<std::string>& argv, const fs::path& dir,
+             const fs::path& leftover = {}) {
   std::vector<double> times;
   double peak = 0;
   for (int i = 0; i < runs; ++i) {
@@ -97,7 +99,8 @@ void Row(const char* what, const Run& run, const Run& reading, bool targeted) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--read") return ReadAlone(argv[2]);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s PALIMEX-RESULTATS PALIMEX-PHRASES DATA_DIR [LINES [RUNS]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PALIMEX-RESULTATS PALIMEX-PHRASES DATA_DIR [LINES [RUNS]]\n",
+                 argv[0]);
     return 2;
   }
   const std::string resultats = fs::absolute(argv[1]);
@@ -107,21 +110,25 @@ int main(int argc, char** argv) {
   const int runs = argc > 5 ? std::stoi(argv[5]) : 5;
   const std::string self = fs::canonical("/proc/self/exe");
 
-  const fs::path dir = fs::temp_directory_path() / ("palimex-report-bench-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("palimex-report-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path journal = dir / results::kJournalFileName;
   bench::WriteSchoolJournal(journal, lines);
-  std::printf("A year's journal of a school: %zu lines, %zu classes, %.1f MB; median of %d runs\n\n", lines,
-              bench::kSchoolClasses, fs::file_size(journal) / 1e6, runs);
+  std::printf(
+      "A year's journal of a school: %zu lines, %zu classes, %.1f MB; median of %d runs\n\n", lines,
+      bench::kSchoolClasses, fs::file_size(journal) / 1e6, runs);
 
   const Run floor = MedianOf(runs, {"/bin/cat", journal.string()}, dir);
   const Run reading = MedianOf(runs, {self, "--read", journal.string()}, dir);
   const Run report = MedianOf(runs, {resultats, "rapport", "-o", "RAPPORT.HTM"}, dir);
   std::vector<std::string> target = {phrases, "cibler", "--classe", "5E3"};
-  for (const fs::directory_entry& file : fs::directory_iterator(data)) target.push_back(file.path().string());
+  for (const fs::directory_entry& file : fs::directory_iterator(data))
+    target.push_back(file.path().string());
   const Run targeted = MedianOf(runs, target, dir, dir / "CI5E3.PLX");
 
-  std::printf("%-34s %9s %10s %10s   %s\n", "", "time (ms)", "x reading", "peak (MB)", "within 1 s, 200 MB");
+  std::printf("%-34s %9s %10s %10s   %s\n", "", "time (ms)", "x reading", "peak (MB)",
+              "within 1 s, 200 MB");
   Row("cat of the journal (the floor)", floor, reading, false);
   Row("reading the journal alone", reading, reading, false);
   Row("rapport, every class", report, reading, true);

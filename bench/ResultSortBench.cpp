@@ -12,14 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "HeadlessRig.h"
-#include "results/ResultsExport.h"
 #include "results/ResultRecord.h"
+#include "results/ResultsExport.h"
 #include "results/ResultsFile.h"
 
 namespace {
@@ -82,7 +82,8 @@ BENCHMARK(BM_LoadAndSortResults)
 
 void BM_ExportResults(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
-  const auto format = state.range(1) == 0 ? results::ExportFormat::Csv : results::ExportFormat::Json;
+  const auto format =
+      state.range(1) == 0 ? results::ExportFormat::Csv : results::ExportFormat::Json;
   for (auto _ : state) {
     std::ostringstream out;
     std::ostringstream err;

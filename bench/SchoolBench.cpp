@@ -98,7 +98,8 @@ double TotalCpuNs(const std::vector<Pupil>& pupils) {
 
 // The terminals of the sessions still running.
 void Watch(const std::vector<Pupil>& pupils, std::vector<pollfd>& fds) {
-  for (std::size_t i = 0; i < pupils.size(); ++i) fds[i] = {pupils[i].Ended ? -1 : pupils[i].Pty->Fd(), POLLIN, 0};
+  for (std::size_t i = 0; i < pupils.size(); ++i)
+    fds[i] = {pupils[i].Ended ? -1 : pupils[i].Pty->Fd(), POLLIN, 0};
 }
 
 void Keep(Pupil& pupil, const std::string& bytes) {
@@ -128,7 +129,8 @@ void TypeNextKey(Pupil& pupil, const Program& program) {
 }
 
 // One school of `count` sessions of `program` in `dir`, to its end.
-Figures RunSchool(const Program& program, int count, const fs::path& dir, double typing_s, double graded_after_s) {
+Figures RunSchool(const Program& program, int count, const fs::path& dir, double typing_s,
+                  double graded_after_s) {
   Figures got;
   std::vector<Pupil> pupils(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < pupils.size(); ++i) {
@@ -154,7 +156,9 @@ Figures RunSchool(const Program& program, int count, const fs::path& dir, double
         const std::string bytes = pupil.Pty->Read(0);
         if (pupil.InFlight && !bytes.empty()) {
           // A wrong key's echo comes after its tones, by design.
-          if (!pupil.Wrong) got.EchoMs.push_back(std::chrono::duration<double, std::milli>(now - pupil.Sent).count());
+          if (!pupil.Wrong)
+            got.EchoMs.push_back(
+                std::chrono::duration<double, std::milli>(now - pupil.Sent).count());
           pupil.InFlight = false;
         }
         Keep(pupil, bytes);
@@ -168,7 +172,8 @@ Figures RunSchool(const Program& program, int count, const fs::path& dir, double
         case Stage::Instructions:
           if (pupil.Seen.find(program.TypingShown) == std::string::npos) {
             // Palimex's instructions box, then its Enter.
-            if (program.Start.size() > 1 && pupil.Seen.find("Avant de commencer") != std::string::npos) {
+            if (program.Start.size() > 1 &&
+                pupil.Seen.find("Avant de commencer") != std::string::npos) {
               pupil.Pty->Write(program.Start.substr(1));
               pupil.Seen.clear();
             }
@@ -206,12 +211,14 @@ Figures RunSchool(const Program& program, int count, const fs::path& dir, double
       for (const Pupil& pupil : pupils) kb += PssKb(pupil.Pty->Pid());
       got.PssMb = kb / 1024;
     }
-    const bool everyone_waiting = std::all_of(pupils.begin(), pupils.end(),
-                                              [](const Pupil& p) { return p.At == Stage::Waiting || p.Ended; });
+    const bool everyone_waiting = std::all_of(pupils.begin(), pupils.end(), [](const Pupil& p) {
+      return p.At == Stage::Waiting || p.Ended;
+    });
     if (everyone_waiting) break;
   }
   if (all_typing != Clock::time_point{} && first_stopped > all_typing) {
-    const double wall_ns = std::chrono::duration<double, std::nano>(first_stopped - all_typing).count();
+    const double wall_ns =
+        std::chrono::duration<double, std::nano>(first_stopped - all_typing).count();
     // The processor time up to the last pupil's stop: close enough, as
     // the typing ends within the seconds the pupils took to start.
     got.TypingCpuPercent = 100.0 * (TotalCpuNs(pupils) - cpu_typing_start) / wall_ns;
@@ -230,7 +237,8 @@ Figures RunSchool(const Program& program, int count, const fs::path& dir, double
     }
     const auto ending = Clock::now();
     while (MsSince(ending) < 60'000 &&
-           !std::all_of(pupils.begin(), pupils.end(), [](const Pupil& p) { return p.At == Stage::Done; })) {
+           !std::all_of(pupils.begin(), pupils.end(),
+                        [](const Pupil& p) { return p.At == Stage::Done; })) {
       Watch(pupils, fds);
       poll(fds.data(), fds.size(), 10);
       for (std::size_t i = 0; i < pupils.size(); ++i) {
@@ -240,7 +248,8 @@ Figures RunSchool(const Program& program, int count, const fs::path& dir, double
         if (pupil.At == Stage::Ending && pupil.Seen.find("Votre note est") != std::string::npos) {
           Enter(pupil, Stage::Identity);
           pupil.Pty->Write("ELEVE" + std::to_string(i + 1) + "\rEssai\r3A\r");
-        } else if (pupil.At == Stage::Identity && pupil.Seen.find("surbrillance") != std::string::npos) {
+        } else if (pupil.At == Stage::Identity &&
+                   pupil.Seen.find("surbrillance") != std::string::npos) {
           Enter(pupil, Stage::Done);
         }
       }
@@ -289,7 +298,9 @@ void PrintRow(const char* what, const char* unit, double own, double peer) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PATH/TO/palimex [N...] [--typing SECONDS] [--graded-after SECONDS]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s PATH/TO/palimex [N...] [--typing SECONDS] [--graded-after SECONDS]\n",
+                 argv[0]);
     return 2;
   }
   const std::string palimex = fs::absolute(argv[1]).string();
@@ -318,7 +329,8 @@ int main(int argc, char** argv) {
   const fs::path dir = root / "classe";
   setenv("HOME", root.c_str(), 1);  // GNU Typist keeps its best times there
   const Program own{"Palimex", {palimex}, "surbrillance", "f\r", "Recopiez", true, false};
-  const Program typist{"GNU Typist", {"gtypist", "bench.typ"}, "ESCAPE to go bac", "\r", "Portez", false, true};
+  const Program typist{
+      "GNU Typist", {"gtypist", "bench.typ"}, "ESCAPE to go bac", "\r", "Portez", false, true};
   const bool has_typist = std::system("command -v gtypist >/dev/null 2>&1") == 0;
 
   for (const int count : counts) {
@@ -326,15 +338,20 @@ int main(int argc, char** argv) {
     const Figures ours = RunSchool(own, count, dir, typing_s, graded_after_s);
     Figures peer;
     if (has_typist) peer = RunSchool(typist, count, dir, typing_s, graded_after_s);
-    std::printf("N = %d sessions, %.0f s of typing, the grade asked for after %.0f s%s\n", count, typing_s,
-                graded_after_s, has_typist ? "" : " (no gtypist here: its column stays empty)");
+    std::printf("N = %d sessions, %.0f s of typing, the grade asked for after %.0f s%s\n", count,
+                typing_s, graded_after_s,
+                has_typist ? "" : " (no gtypist here: its column stays empty)");
     std::printf("  %-40s %15s%15s%8s\n", "", "Palimex", "GNU Typist", "ratio");
-    PrintRow("typed letter to its echo, median", "ms", Percentile(ours.EchoMs, 0.5), Percentile(peer.EchoMs, 0.5));
+    PrintRow("typed letter to its echo, median", "ms", Percentile(ours.EchoMs, 0.5),
+             Percentile(peer.EchoMs, 0.5));
     PrintRow("typed letter to its echo, 95th pct", "ms", Percentile(ours.EchoMs, 0.95),
              Percentile(peer.EchoMs, 0.95));
-    PrintRow("typed letter to its echo, max", "ms", Percentile(ours.EchoMs, 1.0), Percentile(peer.EchoMs, 1.0));
-    PrintRow("letters timed", "", static_cast<double>(ours.EchoMs.size()), static_cast<double>(peer.EchoMs.size()));
-    PrintRow("processor while all type, % of a core", "%", ours.TypingCpuPercent, peer.TypingCpuPercent);
+    PrintRow("typed letter to its echo, max", "ms", Percentile(ours.EchoMs, 1.0),
+             Percentile(peer.EchoMs, 1.0));
+    PrintRow("letters timed", "", static_cast<double>(ours.EchoMs.size()),
+             static_cast<double>(peer.EchoMs.size()));
+    PrintRow("processor while all type, % of a core", "%", ours.TypingCpuPercent,
+             peer.TypingCpuPercent);
     PrintRow("processor over the whole run", "%", ours.WholeCpuPercent, peer.WholeCpuPercent);
     PrintRow("memory of all sessions (PSS)", "MB", ours.PssMb, peer.PssMb);
     std::printf("  grades recorded: %ld of %d expected\n", ours.Grades, count);

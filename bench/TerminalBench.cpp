@@ -82,7 +82,8 @@ void PrepareDirectory(const std::string& palimex, const fs::path& dir) {
 
 // Starts the program and reads until its first frame is complete; `poke`
 // is written at once (what cat shows as its first frame).
-std::unique_ptr<PseudoTerminal> Start(const std::vector<std::string>& argv, const fs::path& dir, bool raw,
+std::unique_ptr<PseudoTerminal> Start(const std::vector<std::string>& argv, const fs::path& dir,
+                                      bool raw,
                                       const std::function<bool(const std::string&)>& complete,
                                       std::string_view poke, double& startup_ms) {
   const auto start = Clock::now();
@@ -111,7 +112,8 @@ double NsIntoSecondNow() {
 // All the programs idle over the same `seconds`, the floor measured beside
 // them; what the programs with a clock write then is its ticks, whose
 // lateness after the second is noted.
-double IdleSideBySide(std::vector<Subject*>& subjects, pid_t floor_pid, int seconds, double Figures::*idle) {
+double IdleSideBySide(std::vector<Subject*>& subjects, pid_t floor_pid, int seconds,
+                      double Figures::*idle) {
   const double floor_before = bench::CpuNs(floor_pid);
   std::vector<double> cpu_before;
   for (const Subject* s : subjects) cpu_before.push_back(bench::CpuNs(s->Pty->Pid()));
@@ -131,13 +133,15 @@ double IdleSideBySide(std::vector<Subject*>& subjects, pid_t floor_pid, int seco
         got.TickBytes.push_back(0);
       }
       const std::size_t bytes = subjects[i]->Pty->Read(0).size();
-      if (subjects[i]->HasClock && !got.TickBytes.empty()) got.TickBytes.back() += static_cast<double>(bytes);
+      if (subjects[i]->HasClock && !got.TickBytes.empty())
+        got.TickBytes.back() += static_cast<double>(bytes);
       last_output[i] = Clock::now();
     }
   }
   const double wall_ns = MsSince(start) * 1e6;
   for (std::size_t i = 0; i < subjects.size(); ++i) {
-    subjects[i]->Got.*idle = 100.0 * (bench::CpuNs(subjects[i]->Pty->Pid()) - cpu_before[i]) / wall_ns;
+    subjects[i]->Got.*idle =
+        100.0 * (bench::CpuNs(subjects[i]->Pty->Pid()) - cpu_before[i]) / wall_ns;
   }
   return 100.0 * (bench::CpuNs(floor_pid) - floor_before) / wall_ns;
 }
@@ -173,8 +177,8 @@ double Percentile(std::vector<double> values, double p) {
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-void PrintRow(const char* what, const char* unit, const std::vector<Subject*>& subjects, Subject* typist,
-              const std::function<double(const Figures&)>& figure) {
+void PrintRow(const char* what, const char* unit, const std::vector<Subject*>& subjects,
+              Subject* typist, const std::function<double(const Figures&)>& figure) {
   std::printf("%-42s", what);
   for (const Subject* s : subjects) {
     const double value = figure(s->Got);
@@ -202,7 +206,8 @@ int main(int argc, char** argv) {
   }
   const std::string palimex = fs::absolute(argv[1]).string();
   const int idle_s = argc > 2 ? std::atoi(argv[2]) : 10;
-  const std::string floor_program = (fs::absolute(argv[0]).parent_path() / "palimex-idle-floor").string();
+  const std::string floor_program =
+      (fs::absolute(argv[0]).parent_path() / "palimex-idle-floor").string();
   // The floor runs beside the programs and is measured as they are.
   PseudoTerminal floor_process({floor_program}, fs::temp_directory_path(), false);
   char dir_template[] = "/tmp/palimex-bench-XXXXXX";
@@ -214,11 +219,13 @@ int main(int argc, char** argv) {
   Subject typist{"GNU Typist", nullptr, {}, false};
   Subject floor{"floor (cat)", nullptr, {}, false};
   own.Pty = Start({palimex}, dir, false, ShowsClock, {}, own.Got.StartUpMs);
-  typist.Pty = Start({"gtypist", "bench.typ"}, dir, false,
-                     [](const std::string& out) { return out.find("ESCAPE to go bac") != std::string::npos; }, {},
-                     typist.Got.StartUpMs);
-  floor.Pty = Start({"cat"}, dir, true, [](const std::string& out) { return out.find('x') != std::string::npos; },
-                    "x", floor.Got.StartUpMs);
+  typist.Pty = Start(
+      {"gtypist", "bench.typ"}, dir, false,
+      [](const std::string& out) { return out.find("ESCAPE to go bac") != std::string::npos; }, {},
+      typist.Got.StartUpMs);
+  floor.Pty = Start(
+      {"cat"}, dir, true, [](const std::string& out) { return out.find('x') != std::string::npos; },
+      "x", floor.Got.StartUpMs);
   if (!own.Pty || !floor.Pty) {
     std::fprintf(stderr, "palimex or cat did not start\n");
     return 1;
@@ -232,7 +239,8 @@ int main(int argc, char** argv) {
   subjects.push_back(&floor);
   Subject* const peer = typist.Pty ? &typist : nullptr;
 
-  const double floor_menu = IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleMenu);
+  const double floor_menu =
+      IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleMenu);
   for (Subject* s : subjects) s->Got.MenuKb = bench::PeakKbNow(s->Pty->Pid());
   own.Got.VersionKb = bench::RunPeakKb({palimex, "--version"});
   typist.Got.VersionKb = bench::RunPeakKb({"gtypist", "--version"});
@@ -247,7 +255,8 @@ int main(int argc, char** argv) {
     peer->Pty->ReadUntil("Portez", 3000);
   }
   for (Subject* s : subjects) s->Pty->Drain(100);
-  const double floor_typing = IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleTyping);
+  const double floor_typing =
+      IdleSideBySide(subjects, floor_process.Pid(), idle_s, &Figures::IdleTyping);
   Echoes(subjects, peer);
   for (Subject* s : subjects) s->Got.PeakKb = s->Pty->EndAndPeakKb();
   fs::remove_all(dir);
@@ -255,9 +264,12 @@ int main(int argc, char** argv) {
   std::printf("%-42s", "");
   for (const Subject* s : subjects) std::printf("%14s", s->Name.c_str());
   std::printf("%12s\n", peer ? "ratio" : "");
-  PrintRow("start-up to the complete first frame", "ms", subjects, peer, [](const Figures& f) { return f.StartUpMs; });
-  PrintRow("idle processor, main menu", "%", subjects, peer, [](const Figures& f) { return f.IdleMenu; });
-  PrintRow("idle processor, typing screen", "%", subjects, peer, [](const Figures& f) { return f.IdleTyping; });
+  PrintRow("start-up to the complete first frame", "ms", subjects, peer,
+           [](const Figures& f) { return f.StartUpMs; });
+  PrintRow("idle processor, main menu", "%", subjects, peer,
+           [](const Figures& f) { return f.IdleMenu; });
+  PrintRow("idle processor, typing screen", "%", subjects, peer,
+           [](const Figures& f) { return f.IdleTyping; });
   PrintRow("typed letter to its echo, median", "ms", subjects, peer,
            [](const Figures& f) { return Percentile(f.EchoMs, 0.5); });
   PrintRow("typed letter to its echo, 95th pct", "ms", subjects, peer,
@@ -281,11 +293,14 @@ int main(int argc, char** argv) {
            [&](const Figures& f) { return megabytes(f.MenuKb); });
   PrintRow("peak memory, after the typing", "MB", subjects, peer,
            [&](const Figures& f) { return megabytes(f.PeakKb); });
-  std::printf("echoes timed: %zu letters each; clock ticks timed: %zu; idle over %d s in each screen\n",
-              own.Got.EchoMs.size(), own.Got.ClockLateMs.size(), idle_s);
-  std::printf("floor of this machine for a program that shows a clock (a wake at each second): "
-              "%.4f %% in the menu's seconds, %.4f %% in the typing screen's (measured from outside, as the programs are)\n",
-              floor_menu, floor_typing);
+  std::printf(
+      "echoes timed: %zu letters each; clock ticks timed: %zu; idle over %d s in each screen\n",
+      own.Got.EchoMs.size(), own.Got.ClockLateMs.size(), idle_s);
+  std::printf(
+      "floor of this machine for a program that shows a clock (a wake at each second): "
+      "%.4f %% in the menu's seconds, %.4f %% in the typing screen's (measured from outside, as "
+      "the programs are)\n",
+      floor_menu, floor_typing);
   std::fflush(stdout);
   return 0;
 }

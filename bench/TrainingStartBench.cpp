@@ -99,9 +99,11 @@ int main(int argc, char** argv) {
                 answer_ms / work_ms, answer_ms - work_ms, 1000.0 * answer_ms / lines);
     std::fflush(stdout);
   }
-  std::printf("medians of %d tries each; the answer's cost is linear when 'per line' falls toward a constant and "
-              "'box minus reading' stays the same\n",
-              tries);
+  std::printf(
+      "medians of %d tries each; the answer's cost is linear when 'per line' falls toward a "
+      "constant and "
+      "'box minus reading' stays the same\n",
+      tries);
   fs::remove_all(dir);
   return 0;
 }

@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "platform/headless/HeadlessFrontend.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/VgaRender.h"
-#include "platform/headless/HeadlessFrontend.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct Screen {
   Screen() {
     for (int row = 1; row <= platform::kRows; ++row) {
       for (int column = 1; column <= platform::kColumns; ++column) {
-        machine.SetCell(column, row, Cell{static_cast<std::uint8_t>('A' + (row + column) % 26), 0x1E});
+        machine.SetCell(column, row,
+                        Cell{static_cast<std::uint8_t>('A' + (row + column) % 26), 0x1E});
       }
     }
   }
@@ -38,7 +39,8 @@ void BM_ClockTick(benchmark::State& state) {
   platform::Picture picture = platform::RenderVga(shown, 0);
   std::uint8_t second = 0;
   for (auto _ : state) {
-    screen.machine.SetCell(79, platform::kRows, Cell{static_cast<std::uint8_t>('0' + second++ % 10), 0x70});
+    screen.machine.SetCell(79, platform::kRows,
+                           Cell{static_cast<std::uint8_t>('0' + second++ % 10), 0x70});
     platform::VgaState next = platform::CaptureVga(screen.machine);
     const std::vector<platform::VgaSpan> spans = platform::ChangedVgaSpans(shown, 0, next, 0);
     platform::RenderVgaSpans(next, 0, spans, picture);

@@ -3,6 +3,10 @@
 // letter at a time, and prints the time from each key's press to the first
 // drawing in the window after it, as the X server sees it (DAMAGE): median,
 // 95th percentile and max, in milliseconds.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -11,11 +15,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/extensions/Xdamage.h>
-#include <X11/keysym.h>
 
 namespace {
 
@@ -30,7 +29,8 @@ bool WaitForDamage(Display* display, int damage_event, int timeout_ms) {
       XNextEvent(display, &event);
       if (event.type == damage_event + XDamageNotify) return true;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) return false;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(left));
@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
     WaitForDamage(display, damage_event, 30);
     XDamageSubtract(display, damage, None, None);
     XSync(display, False);
-    const KeySym symbol = letter == ' ' ? XK_space : letter == '.' ? XK_period : static_cast<KeySym>(letter);
+    const KeySym symbol = letter == ' '   ? XK_space
+                          : letter == '.' ? XK_period
+                                          : static_cast<KeySym>(letter);
     const KeyCode code = XKeysymToKeycode(display, symbol);
     const bool shifted = letter >= 'A' && letter <= 'Z';
     if (shifted) Press(display, shift, true);
@@ -87,7 +89,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::sort(latencies.begin(), latencies.end());
-  const auto at = [&](double p) { return latencies[static_cast<std::size_t>(p * (latencies.size() - 1))]; };
+  const auto at = [&](double p) {
+    return latencies[static_cast<std::size_t>(p * (latencies.size() - 1))];
+  };
   std::printf("%.3f %.3f %.3f %zu\n", at(0.5), at(0.95), latencies.back(), latencies.size());
   return 0;
 }

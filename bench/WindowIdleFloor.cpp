@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     const Uint64 to_cursor = blinks ? platform::MsToNextBlinkPhase(now_ms - start_ms) : ~Uint64{0};
     const Uint64 to_second = MsToNextSecond();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(to_cursor < to_second ? to_cursor : to_second)) != 0) {
+    if (SDL_WaitEventTimeout(
+            &event, static_cast<int>(to_cursor < to_second ? to_cursor : to_second)) != 0) {
       if (event.type == SDL_QUIT) break;
       continue;
     }

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: palimex-make-default-config OUT\n";
     return 2;
   }
-  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+  const config::ConfigBytes bytes =
+      config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
   std::ofstream out(argv[1], std::ios::binary);
   out.write(bytes.data(), bytes.size());
   if (!out.flush()) {

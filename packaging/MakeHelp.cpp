@@ -133,7 +133,9 @@ bool IsHeading(const std::vector<std::string>& lines, std::size_t i) {
          (i == 0 || Trimmed(lines[i - 1]).empty());
 }
 
-std::size_t Indent(const std::string& line) { return line.find_first_not_of(' '); }
+std::size_t Indent(const std::string& line) {
+  return line.find_first_not_of(' ');
+}
 
 // The body of a section (or of the description): paragraphs, entries, and
 // lines indented by more than two spaces that follow no entry, shown as
@@ -158,7 +160,8 @@ void WriteBody(std::ostream& out, const std::vector<std::string>& lines, std::si
     } else if (indent == 2) {
       start(Kind::Entry);
       const auto gap = line.find("  ", 2);
-      out << ".TP\n\\fB" << Roff(line.substr(2, gap == std::string::npos ? gap : gap - 2)) << "\\fR\n";
+      out << ".TP\n\\fB" << Roff(line.substr(2, gap == std::string::npos ? gap : gap - 2))
+          << "\\fR\n";
       if (gap != std::string::npos) out << Roff(Trimmed(line.substr(gap))) << "\n";
     } else if (indent > 2 && last == Kind::Entry && !blank) {
       out << Roff(Trimmed(line)) << "\n";
@@ -215,21 +218,28 @@ std::string Manual(const Source& source, const std::string& section, const std::
 
 std::string CppSource(const Source& source, const std::string& version) {
   constexpr std::string_view kDelimiter = "palimex_aide";
-  return "// Made by palimex-make-help from the help text of " + source.Name + ".\n"
+  return "// Made by palimex-make-help from the help text of " + source.Name +
+         ".\n"
          "#include \"CommandLine.h\"\n\n"
          "namespace command_line {\n\n"
-         "const std::string_view kHelpText = R\"" + std::string(kDelimiter) + "(" + Joined(source.Help) +
-         ")" + std::string(kDelimiter) + "\";\n\n"
-         "const std::string_view kVersionText = R\"" + std::string(kDelimiter) + "(" +
-         VersionText(source.Name, version) + ")" + std::string(kDelimiter) + "\";\n\n"
+         "const std::string_view kHelpText = R\"" +
+         std::string(kDelimiter) + "(" + Joined(source.Help) + ")" + std::string(kDelimiter) +
+         "\";\n\n"
+         "const std::string_view kVersionText = R\"" +
+         std::string(kDelimiter) + "(" + VersionText(source.Name, version) + ")" +
+         std::string(kDelimiter) +
+         "\";\n\n"
          "}  // namespace command_line\n";
 }
 
 std::string ShellFunctions(const Source& source, const std::string& version) {
-  return "# Made by palimex-make-help from the help text of " + source.Name + ".\n"
-         "print_help() {\n  cat <<'PALIMEX_AIDE'\n" + Joined(source.Help) + "PALIMEX_AIDE\n}\n"
-         "print_version() {\n  cat <<'PALIMEX_AIDE'\n" + VersionText(source.Name, version) +
-         "PALIMEX_AIDE\n}\n";
+  return "# Made by palimex-make-help from the help text of " + source.Name +
+         ".\n"
+         "print_help() {\n  cat <<'PALIMEX_AIDE'\n" +
+         Joined(source.Help) +
+         "PALIMEX_AIDE\n}\n"
+         "print_version() {\n  cat <<'PALIMEX_AIDE'\n" +
+         VersionText(source.Name, version) + "PALIMEX_AIDE\n}\n";
 }
 
 bool Write(const std::string& path, const std::string& text) {
@@ -242,12 +252,14 @@ bool Write(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc < 5 || (argc - 5) % 2 != 0) {
-    std::cerr << "usage: palimex-make-help SOURCE NAME SECTION VERSION [--cpp OUT] [--man OUT] [--shell OUT]\n";
+    std::cerr << "usage: palimex-make-help SOURCE NAME SECTION VERSION [--cpp OUT] [--man OUT] "
+                 "[--shell OUT]\n";
     return 2;
   }
   Source source;
   if (!ReadSource(argv[1], source) || source.Name != argv[2]) {
-    std::cerr << "palimex-make-help: " << argv[1] << " is not the help source of " << argv[2] << "\n";
+    std::cerr << "palimex-make-help: " << argv[1] << " is not the help source of " << argv[2]
+              << "\n";
     return 1;
   }
   const std::string section = argv[3];

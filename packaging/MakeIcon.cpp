@@ -93,16 +93,17 @@ std::string Svg(const Dots& dots) {
       }
       const int start = x;
       while (x < kDotsWide && dots[y][x]) ++x;
-      path << "M" << place.Left + start * kDotWidth << " " << place.Top + (y - place.FirstRow) * kDotHeight << "h"
-           << (x - start) * kDotWidth << "v" << kDotHeight << "h-" << (x - start) * kDotWidth << "z";
+      path << "M" << place.Left + start * kDotWidth << " "
+           << place.Top + (y - place.FirstRow) * kDotHeight << "h" << (x - start) * kDotWidth << "v"
+           << kDotHeight << "h-" << (x - start) * kDotWidth << "z";
     }
   }
   std::ostringstream svg;
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSize << "\" height=\"" << kSize
       << "\" viewBox=\"0 0 " << kSize << " " << kSize << "\">\n"
-      << "  <rect width=\"" << kSize << "\" height=\"" << kSize << "\" rx=\"" << kCorner << "\" fill=\""
-      << Hex(kTile) << "\"/>\n"
+      << "  <rect width=\"" << kSize << "\" height=\"" << kSize << "\" rx=\"" << kCorner
+      << "\" fill=\"" << Hex(kTile) << "\"/>\n"
       << "  <path fill=\"" << Hex(kHare) << "\" d=\"" << path.str() << "\"/>\n"
       << "</svg>\n";
   return svg.str();
@@ -114,8 +115,12 @@ enum PixelIndex : std::uint8_t { kClear = 0, kTileIndex = 1, kHareIndex = 2 };
 
 bool InsideTile(int x, int y) {
   const auto outside_corner = [](int along, int across) {
-    const int dx = along < kCorner ? kCorner - along : along >= kSize - kCorner ? along - (kSize - kCorner - 1) : 0;
-    const int dy = across < kCorner ? kCorner - across : across >= kSize - kCorner ? across - (kSize - kCorner - 1) : 0;
+    const int dx = along < kCorner            ? kCorner - along
+                   : along >= kSize - kCorner ? along - (kSize - kCorner - 1)
+                                              : 0;
+    const int dy = across < kCorner            ? kCorner - across
+                   : across >= kSize - kCorner ? across - (kSize - kCorner - 1)
+                                               : 0;
     return dx > 0 && dy > 0 && dx * dx + dy * dy > kCorner * kCorner;
   };
   return !outside_corner(x, y);
@@ -130,7 +135,8 @@ std::vector<std::uint8_t> Pixels(const Dots& dots) {
       std::uint8_t index = kTileIndex;
       const int dot_x = (x - place.Left) / kDotWidth;
       const int dot_y = place.FirstRow + (y - place.Top) / kDotHeight;
-      if (x >= place.Left && y >= place.Top && dot_x < kDotsWide && dot_y <= place.LastRow && dots[dot_y][dot_x]) {
+      if (x >= place.Left && y >= place.Top && dot_x < kDotsWide && dot_y <= place.LastRow &&
+          dots[dot_y][dot_x]) {
         index = kHareIndex;
       }
       pixels[y * kSize + x] = index;
@@ -149,12 +155,13 @@ std::uint32_t Crc32(const std::string& bytes) {
 }
 
 std::string BigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 8), static_cast<char>(value)};
 }
 
 std::string Chunk(const std::string& type, const std::string& data) {
-  return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data +
+         BigEndian(Crc32(type + data));
 }
 
 // A zlib stream of stored (uncompressed) blocks.
@@ -188,17 +195,20 @@ std::string Png(const Dots& dots) {
     raw += '\0';  // no filter
     for (int x = 0; x < kSize; x += 4) {
       std::uint8_t packed = 0;
-      for (int i = 0; i < 4; ++i) packed = static_cast<std::uint8_t>(packed << 2 | pixels[y * kSize + x + i]);
+      for (int i = 0; i < 4; ++i)
+        packed = static_cast<std::uint8_t>(packed << 2 | pixels[y * kSize + x + i]);
       raw += static_cast<char>(packed);
     }
   }
-  const std::string header = BigEndian(kSize) + BigEndian(kSize) + std::string("\x02\x03\x00\x00\x00", 5);
-  const auto rgb = [](const platform::Rgb& c) { return std::string{static_cast<char>(c.R), static_cast<char>(c.G),
-                                                                    static_cast<char>(c.B)}; };
+  const std::string header =
+      BigEndian(kSize) + BigEndian(kSize) + std::string("\x02\x03\x00\x00\x00", 5);
+  const auto rgb = [](const platform::Rgb& c) {
+    return std::string{static_cast<char>(c.R), static_cast<char>(c.G), static_cast<char>(c.B)};
+  };
   const std::string palette = rgb({}) + rgb(kTile) + rgb(kHare);
   const std::string alpha("\x00\xFF\xFF", 3);
-  return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + Chunk("PLTE", palette) + Chunk("tRNS", alpha) +
-         Chunk("IDAT", Stored(raw)) + Chunk("IEND", "");
+  return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + Chunk("PLTE", palette) +
+         Chunk("tRNS", alpha) + Chunk("IDAT", Stored(raw)) + Chunk("IEND", "");
 }
 
 bool Write(const std::string& path, const std::string& bytes) {

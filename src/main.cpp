@@ -21,16 +21,18 @@ namespace {
 // The program in the terminal; the terminal is given back before the exit
 // goes on to main, so that the report is printed on the terminal as it was.
 [[noreturn]] void RunInTerminal(const std::vector<std::string>& args) {
-  platform::terminal::TerminalFrontend frontend(platform::terminal::TerminalSettings::FromEnvironment());
+  platform::terminal::TerminalFrontend frontend(
+      platform::terminal::TerminalSettings::FromEnvironment());
   platform::Machine machine(frontend);
-  const platform::ProgramExit exit = platform::RunToExit(
-      [&] { shell::Run(machine, args, platform::StartingDirectory()); });
+  const platform::ProgramExit exit =
+      platform::RunToExit([&] { shell::Run(machine, args, platform::StartingDirectory()); });
   frontend.Close();
   throw exit;
 }
 
 // The program in a window, which is closed before the exit goes on to main.
-[[noreturn]] void RunInWindow(std::unique_ptr<platform::Frontend> frontend, const std::vector<std::string>& args) {
+[[noreturn]] void RunInWindow(std::unique_ptr<platform::Frontend> frontend,
+                              const std::vector<std::string>& args) {
   const platform::ProgramExit exit = [&] {
     platform::Machine machine(*frontend);
     return platform::RunToExit([&] { shell::Run(machine, args, platform::StartingDirectory()); });
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // Before the program's own switches, and compared as the program compares
   // them: whole, trimmed, without regard to case.
-  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return shell::ParamPresent(args, option); })) {
+  if (command_line::PrintHelpOrVersion(
+          [&](std::string_view option) { return shell::ParamPresent(args, option); })) {
     return 0;
   }
   // A printer whose other end goes away (a FIFO's reader, the printing

@@ -3,8 +3,8 @@
 // writes a code page 437 copy of a UTF-8 file for older machines; "cibler"
 // makes a phrase file of the characters that a class or a pupil misses.
 #include <filesystem>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,8 @@ int UsageError(const std::string& problem) {
   std::cerr << "palimex-phrases : " << problem << "\n"
             << "Utilisation : palimex-phrases verifier FICHIER...\n"
             << "         ou : palimex-phrases convertir FICHIER COPIE\n"
-            << "         ou : palimex-phrases cibler [--classe CLASSE] [--eleve NOM] [--depuis DATE] [--jusqu-a DATE]\n"
+            << "         ou : palimex-phrases cibler [--classe CLASSE] [--eleve NOM] [--depuis "
+               "DATE] [--jusqu-a DATE]\n"
             << "                  [--journal FICHIER] [--phrases N] [-o NOM.PLX] FICHIER...\n"
             << "Pour en savoir plus : palimex-phrases --help\n";
   return exercise::kCheckUsage;
@@ -53,7 +54,8 @@ int Target(const std::vector<std::string>& args) {
       } catch (const std::exception&) {
         end = 0;
       }
-      if (end != value.size() || count == 0) return UsageError("--phrases attend un nombre de phrases.");
+      if (end != value.size() || count == 0)
+        return UsageError("--phrases attend un nombre de phrases.");
     } else if (arg.starts_with("-")) {
       return UsageError("option inconnue « " + arg + " ».");
     } else {
@@ -68,14 +70,16 @@ int Target(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
+  if (command_line::PrintHelpOrVersion(
+          [&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
   if (args.empty()) return UsageError("que faire ? verifier, convertir ou cibler.");
   if (args[0] == "cibler") return Target({args.begin() + 1, args.end()});
   const std::vector<std::filesystem::path> files(args.begin() + 1, args.end());
   for (const std::filesystem::path& file : files) {
-    if (file.string().starts_with("-")) return UsageError("option inconnue « " + file.string() + " ».");
+    if (file.string().starts_with("-"))
+      return UsageError("option inconnue « " + file.string() + " ».");
   }
   if (args[0] == "verifier") {
     if (files.empty()) return UsageError("quels fichiers vérifier ?");

@@ -1,5 +1,7 @@
 // palimex-replay: runs Palimex on the headless frontend from a script (see
 // docs/replay.md) and prints what the script asks to see.
+#include "platform/headless/Replay.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -10,7 +12,6 @@
 
 #include "CommandLine.h"
 #include "platform/host/DosNames.h"
-#include "platform/headless/Replay.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -25,7 +26,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
+  if (command_line::PrintHelpOrVersion(
+          [&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
   std::filesystem::path dir = platform::StartingDirectory();

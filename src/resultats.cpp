@@ -25,12 +25,15 @@ namespace fs = std::filesystem;
 
 int UsageError(const std::string& problem) {
   std::cerr << "palimex-resultats : " << problem << "\n"
-            << "Utilisation : palimex-resultats exporter [--format csv|json|xlsx] [-o FICHIER] [FICHIER]\n"
+            << "Utilisation : palimex-resultats exporter [--format csv|json|xlsx] [-o FICHIER] "
+               "[FICHIER]\n"
             << "         ou : palimex-resultats fusionner FICHIER...\n"
             << "         ou : palimex-resultats partage [--duree SECONDES]\n"
-            << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] [--jusqu-a DATE]\n"
+            << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] "
+               "[--jusqu-a DATE]\n"
             << "                  [--clavier azerty|bepo] [--journal FICHIER] [-o FICHIER]\n"
-            << "         ou : palimex-resultats oublier (--classe CLASSE --eleve NOM | --avant DATE) [--journal FICHIER]\n"
+            << "         ou : palimex-resultats oublier (--classe CLASSE --eleve NOM | --avant "
+               "DATE) [--journal FICHIER]\n"
             << "Pour en savoir plus : palimex-resultats --help\n";
   return results::kCommandUsage;
 }
@@ -69,7 +72,8 @@ int Export(const std::vector<std::string>& args) {
     if (!output) return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
     return report::ExportWorkbook(source, *output, std::cerr);
   }
-  if (!output) return results::ExportResults(source, *TextFormatNamed(format), std::cout, std::cerr);
+  if (!output)
+    return results::ExportResults(source, *TextFormatNamed(format), std::cout, std::cerr);
   return results::ExportResultsToFile(source, *TextFormatNamed(format), *output, std::cerr);
 }
 
@@ -83,10 +87,12 @@ int CheckShare(const std::vector<std::string>& args) {
   int seconds = results::kDefaultShareHoldSeconds;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--duree" && !arg.starts_with("--duree=")) return UsageError("option inconnue « " + arg + " ».");
+    if (arg != "--duree" && !arg.starts_with("--duree="))
+      return UsageError("option inconnue « " + arg + " ».");
     const std::string value = report::OptionValue(args, i).value_or("");
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (error != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 3600) {
+    if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
+        seconds > 3600) {
       return UsageError("durée « " + value + " » : un nombre de secondes de 1 à 3600.");
     }
   }
@@ -124,7 +130,8 @@ int Forget(const std::vector<std::string>& args) {
   report::ForgetChoice choice;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string option = args[i].substr(0, args[i].find('='));
-    if (option != "--classe" && option != "--eleve" && option != "--avant" && option != "--journal") {
+    if (option != "--classe" && option != "--eleve" && option != "--avant" &&
+        option != "--journal") {
       return UsageError("option inconnue « " + args[i] + " ».");
     }
     const std::optional<std::string> value = report::OptionValue(args, i);
@@ -137,7 +144,8 @@ int Forget(const std::vector<std::string>& args) {
       choice.Journal = *value;
     } else {
       choice.Before = report::DateNamed(*value);
-      if (!choice.Before) return UsageError("date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.");
+      if (!choice.Before)
+        return UsageError("date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.");
     }
   }
   if (choice.ClassName.has_value() != choice.PupilName.has_value()) {
@@ -153,15 +161,18 @@ int Forget(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion([&](std::string_view option) { return command_line::Given(args, option); })) {
+  if (command_line::PrintHelpOrVersion(
+          [&](std::string_view option) { return command_line::Given(args, option); })) {
     return 0;
   }
-  if (args.empty()) return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");
+  if (args.empty())
+    return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "exporter") return Export(rest);
   if (args[0] == "fusionner") return Merge(rest);
   if (args[0] == "partage") return CheckShare(rest);
   if (args[0] == "rapport") return Report(rest);
   if (args[0] == "oublier") return Forget(rest);
-  return UsageError("commande inconnue « " + args[0] + " » : exporter, fusionner, partage, rapport ou oublier.");
+  return UsageError("commande inconnue « " + args[0] +
+                    " » : exporter, fusionner, partage, rapport ou oublier.");
 }

@@ -40,7 +40,8 @@ constexpr int kSliderRight = 70;
 void ShowChosenSpeed(ui::Toolkit& tk, const ui::Slider& slider) {
   ui::HidePointer(tk);
   ui::SetColours(tk, colour::kBlack, colour::kLightGrey);
-  ui::WriteAt(tk, 41, 12, platform::String("Vitesse choisie: ") + ui::SpeedWithUnit(slider.ValueHundredths()));
+  ui::WriteAt(tk, 41, 12,
+              platform::String("Vitesse choisie: ") + ui::SpeedWithUnit(slider.ValueHundredths()));
   ui::ShowPointer(tk);
 }
 
@@ -52,10 +53,11 @@ void ChangePassword(program::Program& program) {
   ui::ShowStatus(program, " Tapez [Entrée] pour ne pas modifier le mot de passe actuel."_cp);
   ui::SetColours(program, colour::kBlack, colour::kLightGrey);
   const platform::String& current = program.CurrentConfig.Password;
-  ui::WriteAt(program, 18, 11,
-              platform::String("Mot de passe courant: ") +
-                  (current.Empty() ? platform::String("<pas de mot de passe>")
-                                   : ui::Replicate(static_cast<std::uint8_t>(current.Length()), '*')));
+  ui::WriteAt(
+      program, 18, 11,
+      platform::String("Mot de passe courant: ") +
+          (current.Empty() ? platform::String("<pas de mot de passe>")
+                           : ui::Replicate(static_cast<std::uint8_t>(current.Length()), '*')));
   ui::WriteAt(program, 18, 13, "Nouveau mot de passe: ");
   ui::ShowCursor(program);
   const platform::String typed = ui::UpperCase(ui::Trim(ui::ReadLine(program, true)));
@@ -73,7 +75,8 @@ void DrawSpeedLabels(program::Program& program) {
   ui::SetColours(program, colour::kBlack, colour::kLightGrey);
   ui::WriteAt(program, 39, 5, "Vitesse par défaut dans le module"_cp);
   ui::WriteAt(program, 39, 6, "« Entraînement à la vitesse » :"_cp);
-  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption, kSliderLeft, kSliderRight, 8);
+  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption,
+                    kSliderLeft, kSliderRight, 8);
 }
 
 }  // namespace
@@ -81,7 +84,9 @@ void DrawSpeedLabels(program::Program& program) {
 void DrawConfigScreen(program::Program& program) {
   program.Machine.TextBackground(colour::kBlue);
   program.Machine.ClrScr();
-  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Configuration", program.Captions.HolderLine);
+  ui::DrawTitleBar(program,
+                   platform::String(" ") + program.Captions.ProductTitle + " - Configuration",
+                   program.Captions.HolderLine);
   program.Machine.TextBackground(colour::kCyan);
   program.Machine.GotoXY(1, ui::kStatusRow);
   program.Machine.ClrEol();
@@ -101,10 +106,11 @@ void RunConfigDialog(program::Program& program) {
   cancel.Init(program, 55, 20, " &Annuler ");
   password.Init(program, 42, 16, " Modifier le &mot de passe");
   ui::Slider speed;
-  speed.Init(program, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed, program.CurrentConfig.Speed);
+  speed.Init(program, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed,
+             program.CurrentConfig.Speed);
   ui::PhraseFileList files;
-  files.Init(program, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases", program.CurrentConfig.PhraseFile,
-             program.PlatformInfo.LongNamesAvailable);
+  files.Init(program, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases",
+             program.CurrentConfig.PhraseFile, program.PlatformInfo.LongNamesAvailable);
   ui::ButtonGroup group;
   group.Init(program);
   group.Add(save, 1);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "ui/MessageBox.h"
 

@@ -9,8 +9,8 @@
 #include <span>
 
 #include "config/Float48.h"
-#include "program/Settings.h"
 #include "platform/machine/CountedString.h"
+#include "program/Settings.h"
 
 namespace program {
 struct Program;

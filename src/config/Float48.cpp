@@ -15,9 +15,8 @@ double DecodeFloat48(const Float48& bytes) {
   if (bytes[0] == 0) return 0.0;
   std::uint64_t fraction = bytes[5] & 0x7F;
   for (int i = 4; i >= 1; --i) fraction = fraction << 8 | bytes[static_cast<std::size_t>(i)];
-  const double magnitude =
-      std::ldexp(1.0 + std::ldexp(static_cast<double>(fraction), -kFractionBits),
-                 bytes[0] - kExponentBias);
+  const double magnitude = std::ldexp(
+      1.0 + std::ldexp(static_cast<double>(fraction), -kFractionBits), bytes[0] - kExponentBias);
   return (bytes[5] & kSignBit) != 0 ? -magnitude : magnitude;
 }
 
@@ -30,7 +29,8 @@ Float48 EncodeFloat48(double value) {
   const double mantissa = std::isinf(value) ? 1.0 : std::frexp(std::fabs(value), &exponent);
   int biased = exponent - 1 + kExponentBias;
   // Scaling by a power of two is exact, so only this rounding loses anything.
-  auto fraction = static_cast<std::uint64_t>(std::llround(std::ldexp(2.0 * mantissa - 1.0, kFractionBits)));
+  auto fraction =
+      static_cast<std::uint64_t>(std::llround(std::ldexp(2.0 * mantissa - 1.0, kFractionBits)));
   if (fraction == kFractionEnd) {
     fraction = 0;
     ++biased;

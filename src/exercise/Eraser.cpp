@@ -13,10 +13,12 @@ constexpr std::int32_t kHeadStart = 300;  // hundredths after the phrase appeare
 
 void AdvanceEraser(ui::Toolkit& tk, TrainingState& training, std::int32_t now) {
   if (now == training.LastEraserUpdate) return;
-  const std::int32_t erased = std::max(HundredthsBetween(training.PhraseStart, now) - kHeadStart, 0);
+  const std::int32_t erased =
+      std::max(HundredthsBetween(training.PhraseStart, now) - kHeadStart, 0);
   // A long fanfare or error sound lets the eraser leap ahead: it stops at the
   // blank after the phrase, the end of the typing field.
-  training.ErasedLetters = static_cast<std::uint16_t>(std::min(erased / training.HundredthsPerLetter, training.PhraseLength + 1));
+  training.ErasedLetters = static_cast<std::uint16_t>(
+      std::min(erased / training.HundredthsPerLetter, training.PhraseLength + 1));
   // During the head start nothing is drawn, and the next pass looks again.
   if (erased == 0) return;
 

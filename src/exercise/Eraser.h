@@ -13,6 +13,8 @@ void AdvanceEraser(ui::Toolkit& tk, TrainingState& training, std::int32_t now);
 
 // Caught: the awaited letter is covered (tested in a pass that read no key,
 // so that a key read in the same pass is judged first).
-constexpr bool Caught(const TrainingState& training) { return training.Letter <= training.ErasedLetters; }
+constexpr bool Caught(const TrainingState& training) {
+  return training.Letter <= training.ErasedLetters;
+}
 
 }  // namespace exercise

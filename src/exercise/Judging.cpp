@@ -1,5 +1,6 @@
 // The judge of each typed key, and the F1 pause.
 #include "exercise/Judging.h"
+
 #include "platform/machine/Keys.h"
 #include "program/Program.h"
 #include "ui/Clock.h"
@@ -26,7 +27,8 @@ void JudgeKey(ui::Toolkit& tk, TrainingState& training) {
     ++tally.Right;
     ui::SetColours(tk, kWhite, kBlack);
     ui::HidePointer(tk);
-    WriteGlyphs(tk.Machine, column, kTypingRow, training.Phrase.View().substr(training.Letter - 1u, 1));
+    WriteGlyphs(tk.Machine, column, kTypingRow,
+                training.Phrase.View().substr(training.Letter - 1u, 1));
     ui::ShowPointer(tk);
     return;
   }
@@ -74,8 +76,10 @@ void PauseTraining(ui::Toolkit& tk, TrainingState& training) {
   ui::ShowPointer(tk);
   const std::int32_t pause_length = SecondsBetween(pause_start, ui::SecondsSinceMidnight(tk));
   training.StartSeconds = (training.StartSeconds + pause_length) % kSecondsPerDay;
-  training.PhraseStart = (training.PhraseStart + HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(tk))) %
-                  kHundredthsPerDay;
+  training.PhraseStart =
+      (training.PhraseStart +
+       HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(tk))) %
+      kHundredthsPerDay;
 }
 
 }  // namespace exercise

@@ -8,10 +8,10 @@
 
 #include "config/ConfigDialog.h"
 #include "exercise/Training.h"
+#include "platform/host/FileIo.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
-#include "platform/host/FileIo.h"
 
 namespace exercise {
 
@@ -23,9 +23,13 @@ constexpr std::string_view kCommand = "palimex-phrases : ";
 // covers the box's frame while it is shown.
 constexpr std::size_t kFitsInTheBox = kBoxRight - kBoxLeft + 1 - 2;
 
-std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+std::string Utf8(std::string_view cp437) {
+  return platform::Cp437ToUtf8(cp437);
+}
 
-std::string Quoted(std::string_view utf8) { return "« " + std::string(utf8) + " »"; }
+std::string Quoted(std::string_view utf8) {
+  return "« " + std::string(utf8) + " »";
+}
 
 std::string CodePoint(char32_t ch) {
   char text[16];
@@ -36,16 +40,18 @@ std::string CodePoint(char32_t ch) {
 void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
   const std::size_t length = line.Text.size();
   if (length > kPhraseCapacity) {
-    findings.push_back({line.Number, std::to_string(length) + " caractères : au-delà du " +
-                                         std::to_string(kPhraseCapacity) + "e, " +
-                                         Quoted(Utf8(std::string_view(line.Text).substr(kPhraseCapacity))) +
-                                         " sera coupé"});
+    findings.push_back(
+        {line.Number, std::to_string(length) + " caractères : au-delà du " +
+                          std::to_string(kPhraseCapacity) + "e, " +
+                          Quoted(Utf8(std::string_view(line.Text).substr(kPhraseCapacity))) +
+                          " sera coupé"});
   }
   const std::size_t kept = std::min(length, kPhraseCapacity);
   if (kept > kFitsInTheBox) {
-    findings.push_back({line.Number, "phrase de " + std::to_string(kept) + " caractères : plus de " +
-                                         std::to_string(kFitsInTheBox) +
-                                         ", elle couvre le cadre de sa boîte quand elle s'affiche"});
+    findings.push_back(
+        {line.Number, "phrase de " + std::to_string(kept) + " caractères : plus de " +
+                          std::to_string(kFitsInTheBox) +
+                          ", elle couvre le cadre de sa boîte quand elle s'affiche"});
   }
 }
 
@@ -75,9 +81,9 @@ void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) 
     const std::string_view why = platform::UnicodeToCp437(missing.Char)
                                      ? "le code page 437 le dessine pour un code de commande"
                                      : "le code page 437 ne l'a pas";
-    findings.push_back({line.Number, Quoted(shown) + " (" + CodePoint(missing.Char) + "), colonne " +
-                                         std::to_string(missing.Offset + 1) + " : " + std::string(why) +
-                                         ", il s'affichera « ? »"});
+    findings.push_back({line.Number, Quoted(shown) + " (" + CodePoint(missing.Char) +
+                                         "), colonne " + std::to_string(missing.Offset + 1) +
+                                         " : " + std::string(why) + ", il s'affichera « ? »"});
   }
 }
 
@@ -92,20 +98,23 @@ void CheckControlCodes(const PhraseLine& line, std::vector<PhraseFinding>& findi
     if (code >= platform::code::kSpace && code != kDelete) continue;
     const std::string column = ", colonne " + std::to_string(offset + 1) + " : ";
     findings.push_back({line.Number, code == platform::code::kEsc
-                                         ? "« Échap » (code 27)" + column + "la touche [Esc] quitte l'entraînement, "
-                                                                            "la phrase ne pourra pas être tapée"
+                                         ? "« Échap » (code 27)" + column +
+                                               "la touche [Esc] quitte l'entraînement, "
+                                               "la phrase ne pourra pas être tapée"
                                          : "code de commande " + std::to_string(code) + column +
                                                "aucune touche ne le tape pendant un entraînement, "
                                                "la phrase ne pourra pas être tapée"});
   }
 }
 
-void CheckTitleWidth(const PhraseLine& line, std::string_view title, std::vector<PhraseFinding>& findings) {
+void CheckTitleWidth(const PhraseLine& line, std::string_view title,
+                     std::vector<PhraseFinding>& findings) {
   if (title.size() <= config::kPhraseListWidth) return;
-  findings.push_back({line.Number, "titre de " + std::to_string(title.size()) +
-                                       " caractères : la liste du dialogue de configuration n'en montre que " +
-                                       std::to_string(config::kPhraseListWidth) + ", " +
-                                       Quoted(Utf8(title.substr(0, config::kPhraseListWidth)))});
+  findings.push_back(
+      {line.Number, "titre de " + std::to_string(title.size()) +
+                        " caractères : la liste du dialogue de configuration n'en montre que " +
+                        std::to_string(config::kPhraseListWidth) + ", " +
+                        Quoted(Utf8(title.substr(0, config::kPhraseListWidth)))});
 }
 
 std::string_view EncodingName(platform::TextEncoding encoding) {
@@ -115,7 +124,8 @@ std::string_view EncodingName(platform::TextEncoding encoding) {
 void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std::ostream& out) {
   out << file.string() << "\n"
       << "  encodage : " << EncodingName(check.Encoding) << "\n"
-      << "  titre : " << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
+      << "  titre : "
+      << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
       << "  phrases : " << check.Phrases << "\n";
   if (check.NothingToType) out << "  aucune phrase à taper : un entraînement refusera ce fichier\n";
   std::vector<PhraseFinding> by_line = check.Equivalences;
@@ -157,12 +167,14 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
     CheckControlCodes(line, check.Findings);
     const std::string phrase(kept.Phrases[i].View());
     if (phrase.empty()) {
-      check.Findings.push_back({line.Number, "ligne vide : une phrase vide, à taper en pressant [Entrée]"});
+      check.Findings.push_back(
+          {line.Number, "ligne vide : une phrase vide, à taper en pressant [Entrée]"});
       continue;
     }
     const auto [first, inserted] = first_line_of.emplace(phrase, line.Number);
     if (!inserted) {
-      check.Findings.push_back({line.Number, "la même phrase qu'à la ligne " + std::to_string(first->second)});
+      check.Findings.push_back(
+          {line.Number, "la même phrase qu'à la ligne " + std::to_string(first->second)});
     }
   }
   return check;
@@ -175,7 +187,8 @@ std::string Cp437Copy(const PhraseFileLines& lines) {
   return copy;
 }
 
-int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
+int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostream& out,
+                      std::ostream& err) {
   int status = kCheckClean;
   for (const std::filesystem::path& file : files) {
     const std::optional<PhraseFileLines> lines = Read(file, err);
@@ -191,8 +204,8 @@ int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostr
   return status;
 }
 
-int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem::path& copy, std::ostream& out,
-                      std::ostream& err) {
+int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem::path& copy,
+                      std::ostream& out, std::ostream& err) {
   const std::optional<PhraseFileLines> lines = Read(source, err);
   if (!lines) return kCheckFailed;
   if (!platform::CreateFileWith(copy, Cp437Copy(*lines))) {
@@ -202,12 +215,14 @@ int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem
     return kCheckFailed;
   }
   if (lines->Encoding == platform::TextEncoding::Cp437) {
-    out << Quoted(source.string()) << " était déjà en code page 437 : la copie garde ses lignes telles quelles.\n";
+    out << Quoted(source.string())
+        << " était déjà en code page 437 : la copie garde ses lignes telles quelles.\n";
   }
   std::vector<PhraseFinding> lost;
   if (lines->TitleLine) CheckMissing(*lines->TitleLine, lost);
   for (const PhraseLine& line : lines->Phrases) CheckMissing(line, lost);
-  for (const PhraseFinding& finding : lost) out << "ligne " << finding.Line << " : " << finding.Text << "\n";
+  for (const PhraseFinding& finding : lost)
+    out << "ligne " << finding.Line << " : " << finding.Text << "\n";
   out << Quoted(copy.string()) << " écrit en code page 437.\n";
   return lost.empty() ? kCheckClean : kCheckFindings;
 }

@@ -53,11 +53,12 @@ inline constexpr int kCheckFindings = 3;  // read, with something to tell
 
 // Tells, for each file, its encoding, its title, its number of phrases and
 // every finding with its line number.
-int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err);
+int VerifyPhraseFiles(const std::vector<std::filesystem::path>& files, std::ostream& out,
+                      std::ostream& err);
 
 // Writes the code page 437 copy of `source` as the new file `copy`, which
 // must not exist yet, and tells the characters that became "?".
-int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem::path& copy, std::ostream& out,
-                      std::ostream& err);
+int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem::path& copy,
+                      std::ostream& out, std::ostream& err);
 
 }  // namespace exercise

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/TextFile.h"
+#include "platform/machine/Cp437.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/PhraseFileList.h"
@@ -47,8 +47,8 @@ void WalkLines(platform::TextFile& file, OnTitle title, OnPhrase phrase) {
 
 // The characters of `all` that lie on the line read, from `next` on, by
 // their offsets from the line's start; `next` moves past them.
-std::vector<platform::LackedCharacter> OnTheLine(const std::vector<platform::LackedCharacter>& all, std::size_t& next,
-                                                 const LineRead& read) {
+std::vector<platform::LackedCharacter> OnTheLine(const std::vector<platform::LackedCharacter>& all,
+                                                 std::size_t& next, const LineRead& read) {
   std::vector<platform::LackedCharacter> on_line;
   for (; next < all.size() && all[next].Offset < read.Start + read.Text.size(); ++next) {
     on_line.push_back({all[next].Char, all[next].Offset - read.Start});
@@ -62,7 +62,8 @@ PhraseFileLines ReadLines(platform::TextFile& file) {
   std::size_t next_equivalent = 0;
   std::size_t next_missing = 0;
   const auto keep = [&](const LineRead& read) {
-    return PhraseLine{read.Number, std::string(read.Text), OnTheLine(file.Equivalents(), next_equivalent, read),
+    return PhraseLine{read.Number, std::string(read.Text),
+                      OnTheLine(file.Equivalents(), next_equivalent, read),
                       OnTheLine(file.Missing(), next_missing, read)};
   };
   WalkLines(
@@ -102,7 +103,8 @@ PhraseFileContent KeptPhrases(const PhraseFileLines& lines) {
 }
 
 bool PhraseFileContent::NothingToType() const {
-  return std::all_of(Phrases.begin(), Phrases.end(), [](const PhraseText& phrase) { return phrase.Empty(); });
+  return std::all_of(Phrases.begin(), Phrases.end(),
+                     [](const PhraseText& phrase) { return phrase.Empty(); });
 }
 
 PhraseFileContent DecodePhraseFile(std::string_view bytes) {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine/CountedString.h"
 #include "platform/host/TextFile.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Toolkit.h"
 
 namespace exercise {

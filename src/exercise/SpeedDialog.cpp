@@ -81,11 +81,13 @@ bool SpeedDialog(program::Program& program, TrainingState& training, SpeedForm f
               lost ? std::string_view("Perdu !") : kSettingsTitle.View());
   program.Machine.TextBackground(kLightGrey);
   if (lost) WriteLostMessage(program);
-  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption, kScaleLeft, kScaleRight, r);
+  ui::DrawScaleEnds(program, program.Captions.SlowerCaption, program.Captions.FasterCaption,
+                    kScaleLeft, kScaleRight, r);
   ui::ShowPointer(program);
 
   ui::Slider slider;
-  slider.Init(program, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed, program.CurrentConfig.Speed);
+  slider.Init(program, kScaleLeft, r + 1, kScaleRight, ui::kSlowestSpeed, ui::kFastestSpeed,
+              program.CurrentConfig.Speed);
   std::optional<std::int32_t> shown_speed;  // nothing shown yet
 
   FormButtons buttons;
@@ -103,7 +105,8 @@ bool SpeedDialog(program::Program& program, TrainingState& training, SpeedForm f
       program.CurrentConfig.Speed = slider.Value();
       ui::SetColours(program, kBlack, kLightGrey);
       ui::HidePointer(program);
-      ui::WriteAt(program, 26, r + 4, platform::String("Actuellement: ") + ui::SpeedWithUnit(speed));
+      ui::WriteAt(program, 26, r + 4,
+                  platform::String("Actuellement: ") + ui::SpeedWithUnit(speed));
       ui::ShowPointer(program);
       shown_speed = speed;
     }

@@ -1,10 +1,11 @@
 // The statistics box of a training: success rate and speed as numbers and as
 // markers on two gauges, and the live fields of time, keystrokes and errors.
+#include "exercise/Statistics.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "exercise/Statistics.h"
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "ui/Numbers.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr ui::Rect kFrame{3, 12, 76, 22};
 constexpr int kLabelColumn = 5;
 constexpr int kGaugeColumn = 15;
-constexpr int kGaugeZone = 15;   // three zones of 15 cells
+constexpr int kGaugeZone = 15;  // three zones of 15 cells
 constexpr int kLastMarker = 44;
 constexpr int kSuccessRow = 14;
 constexpr int kSpeedRow = 17;
@@ -101,7 +102,8 @@ void DrawStatistics(ui::Toolkit& tk, TrainingState& training) {
   ui::WriteAt(tk, kKeystrokesColumn, kLiveRow, std::to_string(training.Keystrokes));
   ui::WriteAt(tk, kErrorsColumn, kLiveRow, std::to_string(training.Errors));
   ui::WriteAt(tk, kRateColumn, kSuccessRow, ui::FormatTwoDecimals(training.SuccessRate, 7) + " %");
-  ui::WriteAt(tk, kRateColumn, kSpeedRow, ui::FormatTwoDecimals(training.WordsPerMinute, 7) + " mots/min");
+  ui::WriteAt(tk, kRateColumn, kSpeedRow,
+              ui::FormatTwoDecimals(training.WordsPerMinute, 7) + " mots/min");
 
   tk.Machine.TextColor(tk.AdapterClass == ui::AdapterClass::CGA ? kWhite : kLightMagenta);
   ui::WriteAt(tk, kGaugeColumn + SuccessMarker(training.SuccessRate), kSuccessRow, kMarker);
@@ -111,8 +113,8 @@ void DrawStatistics(ui::Toolkit& tk, TrainingState& training) {
 }
 
 void RefreshLiveFields(ui::Toolkit& tk, TrainingState& training) {
-  if (training.LiveFieldsShown && training.Elapsed == training.ShownElapsed && training.Keystrokes == training.ShownKeystrokes &&
-      training.Errors == training.ShownErrors) {
+  if (training.LiveFieldsShown && training.Elapsed == training.ShownElapsed &&
+      training.Keystrokes == training.ShownKeystrokes && training.Errors == training.ShownErrors) {
     return;
   }
   tk.MouseState.Update(tk.Machine);

@@ -33,8 +33,9 @@ struct FrameEdges {
   std::array<platform::Cell, 4> Cells{};
 
   void Save(ui::Toolkit& tk) {
-    Cells = {ui::ReadCell(tk, kBoxLeft - 1, kPhraseRow), ui::ReadCell(tk, kBoxRight + 1, kPhraseRow),
-             ui::ReadCell(tk, kBoxLeft - 1, kTypingRow), ui::ReadCell(tk, kBoxRight + 1, kTypingRow)};
+    Cells = {
+        ui::ReadCell(tk, kBoxLeft - 1, kPhraseRow), ui::ReadCell(tk, kBoxRight + 1, kPhraseRow),
+        ui::ReadCell(tk, kBoxLeft - 1, kTypingRow), ui::ReadCell(tk, kBoxRight + 1, kTypingRow)};
   }
   void Restore(ui::Toolkit& tk) const {
     ui::WriteCell(tk, kBoxLeft - 1, kPhraseRow, Cells[0]);
@@ -46,7 +47,8 @@ struct FrameEdges {
 
 // The band of a row: a blank, the text, a blank. The blanks are left out
 // where they would cover the frame (phrases of more than 70 letters).
-void WriteBand(platform::Machine& machine, int row, const TrainingState& training, std::string_view text) {
+void WriteBand(platform::Machine& machine, int row, const TrainingState& training,
+               std::string_view text) {
   const int before = training.Margin - 1;
   const int after = training.Margin + training.PhraseLength;
   if (before >= kBoxLeft) WriteGlyphs(machine, before, row, " ");
@@ -57,7 +59,8 @@ void WriteBand(platform::Machine& machine, int row, const TrainingState& trainin
 void PlayFanfare(ui::Toolkit& tk) {
   const std::int32_t start = ui::SecondsSinceMidnight(tk);
   while (SecondsBetween(start, ui::SecondsSinceMidnight(tk)) < kFanfareSeconds) {
-    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u}) PlayTone(tk.Machine, freq_hz, 100);
+    for (const std::uint32_t freq_hz : {523u, 659u, 784u, 1047u})
+      PlayTone(tk.Machine, freq_hz, 100);
   }
   tk.Machine.NoSound();
 }
@@ -136,7 +139,8 @@ LetterOutcome AwaitLetter(ui::Toolkit& tk, TrainingState& training) {
       training.KeyScan = key.Scan;
     }
     PassTime now = ReadPassTime(tk, training.Mode);
-    if (training.FanfarePending && SecondsBetween(training.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
+    if (training.FanfarePending &&
+        SecondsBetween(training.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
       PlayFanfare(tk);
       training.FanfarePending = false;
       now = ReadPassTime(tk, training.Mode);
@@ -178,7 +182,9 @@ bool LoseToTheEraser(program::Program& program, TrainingState& training) {
     return true;
   }
   DrawStatistics(program, training);
-  training.StartSeconds = (training.StartSeconds + SecondsBetween(caught_at, ui::SecondsSinceMidnight(program))) % kSecondsPerDay;
+  training.StartSeconds =
+      (training.StartSeconds + SecondsBetween(caught_at, ui::SecondsSinceMidnight(program))) %
+      kSecondsPerDay;
   return false;
 }
 
@@ -191,7 +197,8 @@ void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t d
 
 void WriteGlyphs(platform::Machine& machine, int column, int row, std::string_view text) {
   for (const char ch : text) {
-    machine.SetCell(column++, row, platform::Cell{static_cast<std::uint8_t>(ch), machine.TextAttr()});
+    machine.SetCell(column++, row,
+                    platform::Cell{static_cast<std::uint8_t>(ch), machine.TextAttr()});
   }
 }
 

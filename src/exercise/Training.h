@@ -36,22 +36,22 @@ struct CharacterTally {
 struct TrainingState {
   TrainingMode Mode = kTypingMode;
   PhraseList Phrases;
-  PhraseText Phrase;               // the letters awaited, 1 to PhraseLength
+  PhraseText Phrase;  // the letters awaited, 1 to PhraseLength
   std::uint16_t PhraseLength = 0;
-  std::uint16_t Margin = 0;        // the column of the phrase's first letter
-  std::uint16_t Letter = 0;        // the awaited letter
-  std::uint8_t KeyChar = 0;        // the key of this pass; 0 and its scan code for an extended key
+  std::uint16_t Margin = 0;  // the column of the phrase's first letter
+  std::uint16_t Letter = 0;  // the awaited letter
+  std::uint8_t KeyChar = 0;  // the key of this pass; 0 and its scan code for an extended key
   std::uint8_t KeyScan = 0;
 
-  std::int32_t Keystrokes = 0;     // judged keys
-  std::int32_t Errors = 0;         // judged keys that were wrong
-  std::int32_t Words = 0;          // spaces typed plus phrases finished
-  std::int32_t PausesUsed = 0;     // every F1, the ignored ones included
+  std::int32_t Keystrokes = 0;                        // judged keys
+  std::int32_t Errors = 0;                            // judged keys that were wrong
+  std::int32_t Words = 0;                             // spaces typed plus phrases finished
+  std::int32_t PausesUsed = 0;                        // every F1, the ignored ones included
   std::map<std::uint8_t, CharacterTally> Characters;  // by the awaited letter's code
 
   // Moved later by every pause, so that counted time leaves pauses out.
   std::int32_t StartSeconds = 0;
-  std::tm Started{};               // the date and time the counting began
+  std::tm Started{};  // the date and time the counting began
   std::int32_t Elapsed = -1;
   bool LiveFieldsShown = false;
   std::int32_t ShownElapsed = 0;
@@ -59,7 +59,7 @@ struct TrainingState {
   std::int32_t ShownErrors = 0;
 
   bool FanfarePending = true;
-  std::int32_t PhraseStart = 0;    // hundredths, moved later by pauses
+  std::int32_t PhraseStart = 0;  // hundredths, moved later by pauses
 
   // The speed training's eraser: the hundredths value of its last drawing
   // (-1 for each new phrase), the letters it covers, and its pace.
@@ -81,7 +81,8 @@ inline constexpr int kTypingRow = 8;
 // The inside of the phrase box, and its frame around it.
 inline constexpr int kBoxLeft = 4;
 inline constexpr int kBoxRight = 75;
-inline constexpr ui::Rect kPhraseBoxFrame{kBoxLeft - 1, kPhraseRow - 2, kBoxRight + 1, kTypingRow + 1};
+inline constexpr ui::Rect kPhraseBoxFrame{kBoxLeft - 1, kPhraseRow - 2, kBoxRight + 1,
+                                          kTypingRow + 1};
 
 // Durations from two readings of the time of day: a training may run past
 // midnight, where the readings start again from 0.

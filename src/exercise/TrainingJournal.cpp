@@ -15,7 +15,9 @@ namespace {
 // than keep the pupil waiting.
 constexpr int kJournalLockWaitMs = 2000;
 
-std::string Utf8Of(std::uint8_t code) { return platform::Cp437ToUtf8AsShown(std::string(1, static_cast<char>(code))); }
+std::string Utf8Of(std::uint8_t code) {
+  return platform::Cp437ToUtf8AsShown(std::string(1, static_cast<char>(code)));
+}
 
 std::vector<results::CharacterCounts> CharactersOf(const TrainingState& training) {
   std::vector<results::CharacterCounts> characters;
@@ -34,7 +36,8 @@ results::JournalGrade GradeOf(const results::ResultRecord& record) {
           platform::Cp437ToUtf8AsShown(record.Name.View())};
 }
 
-results::JournalEntry EntryOf(program::Program& program, const TrainingState& training, std::int32_t seconds,
+results::JournalEntry EntryOf(program::Program& program, const TrainingState& training,
+                              std::int32_t seconds,
                               const std::optional<results::ResultRecord>& grade) {
   results::JournalEntry entry;
   entry.Start = results::JournalTime(training.Started);
@@ -65,7 +68,8 @@ void RecordInJournal(program::Program& program, const TrainingState& training, s
                      const std::optional<results::ResultRecord>& grade) {
   if (training.Keystrokes == 0) return;
   results::QuietLockWait wait(program, kJournalLockWaitMs);
-  results::AppendToJournal(program.WorkingDirectory, EntryOf(program, training, seconds, grade), wait);
+  results::AppendToJournal(program.WorkingDirectory, EntryOf(program, training, seconds, grade),
+                           wait);
 }
 
 }  // namespace exercise

@@ -1,15 +1,16 @@
 // What frames a training: the screen's background, the instructions before
 // it, and the grade after it.
+#include "exercise/TrainingScreens.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "exercise/Statistics.h"
 #include "exercise/TrainingJournal.h"
-#include "exercise/TrainingScreens.h"
 #include "platform/machine/Cp437.h"
-#include "results/GradeEntry.h"
 #include "program/Program.h"
+#include "results/GradeEntry.h"
 #include "ui/MessageBox.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"
@@ -33,7 +34,8 @@ constexpr auto kTypingInstructions =
     "qu'à deux utilisations!)\r"
     "  -[Esc], pour quitter le module."_cp;
 constexpr auto kSpeedInstructions =
-    " Ce module fonctionne de la même manière que l'entraînement à la frappe. Mais ici, vous avez un "
+    " Ce module fonctionne de la même manière que l'entraînement à la frappe. Mais ici, vous avez "
+    "un "
     "nouveau but: taper le plus vite possible (toujours sans faute, bien-sûr!).\r"
     " Le logiciel va afficher des phrases que vous devrez recopier. Elles s'effaceront "
     "progressivement. Attention à ne pas vous faire rattraper par la « gomme » !  Si cela arrive, "
@@ -53,7 +55,8 @@ constexpr auto kNoKeyJudged =
 
 }  // namespace
 
-double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words, std::int32_t seconds) {
+double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words,
+               std::int32_t seconds) {
   if (seconds == 0 || keystrokes == 0) return -1;
   const double success = std::max(SuccessRateOf(keystrokes, errors), 95.0);
   const double speed = std::min(WordsPerMinuteOf(words, seconds), 20.0);
@@ -63,12 +66,15 @@ double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words,
 void DrawTrainingHeader(program::Program& program, const TrainingState& training) {
   const bool typing = training.Mode == kTypingMode;
   const std::string_view mode_word = typing ? "frappe" : "vitesse";
-  const platform::String& wallpaper = typing ? program.Captions.TypingWallpaper : program.Captions.SpeedWallpaper;
+  const platform::String& wallpaper =
+      typing ? program.Captions.TypingWallpaper : program.Captions.SpeedWallpaper;
   ui::SetColours(program, kLightGrey, kBlue);
   program.Machine.GotoXY(1, 2);
   while (program.Machine.WhereY() < ui::kStatusRow) program.Machine.Write(wallpaper);
 
-  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Entraînement à la "_cp + mode_word,
+  ui::DrawTitleBar(program,
+                   platform::String(" ") + program.Captions.ProductTitle +
+                       " - Entraînement à la "_cp + mode_word,
                    program.Captions.HolderLine);
   program.Machine.TextBackground(kCyan);
   program.Machine.GotoXY(1, ui::kStatusRow);
@@ -76,8 +82,10 @@ void DrawTrainingHeader(program::Program& program, const TrainingState& training
 }
 
 void ShowInstructions(ui::Toolkit& tk, const TrainingState& training) {
-  ui::MessageBox(tk, "Avant de commencer", training.Mode == kTypingMode ? kTypingInstructions.View() : kSpeedInstructions.View(),
-                 ui::kMessageOk);
+  ui::MessageBox(
+      tk, "Avant de commencer",
+      training.Mode == kTypingMode ? kTypingInstructions.View() : kSpeedInstructions.View(),
+      ui::kMessageOk);
 }
 
 void EndTraining(program::Program& program, TrainingState& training) {
@@ -99,8 +107,9 @@ void EndTraining(program::Program& program, TrainingState& training) {
   } else if (training.Grade < 0) {
     ui::MessageBox(program, kEndTitle, kNoKeyJudged, ui::kMessageOk);
   } else {
-    recorded = results::RecordGrade(program, training.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
-                                    static_cast<std::uint8_t>(ui::RoundHalfAway(training.Grade)));
+    recorded = results::RecordGrade(
+        program, training.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
+        static_cast<std::uint8_t>(ui::RoundHalfAway(training.Grade)));
   }
   RecordInJournal(program, training, counted, recorded);
   ui::ShowPointer(program);

@@ -9,7 +9,8 @@
 namespace exercise {
 
 // The grade out of 20 of the final counters; -1 when there is none.
-double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words, std::int32_t seconds);
+double GradeOf(std::int32_t keystrokes, std::int32_t errors, std::int32_t words,
+               std::int32_t seconds);
 void DrawTrainingHeader(program::Program& program, const TrainingState& training);
 void ShowInstructions(ui::Toolkit& tk, const TrainingState& training);
 void EndTraining(program::Program& program, TrainingState& training);

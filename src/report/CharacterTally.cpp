@@ -24,12 +24,15 @@ std::uint32_t CharacterNames::IdOf(const std::string& character) {
   return others_[character] = Add(character);
 }
 
-void NamedCharacters::Fill(const std::vector<results::CharacterCounts>& characters, CharacterNames& names) {
+void NamedCharacters::Fill(const std::vector<results::CharacterCounts>& characters,
+                           CharacterNames& names) {
   Characters.clear();
   Typed.clear();
   for (const results::CharacterCounts& character : characters) {
-    for (const results::Confusion& confusion : character.Typed) Typed.emplace_back(names.IdOf(confusion.Typed), confusion.Count);
-    Characters.push_back({names.IdOf(character.Awaited), character.Right, character.Wrong, Typed.size()});
+    for (const results::Confusion& confusion : character.Typed)
+      Typed.emplace_back(names.IdOf(confusion.Typed), confusion.Count);
+    Characters.push_back(
+        {names.IdOf(character.Awaited), character.Right, character.Wrong, Typed.size()});
   }
 }
 
@@ -49,8 +52,8 @@ void CharacterTally::Add(const NamedCharacters& characters) {
   }
 }
 
-std::vector<ConfusionCount> CharacterTally::MostFrequentConfusions(std::size_t count,
-                                                                   const CharacterNames& names) const {
+std::vector<ConfusionCount> CharacterTally::MostFrequentConfusions(
+    std::size_t count, const CharacterNames& names) const {
   std::vector<ConfusionCount> all;
   all.reserve(confusions_.size());
   for (const auto& [pair, times] : confusions_) {
@@ -69,11 +72,13 @@ std::vector<WeakCharacter> CharacterTally::Weakest(std::size_t count, std::int64
                                                    const CharacterNames& names) const {
   std::vector<WeakCharacter> weak;
   for (std::uint32_t id = 0; id < counts_.size(); ++id) {
-    if (counts_[id].Wrong > 0 && counts_[id].Awaited() >= min_awaited) weak.push_back({names.Name(id), counts_[id]});
+    if (counts_[id].Wrong > 0 && counts_[id].Awaited() >= min_awaited)
+      weak.push_back({names.Name(id), counts_[id]});
   }
   // Equal fractions are the same double (division rounds exactly), so they tie.
   std::sort(weak.begin(), weak.end(), [](const WeakCharacter& a, const WeakCharacter& b) {
-    if (a.Counts.ErrorRate() != b.Counts.ErrorRate()) return a.Counts.ErrorRate() > b.Counts.ErrorRate();
+    if (a.Counts.ErrorRate() != b.Counts.ErrorRate())
+      return a.Counts.ErrorRate() > b.Counts.ErrorRate();
     return a.Character < b.Character;
   });
   if (weak.size() > count) weak.resize(count);

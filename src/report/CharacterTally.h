@@ -77,7 +77,8 @@ class CharacterTally {
 
   // The `count` most frequent, the most first (ties in the order of the
   // characters' names).
-  std::vector<ConfusionCount> MostFrequentConfusions(std::size_t count, const CharacterNames& names) const;
+  std::vector<ConfusionCount> MostFrequentConfusions(std::size_t count,
+                                                     const CharacterNames& names) const;
   // The `count` characters of the highest error rate among those awaited at
   // least `min_awaited` times and missed at least once.
   std::vector<WeakCharacter> Weakest(std::size_t count, std::int64_t min_awaited,

@@ -20,14 +20,16 @@ constexpr int kTop = 8;
 constexpr int kBottom = 22;
 
 std::string Open(std::string_view title, ChartSize size) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" + std::to_string(size.Width) +
-         "\" height=\"" + std::to_string(size.Height) + "\" viewBox=\"0 0 " + std::to_string(size.Width) + " " +
-         std::to_string(size.Height) + "\"><title>" + Escaped(title) + "</title>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" +
+         std::to_string(size.Width) + "\" height=\"" + std::to_string(size.Height) +
+         "\" viewBox=\"0 0 " + std::to_string(size.Width) + " " + std::to_string(size.Height) +
+         "\"><title>" + Escaped(title) + "</title>";
 }
 
 std::string Text(double x, double y, std::string_view anchor, std::string_view text) {
-  return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" + std::string(anchor) +
-         "\" font-size=\"10\" fill=\"" + std::string(kAxis) + "\">" + Escaped(text) + "</text>";
+  return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" +
+         std::string(anchor) + "\" font-size=\"10\" fill=\"" + std::string(kAxis) + "\">" +
+         Escaped(text) + "</text>";
 }
 
 // The value axis: a grid line and its label at both ends and halfway.
@@ -36,8 +38,9 @@ std::string ValueAxis(double min, double max, std::string_view unit, ChartSize s
   const double bottom = size.Height - kBottom;
   for (const double share : {0.0, 0.5, 1.0}) {
     const double y = bottom - share * (bottom - kTop);
-    svg += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(size.Width - kRight) + "\" y1=\"" +
-           Coordinate(y) + "\" y2=\"" + Coordinate(y) + "\" stroke=\"" + std::string(kGrid) + "\"/>";
+    svg += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" +
+           std::to_string(size.Width - kRight) + "\" y1=\"" + Coordinate(y) + "\" y2=\"" +
+           Coordinate(y) + "\" stroke=\"" + std::string(kGrid) + "\"/>";
     std::string label = FrenchNumber(min + share * (max - min), 0);
     if (!unit.empty()) label += " " + std::string(unit);
     svg += Text(kLeft - 4, y + 3, "end", label);
@@ -45,11 +48,14 @@ std::string ValueAxis(double min, double max, std::string_view unit, ChartSize s
   return svg;
 }
 
-double Clamped(double value, double min, double max) { return std::clamp(value, min, max); }
+double Clamped(double value, double min, double max) {
+  return std::clamp(value, min, max);
+}
 
 }  // namespace
 
-std::string BarChart(const std::vector<ChartPoint>& points, std::string_view title, double max, ChartSize size) {
+std::string BarChart(const std::vector<ChartPoint>& points, std::string_view title, double max,
+                     ChartSize size) {
   max = std::max(2.0, 2 * std::ceil(max / 2));  // whole numbers at the axis' middle too
   std::string svg = Open(title, size) + ValueAxis(0, max, "", size);
   const double plot_width = size.Width - kLeft - kRight;
@@ -58,38 +64,46 @@ std::string BarChart(const std::vector<ChartPoint>& points, std::string_view tit
   for (std::size_t i = 0; i < points.size(); ++i) {
     const double height = Clamped(points[i].Value, 0, max) / max * (bottom - kTop);
     const double x = kLeft + i * slot;
-    svg += "<rect x=\"" + Coordinate(x + slot * 0.15) + "\" y=\"" + Coordinate(bottom - height) + "\" width=\"" +
-           Coordinate(slot * 0.7) + "\" height=\"" + Coordinate(height) + "\" fill=\"" + std::string(kInk) + "\"/>";
+    svg += "<rect x=\"" + Coordinate(x + slot * 0.15) + "\" y=\"" + Coordinate(bottom - height) +
+           "\" width=\"" + Coordinate(slot * 0.7) + "\" height=\"" + Coordinate(height) +
+           "\" fill=\"" + std::string(kInk) + "\"/>";
     svg += Text(x + slot / 2, size.Height - 8, "middle", points[i].Label);
   }
   return svg + "</svg>";
 }
 
-std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min, double max,
-                      std::string_view unit, ChartSize size) {
+std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min,
+                      double max, std::string_view unit, ChartSize size) {
   if (max <= min) max = min + 1;
   std::string svg = Open(title, size) + ValueAxis(min, max, unit, size);
   const double plot_width = size.Width - kLeft - kRight;
   const double bottom = size.Height - kBottom;
   const auto x_of = [&](std::size_t i) {
-    return points.size() == 1 ? kLeft + plot_width / 2 : kLeft + plot_width * i / (points.size() - 1);
+    return points.size() == 1 ? kLeft + plot_width / 2
+                              : kLeft + plot_width * i / (points.size() - 1);
   };
-  const auto y_of = [&](double value) { return bottom - (Clamped(value, min, max) - min) / (max - min) * (bottom - kTop); };
+  const auto y_of = [&](double value) {
+    return bottom - (Clamped(value, min, max) - min) / (max - min) * (bottom - kTop);
+  };
   std::string line;
   std::string marks;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::string x = Coordinate(x_of(i));
     const std::string y = Coordinate(y_of(points[i].Value));
     line += (i == 0 ? "" : " ") + x + "," + y;
-    marks += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2.5\" fill=\"" + std::string(kInk) + "\"/>";
+    marks +=
+        "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2.5\" fill=\"" + std::string(kInk) + "\"/>";
   }
   if (points.size() > 1) {
-    svg += "<polyline fill=\"none\" stroke=\"" + std::string(kInk) + "\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
+    svg += "<polyline fill=\"none\" stroke=\"" + std::string(kInk) +
+           "\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
   }
   svg += marks;
   if (!points.empty()) {
-    svg += Text(x_of(0), size.Height - 8, points.size() == 1 ? "middle" : "start", points.front().Label);
-    if (points.size() > 1) svg += Text(x_of(points.size() - 1), size.Height - 8, "end", points.back().Label);
+    svg += Text(x_of(0), size.Height - 8, points.size() == 1 ? "middle" : "start",
+                points.front().Label);
+    if (points.size() > 1)
+      svg += Text(x_of(points.size() - 1), size.Height - 8, "end", points.back().Label);
   }
   return svg + "</svg>";
 }

@@ -28,7 +28,7 @@ std::string BarChart(const std::vector<ChartPoint>& points, std::string_view tit
 // A line through the points from left to right, each marked; the axis from
 // `min` to `max`, its ends labelled with `unit`; the first and the last
 // labels shown.
-std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min, double max,
-                      std::string_view unit, ChartSize size = {});
+std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min,
+                      double max, std::string_view unit, ChartSize size = {});
 
 }  // namespace report

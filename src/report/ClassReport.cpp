@@ -43,8 +43,9 @@ p.note { font-size: 9pt; }
 std::string FontStyle() {
   std::string css;
   for (const ReportFace& face : kReportFontFaces) {
-    css += "@font-face { font-family: \"" + std::string(kReportFontFamily) + "\"; font-weight: " +
-           std::to_string(face.Weight) + "; src: url(data:font/woff2;base64," + std::string(face.Woff2Base64) +
+    css += "@font-face { font-family: \"" + std::string(kReportFontFamily) +
+           "\"; font-weight: " + std::to_string(face.Weight) +
+           "; src: url(data:font/woff2;base64," + std::string(face.Woff2Base64) +
            ") format(\"woff2\"); unicode-range: " + std::string(kReportFontRange) + "; }\n";
   }
   return css + "body { font-family: \"" + std::string(kReportFontFamily) + "\", sans-serif; }\n";
@@ -55,8 +56,12 @@ std::string Named(std::string_view name, const std::string& chart) {
   return "<div class=\"graphe\"><div class=\"nom\">" + Escaped(name) + "</div>" + chart + "</div>";
 }
 
-std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
-std::string TextCell(const std::string& text) { return "<td class=\"texte\">" + text + "</td>"; }
+std::string Cell(const std::string& text) {
+  return "<td>" + text + "</td>";
+}
+std::string TextCell(const std::string& text) {
+  return "<td class=\"texte\">" + text + "</td>";
+}
 
 std::string TableHead(std::string_view caption, const std::vector<std::string_view>& headers) {
   std::string html = "<table><caption>" + Escaped(caption) + "</caption><thead><tr>";
@@ -68,7 +73,9 @@ std::string TableHead(std::string_view caption, const std::vector<std::string_vi
 }
 
 // An axis' top above `value`, in tens.
-double SpeedAxisTop(double value) { return std::max(10.0, 10 * std::ceil(value * 1.1 / 10)); }
+double SpeedAxisTop(double value) {
+  return std::max(10.0, 10 * std::ceil(value * 1.1 / 10));
+}
 
 std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count > 1 ? many : one);
@@ -80,14 +87,16 @@ void WriteGrades(const ClassSummary& group, const std::string& class_name, std::
     counts[static_cast<std::size_t>(std::clamp<std::int64_t>(attempt.Grade, 0, kTopGrade))] += 1;
   }
   std::vector<ChartPoint> points;
-  for (std::size_t grade = 0; grade < counts.size(); ++grade) points.push_back({std::to_string(grade), counts[grade]});
+  for (std::size_t grade = 0; grade < counts.size(); ++grade)
+    points.push_back({std::to_string(grade), counts[grade]});
   const double max = *std::max_element(counts.begin(), counts.end());
   out << "<h3>Répartition des notes</h3><div class=\"figure\">"
       << BarChart(points, "Répartition des notes de la classe " + class_name, max, {520, 170})
       << TableHead("Notes sur 20", {"Note", "Entraînements"});
   for (std::size_t grade = 0; grade < counts.size(); ++grade) {
     if (counts[grade] == 0) continue;
-    out << "<tr>" << TextCell(std::to_string(grade)) << Cell(FrenchNumber(counts[grade], 0)) << "</tr>";
+    out << "<tr>" << TextCell(std::to_string(grade)) << Cell(FrenchNumber(counts[grade], 0))
+        << "</tr>";
   }
   out << "</tbody></table></div>\n";
 }
@@ -95,12 +104,13 @@ void WriteGrades(const ClassSummary& group, const std::string& class_name, std::
 struct WeekFigures {
   Date Monday;
   std::size_t Trainings = 0;
-  double SpeedWpm = 0;     // medians
+  double SpeedWpm = 0;  // medians
   double SuccessRate = 0;
 };
 
 std::vector<WeekFigures> Weeks(const ClassSummary& group) {
-  std::map<Date, std::pair<std::vector<double>, std::vector<double>>> weeks;  // speeds, success rates
+  std::map<Date, std::pair<std::vector<double>, std::vector<double>>>
+      weeks;  // speeds, success rates
   for (const Attempt& attempt : group.Attempts) {
     auto& week = weeks[MondayOf(attempt.Day)];
     week.first.push_back(attempt.SpeedWpm);
@@ -125,22 +135,27 @@ void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::o
   }
   out << "<h3>Semaine après semaine</h3><div class=\"figure\"><div>"
       << Named("Vitesse médiane (mots par minute)",
-               LineChart(speeds, "Vitesse médiane (mots par minute) de la classe " + class_name +
-                                     ", semaine par semaine", 0, SpeedAxisTop(top_speed), "", {360, 140}))
-      << Named("Taux de réussite médian",
-               LineChart(successes, "Taux de réussite médian de la classe " + class_name + ", semaine par semaine",
-                         0, 100, "%", {360, 140}))
+               LineChart(speeds,
+                         "Vitesse médiane (mots par minute) de la classe " + class_name +
+                             ", semaine par semaine",
+                         0, SpeedAxisTop(top_speed), "", {360, 140}))
+      << Named("Taux de réussite médian", LineChart(successes,
+                                                    "Taux de réussite médian de la classe " +
+                                                        class_name + ", semaine par semaine",
+                                                    0, 100, "%", {360, 140}))
       << "</div>"
-      << TableHead("Médianes par semaine", {"Semaine du", "Entraînements", "Vitesse (mots/min)", "Réussite"});
+      << TableHead("Médianes par semaine",
+                   {"Semaine du", "Entraînements", "Vitesse (mots/min)", "Réussite"});
   for (const WeekFigures& week : weeks) {
     out << "<tr>" << TextCell(FrenchDate(week.Monday)) << Cell(std::to_string(week.Trainings))
-        << Cell(FrenchNumber(week.SpeedWpm, 1)) << Cell(Percent(week.SuccessRate, 1, true)) << "</tr>";
+        << Cell(FrenchNumber(week.SpeedWpm, 1)) << Cell(Percent(week.SuccessRate, 1, true))
+        << "</tr>";
   }
   out << "</tbody></table></div>\n";
 }
 
-void WriteKeyboard(const ClassSummary& group, const std::string& class_name, const JournalSummary& summary,
-                   Layout layout, std::ostream& out) {
+void WriteKeyboard(const ClassSummary& group, const std::string& class_name,
+                   const JournalSummary& summary, Layout layout, std::ostream& out) {
   const KeyboardFigures figures = FiguresOf(layout, group.Characters, summary.Names);
   const std::vector<KeyCap>& keys = KeysOf(layout);
   std::vector<std::size_t> order;
@@ -150,14 +165,16 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name, con
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return figures.ByKey[a].ErrorRate() > figures.ByKey[b].ErrorRate();
   });
-  out << "<h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout)) << ")</h3><div class=\"figure\">"
+  out << "<h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout))
+      << ")</h3><div class=\"figure\">"
       << KeyboardChart(layout, figures,
-                       "Clavier " + std::string(LayoutName(layout)) + " de la classe " + class_name +
-                           ", chaque touche colorée selon son taux d'erreur")
-      << TableHead("Taux d'erreur par touche", {"Touche", "Fois attendue", "Erreurs", "Taux d'erreur"});
+                       "Clavier " + std::string(LayoutName(layout)) + " de la classe " +
+                           class_name + ", chaque touche colorée selon son taux d'erreur")
+      << TableHead("Taux d'erreur par touche",
+                   {"Touche", "Fois attendue", "Erreurs", "Taux d'erreur"});
   const auto row = [&](const std::string& label, const KeyCounts& counts) {
-    out << "<tr>" << TextCell(label) << Cell(std::to_string(counts.Awaited())) << Cell(std::to_string(counts.Wrong))
-        << Cell(Percent(counts.ErrorRate())) << "</tr>";
+    out << "<tr>" << TextCell(label) << Cell(std::to_string(counts.Awaited()))
+        << Cell(std::to_string(counts.Wrong)) << Cell(Percent(counts.ErrorRate())) << "</tr>";
   };
   for (const std::size_t i : order) {
     const KeyCap& key = keys[i];
@@ -165,12 +182,14 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name, con
     if (!key.Shifted.empty()) label += " " + Escaped(key.Shifted);
     row(label, figures.ByKey[i]);
   }
-  for (const WeakCharacter& off : figures.OffKeyboard) row(CharacterLabel(off.Character) + " (hors clavier)", off.Counts);
+  for (const WeakCharacter& off : figures.OffKeyboard)
+    row(CharacterLabel(off.Character) + " (hors clavier)", off.Counts);
   out << "</tbody></table></div>\n";
 }
 
 void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, std::ostream& out) {
-  const std::vector<ConfusionCount> confusions = group.Characters.MostFrequentConfusions(kConfusionsShown, summary.Names);
+  const std::vector<ConfusionCount> confusions =
+      group.Characters.MostFrequentConfusions(kConfusionsShown, summary.Names);
   out << "<h3>Les confusions les plus fréquentes</h3>";
   if (confusions.empty()) {
     out << "<p>Aucune erreur de frappe.</p>\n";
@@ -178,25 +197,29 @@ void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, s
   }
   out << TableHead("Caractère attendu → caractère tapé", {"Attendu", "Tapé", "Fois"});
   for (const ConfusionCount& confusion : confusions) {
-    out << "<tr>" << TextCell(CharacterLabel(confusion.Awaited)) << TextCell(CharacterLabel(confusion.Typed))
-        << Cell(std::to_string(confusion.Count)) << "</tr>";
+    out << "<tr>" << TextCell(CharacterLabel(confusion.Awaited))
+        << TextCell(CharacterLabel(confusion.Typed)) << Cell(std::to_string(confusion.Count))
+        << "</tr>";
   }
   out << "</tbody></table>\n";
 }
 
 std::string WeakKeys(const PupilSummary& pupil, const JournalSummary& summary) {
-  const std::vector<WeakCharacter> weak = pupil.Characters.Weakest(kWeakKeysShown, kWeakKeyMinimum, summary.Names);
+  const std::vector<WeakCharacter> weak =
+      pupil.Characters.Weakest(kWeakKeysShown, kWeakKeyMinimum, summary.Names);
   if (weak.empty()) return "<p class=\"note\">Touches les plus manquées : aucune.</p>";
   std::string html = "<p class=\"note\">Touches les plus manquées : ";
   for (std::size_t i = 0; i < weak.size(); ++i) {
-    html += (i == 0 ? "" : ", ") + std::string("<b>") + CharacterLabel(weak[i].Character) + "</b> " +
-            Percent(weak[i].Counts.ErrorRate()) + " (" + std::to_string(weak[i].Counts.Wrong) + " sur " +
+    html += (i == 0 ? "" : ", ") + std::string("<b>") + CharacterLabel(weak[i].Character) +
+            "</b> " + Percent(weak[i].Counts.ErrorRate()) + " (" +
+            std::to_string(weak[i].Counts.Wrong) + " sur " +
             std::to_string(weak[i].Counts.Awaited()) + ")";
   }
   return html + ".</p>";
 }
 
-void WritePupil(const std::string& name, const PupilSummary& pupil, const JournalSummary& summary, std::ostream& out) {
+void WritePupil(const std::string& name, const PupilSummary& pupil, const JournalSummary& summary,
+                std::ostream& out) {
   std::vector<ChartPoint> grades, speeds, successes;
   double top_speed = 0;
   for (const Attempt& attempt : pupil.Attempts) {
@@ -208,24 +231,31 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
   }
   constexpr ChartSize kSmall{200, 90};
   out << "<div class=\"eleve\"><h3>" << Escaped(name) << "</h3><div class=\"figure\"><div>"
-      << Named("Note sur 20", LineChart(grades, "Notes de " + name, 0, static_cast<double>(kTopGrade), "", kSmall))
-      << Named("Vitesse (mots/min)",
-               LineChart(speeds, "Vitesse (mots par minute) de " + name, 0, SpeedAxisTop(top_speed), "", kSmall))
-      << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall)) << "</div>"
-      << TableHead("Entraînements notés de " + name, {"Date", "Exercice", "Note", "Vitesse (mots/min)", "Réussite"});
+      << Named("Note sur 20",
+               LineChart(grades, "Notes de " + name, 0, static_cast<double>(kTopGrade), "", kSmall))
+      << Named("Vitesse (mots/min)", LineChart(speeds, "Vitesse (mots par minute) de " + name, 0,
+                                               SpeedAxisTop(top_speed), "", kSmall))
+      << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall))
+      << "</div>"
+      << TableHead("Entraînements notés de " + name,
+                   {"Date", "Exercice", "Note", "Vitesse (mots/min)", "Réussite"});
   for (const Attempt& attempt : pupil.Attempts) {
-    out << "<tr>" << TextCell(FrenchDate(attempt.Day)) << TextCell(std::string(results::JournalKindName(attempt.Kind)))
+    out << "<tr>" << TextCell(FrenchDate(attempt.Day))
+        << TextCell(std::string(results::JournalKindName(attempt.Kind)))
         << Cell(std::to_string(attempt.Grade)) << Cell(FrenchNumber(attempt.SpeedWpm, 1))
         << Cell(Percent(attempt.SuccessRate, 1, true)) << "</tr>";
   }
   out << "</tbody></table></div>" << WeakKeys(pupil, summary) << "</div>\n";
 }
 
-std::string ClassAnchor(std::size_t index) { return "classe-" + std::to_string(index + 1); }
+std::string ClassAnchor(std::size_t index) {
+  return "classe-" + std::to_string(index + 1);
+}
 
 void WriteClass(std::size_t index, const std::string& class_name, const ClassSummary& group,
                 const JournalSummary& summary, Layout layout, std::ostream& out) {
-  out << "<section class=\"classe\" id=\"" << ClassAnchor(index) << "\"><h2>Classe " << Escaped(class_name) << "</h2>"
+  out << "<section class=\"classe\" id=\"" << ClassAnchor(index) << "\"><h2>Classe "
+      << Escaped(class_name) << "</h2>"
       << "<p>" << Counted(group.Pupils.size(), "élève", "élèves") << ", "
       << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << ".</p>\n";
   // The charts escape their titles themselves.
@@ -247,29 +277,35 @@ std::string PeriodText(const JournalSummary& summary, const Selection& chosen) {
 
 void WriteHeading(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
   out << "<h1>Palimex : rapport des entraînements</h1><p>"
-      << (options.Chosen.ClassName ? "Classe " + Escaped(*options.Chosen.ClassName) : std::string("Toutes les classes"))
-      << ", " << PeriodText(summary, options.Chosen) << ". Clavier " << Escaped(LayoutName(options.Keyboard))
-      << ".</p>\n";
+      << (options.Chosen.ClassName ? "Classe " + Escaped(*options.Chosen.ClassName)
+                                   : std::string("Toutes les classes"))
+      << ", " << PeriodText(summary, options.Chosen) << ". Clavier "
+      << Escaped(LayoutName(options.Keyboard)) << ".</p>\n";
   if (summary.Classes.empty()) {
     out << "<p>Le journal ne contient aucun entraînement noté pour cette demande.</p>\n";
   } else {
     out << "<nav><ul>";
     std::size_t index = 0;
     for (const auto& [class_name, group] : summary.Classes) {
-      out << "<li><a href=\"#" << ClassAnchor(index++) << "\">Classe " << Escaped(class_name) << "</a> : "
-          << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << "</li>";
+      out << "<li><a href=\"#" << ClassAnchor(index++) << "\">Classe " << Escaped(class_name)
+          << "</a> : " << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés")
+          << "</li>";
     }
     out << "</ul></nav>\n";
   }
-  out << "<p class=\"note\">Les figures viennent des entraînements notés (cinq minutes au moins), les seuls où la "
+  out << "<p class=\"note\">Les figures viennent des entraînements notés (cinq minutes au moins), "
+         "les seuls où la "
          "classe et le nom de l'élève sont connus."
-      << (summary.Ungraded > 0 ? " Sans note, donc laissés de côté : " +
-                                     Counted(summary.Ungraded, "entraînement", "entraînements") + "."
-                               : std::string())
-      << (summary.Skipped > 0 ? " Lignes du journal incomplètes ou illisibles, laissées de côté : " +
-                                    std::to_string(summary.Skipped) + "."
-                              : std::string())
-      << " Le taux d'erreur d'une touche compte les erreurs sur le nombre de fois où l'un de ses caractères était "
+      << (summary.Ungraded > 0
+              ? " Sans note, donc laissés de côté : " +
+                    Counted(summary.Ungraded, "entraînement", "entraînements") + "."
+              : std::string())
+      << (summary.Skipped > 0
+              ? " Lignes du journal incomplètes ou illisibles, laissées de côté : " +
+                    std::to_string(summary.Skipped) + "."
+              : std::string())
+      << " Le taux d'erreur d'une touche compte les erreurs sur le nombre de fois où l'un de ses "
+         "caractères était "
          "attendu ; vitesses et taux de réussite sont ceux qu'affichait l'entraînement.</p>\n";
 }
 

@@ -28,13 +28,15 @@ fs::path JournalPath(const fs::path& dir, const JournalChoice& choice) {
 }
 
 // The chosen trainings, or nothing when the journal cannot be read (`err` told why).
-std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice, std::string_view command,
-                                      std::ostream& err) {
+std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice,
+                                      std::string_view command, std::ostream& err) {
   const fs::path path = JournalPath(dir, choice);
   std::ifstream journal(path, std::ios::binary);
   if (platform::KindOf(path) != platform::HostFileKind::Regular || !journal) {
     err << command << "impossible de lire le journal " << results::QuotedPath(path)
-        << (fs::exists(path) ? "." : " : il n'existe pas (aucun entraînement n'a encore été fait ici ?).") << "\n";
+        << (fs::exists(path) ? "."
+                             : " : il n'existe pas (aucun entraînement n'a encore été fait ici ?).")
+        << "\n";
     return std::nullopt;
   }
   return Summarise(journal, choice.Chosen);
@@ -50,7 +52,8 @@ std::string Whom(const JournalSummary& summary, const Selection& chosen) {
     }
     return *chosen.PupilName;
   }
-  if (chosen.ClassName) return summary.Classes.size() == 1 ? summary.Classes.begin()->first : *chosen.ClassName;
+  if (chosen.ClassName)
+    return summary.Classes.size() == 1 ? summary.Classes.begin()->first : *chosen.ClassName;
   return "toutes les classes";
 }
 
@@ -106,8 +109,8 @@ OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t&
   return OptionTaken::Yes;
 }
 
-int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout layout, const std::optional<fs::path>& output,
-                     std::ostream& out, std::ostream& err) {
+int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout layout,
+                     const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
   constexpr std::string_view kCommand = "palimex-resultats : ";
   const std::optional<JournalSummary> summary = Summary(dir, choice, kCommand, err);
   if (!summary) return results::kCommandFailed;
@@ -118,7 +121,8 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
   }
   const auto write = [&](std::ostream& html) { WriteReport(*summary, options, html); };
   if (results::WriteOutputFile(*output, write) != results::OutputOutcome::Written) {
-    err << kCommand << "impossible d'écrire " << results::QuotedPath(*output) << " (fichier ou dossier protégé en écriture, "
+    err << kCommand << "impossible d'écrire " << results::QuotedPath(*output)
+        << " (fichier ou dossier protégé en écriture, "
         << "ou disque plein ?).\n";
     return results::kCommandFailed;
   }
@@ -127,11 +131,14 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
   return results::kCommandDone;
 }
 
-int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const std::vector<fs::path>& phrase_files, std::size_t count,
-                         const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
+int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
+                         const std::vector<fs::path>& phrase_files, std::size_t count,
+                         const std::optional<fs::path>& output, std::ostream& out,
+                         std::ostream& err) {
   constexpr std::string_view kCommand = "palimex-phrases : ";
   if (output && !IsShortPhraseFileName(output->filename().string())) {
-    err << kCommand << results::QuotedPath(output->filename()) << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
+    err << kCommand << results::QuotedPath(output->filename())
+        << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
         << "chiffres, « _ » ou « - », puis .PLX.\n";
     return results::kCommandUsage;
   }
@@ -140,26 +147,30 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice, const
   const Misses misses = MissesOf(*summary);
   const std::vector<std::uint8_t> targets = MostMissed(misses, kTargetedCharacters);
   if (targets.empty()) {
-    err << kCommand << "aucun caractère manqué dans les entraînements notés de " << Whom(*summary, choice.Chosen)
-        << " : rien à cibler.\n";
+    err << kCommand << "aucun caractère manqué dans les entraînements notés de "
+        << Whom(*summary, choice.Chosen) << " : rien à cibler.\n";
     return results::kCommandFailed;
   }
   const std::vector<std::string> phrases = PhrasesOf(phrase_files, err);
   const std::vector<std::string> chosen = RichestPhrases(phrases, misses, targets, count);
   if (chosen.empty()) {
-    if (!phrases.empty()) err << kCommand << "aucune phrase de ces fichiers ne contient les caractères manqués.\n";
+    if (!phrases.empty())
+      err << kCommand << "aucune phrase de ces fichiers ne contient les caractères manqués.\n";
     return results::kCommandFailed;
   }
-  const std::string title = TargetedTitle(platform::Utf8ToCp437(Whom(*summary, choice.Chosen)), targets);
+  const std::string title =
+      TargetedTitle(platform::Utf8ToCp437(Whom(*summary, choice.Chosen)), targets);
   std::optional<fs::path> name = output;
   if (!name) {
-    const std::optional<std::string> free_name = TargetedFileName(Whom(*summary, choice.Chosen), [&](const std::string& candidate) {
-      return platform::FindFile(dir, candidate).has_value();
-    });
+    const std::optional<std::string> free_name =
+        TargetedFileName(Whom(*summary, choice.Chosen), [&](const std::string& candidate) {
+          return platform::FindFile(dir, candidate).has_value();
+        });
     if (free_name) name = dir / *free_name;
   }
   if (!name || !platform::CreateFileWith(*name, TargetedFile(title, chosen))) {
-    err << kCommand << "impossible d'écrire " << (name ? results::QuotedPath(*name) : std::string("le fichier"))
+    err << kCommand << "impossible d'écrire "
+        << (name ? results::QuotedPath(*name) : std::string("le fichier"))
         << (name && fs::exists(*name) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
                                       : " (dossier protégé en écriture ou disque plein ?).\n");
     return results::kCommandFailed;

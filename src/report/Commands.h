@@ -37,14 +37,16 @@ OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t&
 
 // The report of the chosen trainings in HTML, into the file `output` (made
 // anew) or to `out`.
-int WriteClassReport(const std::filesystem::path& dir, const JournalChoice& choice, Layout layout, const std::optional<std::filesystem::path>& output,
-                     std::ostream& out, std::ostream& err);
+int WriteClassReport(const std::filesystem::path& dir, const JournalChoice& choice, Layout layout,
+                     const std::optional<std::filesystem::path>& output, std::ostream& out,
+                     std::ostream& err);
 
 // The phrase file for the chosen trainings, of at most `count` phrases taken
 // from `phrase_files`, written as the new file `output` or, without one,
 // under a short name made from the class or pupil, in `dir`.
-int WriteTargetedPhrases(const std::filesystem::path& dir, const JournalChoice& choice, const std::vector<std::filesystem::path>& phrase_files,
-                         std::size_t count, const std::optional<std::filesystem::path>& output, std::ostream& out,
+int WriteTargetedPhrases(const std::filesystem::path& dir, const JournalChoice& choice,
+                         const std::vector<std::filesystem::path>& phrase_files, std::size_t count,
+                         const std::optional<std::filesystem::path>& output, std::ostream& out,
                          std::ostream& err);
 
 }  // namespace report

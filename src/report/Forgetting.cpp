@@ -18,7 +18,8 @@ constexpr std::string_view kCommand = "palimex-resultats : ";
 
 bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
   if (ClassName || PupilName) {
-    if (!entry.Grade || !SameName(*ClassName, entry.Grade->ClassName) || !SameName(*PupilName, entry.Grade->Name)) {
+    if (!entry.Grade || !SameName(*ClassName, entry.Grade->ClassName) ||
+        !SameName(*PupilName, entry.Grade->Name)) {
       return false;
     }
   }
@@ -27,10 +28,12 @@ bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
   return day && *day < *Before;
 }
 
-int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostream& out, std::ostream& err) {
+int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostream& out,
+                    std::ostream& err) {
   const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
-  results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " + results::QuotedPath(journal) +
+  results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " +
+                                         results::QuotedPath(journal) +
                                          " verrouillé ; attente (Ctrl+C pour abandonner)...");
   results::ForgetCounts counts;
   const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
@@ -40,28 +43,33 @@ int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostrea
       err << kCommand << "le journal " << results::QuotedPath(journal) << " est introuvable.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::CannotOpen:
-      err << kCommand << "impossible d'ouvrir " << results::QuotedPath(journal) << " pour l'écrire (protégé en écriture ?).\n";
+      err << kCommand << "impossible d'ouvrir " << results::QuotedPath(journal)
+          << " pour l'écrire (protégé en écriture ?).\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::GaveUp:
       err << kCommand << "abandon : " << results::QuotedPath(journal) << " n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::NoLock:
-      err << kCommand << "le partage refuse les verrous : impossible de verrouiller " << results::QuotedPath(journal)
-          << ", qui n'a pas changé.\n";
+      err << kCommand << "le partage refuse les verrous : impossible de verrouiller "
+          << results::QuotedPath(journal) << ", qui n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::ReadFailed:
-      err << kCommand << "impossible de lire " << results::QuotedPath(journal) << ", qui n'a pas changé.\n";
+      err << kCommand << "impossible de lire " << results::QuotedPath(journal)
+          << ", qui n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::WriteFailed:
       err << kCommand << "impossible de réécrire " << results::QuotedPath(journal)
           << " (disque plein ou dossier protégé en écriture ?) : il n'a pas changé.\n";
       return results::kCommandFailed;
   }
-  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << results::QuotedPath(journal) << ".\n";
+  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans "
+      << results::QuotedPath(journal) << ".\n";
   if (counts.Unreadable > 0) {
-    out << counts.Unreadable << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
+    out << counts.Unreadable
+        << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
   }
-  if (counts.CutShort > 0) out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";
+  if (counts.CutShort > 0)
+    out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";
   return results::kCommandDone;
 }
 

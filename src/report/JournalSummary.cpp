@@ -8,7 +8,9 @@ namespace {
 // damage, and summing it could overflow.
 constexpr std::int64_t kMostKeys = 1'000'000'000;
 
-bool Plausible(std::int64_t count) { return count >= 0 && count <= kMostKeys; }
+bool Plausible(std::int64_t count) {
+  return count >= 0 && count <= kMostKeys;
+}
 
 bool Plausible(const results::JournalEntry& entry) {
   for (const results::CharacterCounts& character : entry.Characters) {

@@ -40,9 +40,9 @@ struct ClassSummary {
 struct JournalSummary {
   CharacterNames Names;
   std::map<std::string, ClassSummary> Classes;  // by class as recorded
-  std::uint64_t Ungraded = 0;   // trainings of the period without a grade
-  std::uint64_t Skipped = 0;    // lines of the journal that are no entry, or counts no training makes
-  std::optional<Date> First;    // the days of the trainings counted
+  std::uint64_t Ungraded = 0;                   // trainings of the period without a grade
+  std::uint64_t Skipped = 0;  // lines of the journal that are no entry, or counts no training makes
+  std::optional<Date> First;  // the days of the trainings counted
   std::optional<Date> Last;
 };
 

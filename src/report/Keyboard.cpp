@@ -24,31 +24,114 @@ struct KeyRow {
 
 // The French AZERTY keyboard of the schools' PCs, ISO shape.
 const std::vector<KeyRow> kAzerty = {
-    {0, {{"²", "", ""}, {"&", "1", ""}, {"é", "2", "É~"}, {"\"", "3", "#"}, {"'", "4", "{"}, {"(", "5", "["},
-         {"-", "6", "|"}, {"è", "7", "È`"}, {"_", "8", "\\"}, {"ç", "9", "Ç"}, {"à", "0", "À@"}, {")", "°", "]"},
-         {"=", "+", "}"}}},
-    {1.5, {{"a", "A", ""}, {"z", "Z", ""}, {"e", "E", "€"}, {"r", "R", ""}, {"t", "T", ""}, {"y", "Y", ""},
-           {"u", "U", ""}, {"i", "I", ""}, {"o", "O", ""}, {"p", "P", ""},
-           {"^", "¨", "âêîôûäëïöüÿÂÊÎÔÛÄËÏÖÜ"}, {"$", "£", "¤"}}},
-    {1.75, {{"q", "Q", ""}, {"s", "S", ""}, {"d", "D", ""}, {"f", "F", ""}, {"g", "G", ""}, {"h", "H", ""},
-            {"j", "J", ""}, {"k", "K", ""}, {"l", "L", ""}, {"m", "M", ""}, {"ù", "%", "Ù"}, {"*", "µ", ""}}},
-    {1.25, {{"<", ">", ""}, {"w", "W", ""}, {"x", "X", ""}, {"c", "C", ""}, {"v", "V", ""}, {"b", "B", ""},
-            {"n", "N", ""}, {",", "?", ""}, {";", ".", ""}, {":", "/", ""}, {"!", "§", ""}}},
+    {0,
+     {{"²", "", ""},
+      {"&", "1", ""},
+      {"é", "2", "É~"},
+      {"\"", "3", "#"},
+      {"'", "4", "{"},
+      {"(", "5", "["},
+      {"-", "6", "|"},
+      {"è", "7", "È`"},
+      {"_", "8", "\\"},
+      {"ç", "9", "Ç"},
+      {"à", "0", "À@"},
+      {")", "°", "]"},
+      {"=", "+", "}"}}},
+    {1.5,
+     {{"a", "A", ""},
+      {"z", "Z", ""},
+      {"e", "E", "€"},
+      {"r", "R", ""},
+      {"t", "T", ""},
+      {"y", "Y", ""},
+      {"u", "U", ""},
+      {"i", "I", ""},
+      {"o", "O", ""},
+      {"p", "P", ""},
+      {"^", "¨", "âêîôûäëïöüÿÂÊÎÔÛÄËÏÖÜ"},
+      {"$", "£", "¤"}}},
+    {1.75,
+     {{"q", "Q", ""},
+      {"s", "S", ""},
+      {"d", "D", ""},
+      {"f", "F", ""},
+      {"g", "G", ""},
+      {"h", "H", ""},
+      {"j", "J", ""},
+      {"k", "K", ""},
+      {"l", "L", ""},
+      {"m", "M", ""},
+      {"ù", "%", "Ù"},
+      {"*", "µ", ""}}},
+    {1.25,
+     {{"<", ">", ""},
+      {"w", "W", ""},
+      {"x", "X", ""},
+      {"c", "C", ""},
+      {"v", "V", ""},
+      {"b", "B", ""},
+      {"n", "N", ""},
+      {",", "?", ""},
+      {";", ".", ""},
+      {":", "/", ""},
+      {"!", "§", ""}}},
 };
 
 // The French bépo keyboard, ISO shape.
 const std::vector<KeyRow> kBepo = {
-    {0, {{"$", "#", ""}, {"\"", "1", ""}, {"«", "2", "<"}, {"»", "3", ">"}, {"(", "4", "["}, {")", "5", "]"},
-         {"@", "6", ""}, {"+", "7", "±"}, {"-", "8", ""}, {"/", "9", "÷"}, {"*", "0", ""}, {"=", "°", "≠"},
-         {"%", "`", ""}}},
-    {1.5, {{"b", "B", "|"}, {"é", "É", ""}, {"p", "P", "&"}, {"o", "O", "œ"}, {"è", "È", ""},
-           {"^", "!", "¡âîôûÂÎÔÛ"}, {"v", "V", ""}, {"d", "D", ""}, {"l", "L", ""}, {"j", "J", ""},
-           {"z", "Z", ""}, {"w", "W", ""}}},
-    {1.75, {{"a", "A", "æ"}, {"u", "U", "ùÙ"}, {"i", "I", "¨äëïöüÿÄËÏÖÜ"}, {"e", "E", "€"}, {",", ";", ""},
-            {"c", "C", ""}, {"t", "T", ""}, {"s", "S", "ß"}, {"r", "R", ""}, {"n", "N", ""}, {"m", "M", ""},
-            {"ç", "Ç", ""}}},
-    {1.25, {{"ê", "Ê", ""}, {"à", "À", "\\"}, {"y", "Y", "{"}, {"x", "X", "}"}, {".", ":", "…"}, {"k", "K", "~"},
-            {"'", "?", "¿"}, {"q", "Q", ""}, {"g", "G", ""}, {"h", "H", ""}, {"f", "F", ""}}},
+    {0,
+     {{"$", "#", ""},
+      {"\"", "1", ""},
+      {"«", "2", "<"},
+      {"»", "3", ">"},
+      {"(", "4", "["},
+      {")", "5", "]"},
+      {"@", "6", ""},
+      {"+", "7", "±"},
+      {"-", "8", ""},
+      {"/", "9", "÷"},
+      {"*", "0", ""},
+      {"=", "°", "≠"},
+      {"%", "`", ""}}},
+    {1.5,
+     {{"b", "B", "|"},
+      {"é", "É", ""},
+      {"p", "P", "&"},
+      {"o", "O", "œ"},
+      {"è", "È", ""},
+      {"^", "!", "¡âîôûÂÎÔÛ"},
+      {"v", "V", ""},
+      {"d", "D", ""},
+      {"l", "L", ""},
+      {"j", "J", ""},
+      {"z", "Z", ""},
+      {"w", "W", ""}}},
+    {1.75,
+     {{"a", "A", "æ"},
+      {"u", "U", "ùÙ"},
+      {"i", "I", "¨äëïöüÿÄËÏÖÜ"},
+      {"e", "E", "€"},
+      {",", ";", ""},
+      {"c", "C", ""},
+      {"t", "T", ""},
+      {"s", "S", "ß"},
+      {"r", "R", ""},
+      {"n", "N", ""},
+      {"m", "M", ""},
+      {"ç", "Ç", ""}}},
+    {1.25,
+     {{"ê", "Ê", ""},
+      {"à", "À", "\\"},
+      {"y", "Y", "{"},
+      {"x", "X", "}"},
+      {".", ":", "…"},
+      {"k", "K", "~"},
+      {"'", "?", "¿"},
+      {"q", "Q", ""},
+      {"g", "G", ""},
+      {"h", "H", ""},
+      {"f", "F", ""}}},
 };
 
 // The space bar, below the bottom row, as wide as on a real keyboard.
@@ -71,7 +154,8 @@ std::vector<KeyCap> Build(const std::vector<KeyRow>& rows) {
   for (std::size_t row = 0; row < rows.size(); ++row) {
     double column = rows[row].Column;
     for (const KeyLegend& legend : rows[row].Keys) {
-      KeyCap key{static_cast<int>(row), column, 1, std::string(legend.Base), std::string(legend.Shifted), {}};
+      KeyCap key{static_cast<int>(row),       column, 1, std::string(legend.Base),
+                 std::string(legend.Shifted), {}};
       for (std::string_view part : {legend.Base, legend.Shifted, legend.More}) {
         for (std::string& character : Characters(part)) {
           if (std::find(key.Types.begin(), key.Types.end(), character) == key.Types.end()) {
@@ -97,7 +181,9 @@ std::optional<Layout> LayoutNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view LayoutName(Layout layout) { return layout == Layout::Azerty ? "AZERTY" : "bépo"; }
+std::string_view LayoutName(Layout layout) {
+  return layout == Layout::Azerty ? "AZERTY" : "bépo";
+}
 
 const std::vector<KeyCap>& KeysOf(Layout layout) {
   static const std::vector<KeyCap> azerty = Build(kAzerty);
@@ -108,7 +194,8 @@ const std::vector<KeyCap>& KeysOf(Layout layout) {
 std::optional<std::size_t> KeyTyping(Layout layout, std::string_view character) {
   const std::vector<KeyCap>& keys = KeysOf(layout);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (std::find(keys[i].Types.begin(), keys[i].Types.end(), character) != keys[i].Types.end()) return i;
+    if (std::find(keys[i].Types.begin(), keys[i].Types.end(), character) != keys[i].Types.end())
+      return i;
   }
   return std::nullopt;
 }

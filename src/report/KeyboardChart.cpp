@@ -22,9 +22,9 @@ const ErrorStep& StepOf(double rate) {
 
 std::string KeyText(double x, double y, double size, std::string_view fill, std::string_view anchor,
                     std::string_view text) {
-  return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" font-size=\"" + Coordinate(size) +
-         "\" fill=\"" + std::string(fill) + "\" text-anchor=\"" + std::string(anchor) + "\">" + Escaped(text) +
-         "</text>";
+  return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" font-size=\"" +
+         Coordinate(size) + "\" fill=\"" + std::string(fill) + "\" text-anchor=\"" +
+         std::string(anchor) + "\">" + Escaped(text) + "</text>";
 }
 
 std::string Key(const KeyCap& key, const KeyCounts& counts) {
@@ -36,8 +36,9 @@ std::string Key(const KeyCap& key, const KeyCounts& counts) {
   const ErrorStep& step = StepOf(counts.ErrorRate());
   const std::string_view fill = awaited ? step.Fill : "#ffffff";
   const std::string_view ink = awaited && step.WhiteInk ? "#ffffff" : "#000000";
-  std::string svg = "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" width=\"" + Coordinate(width) +
-                    "\" height=\"" + Coordinate(height) + "\" rx=\"3\" fill=\"" + std::string(fill) +
+  std::string svg = "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" width=\"" +
+                    Coordinate(width) + "\" height=\"" + Coordinate(height) +
+                    "\" rx=\"3\" fill=\"" + std::string(fill) +
                     "\" stroke=\"#333333\" stroke-width=\"0.8\"/>";
   // A letter shows its capital alone, as on the key itself.
   const bool letter = key.Base.size() == 1 && key.Base[0] >= 'a' && key.Base[0] <= 'z';
@@ -49,7 +50,8 @@ std::string Key(const KeyCap& key, const KeyCounts& counts) {
     svg += KeyText(x + 5, y + 12, 10, ink, "start", key.Shifted);
     svg += KeyText(x + 5, y + 25, 11, ink, "start", key.Base);
   }
-  if (awaited) svg += KeyText(x + width - 3, y + height - 4, 8, ink, "end", Percent(counts.ErrorRate(), 0));
+  if (awaited)
+    svg += KeyText(x + width - 3, y + height - 4, 8, ink, "end", Percent(counts.ErrorRate(), 0));
   return svg;
 }
 
@@ -57,8 +59,9 @@ std::string Legend(double y) {
   std::string svg;
   double x = kMargin;
   for (const ErrorStep& step : ErrorScale()) {
-    svg += "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" width=\"14\" height=\"14\" fill=\"" +
-           std::string(step.Fill) + "\" stroke=\"#333333\" stroke-width=\"0.8\"/>";
+    svg += "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) +
+           "\" width=\"14\" height=\"14\" fill=\"" + std::string(step.Fill) +
+           "\" stroke=\"#333333\" stroke-width=\"0.8\"/>";
     svg += KeyText(x + 18, y + 11, 10, "#000000", "start", step.Label);
     x += 92;
   }
@@ -105,8 +108,9 @@ std::string KeyboardChart(Layout layout, const KeyboardFigures& figures, std::st
   const double height = rows * kUnit + kLegendHeight;
   const std::string w = Coordinate(width + 2 * kMargin);
   const std::string h = Coordinate(height + 2 * kMargin);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" + w + "\" height=\"" + h +
-                    "\" viewBox=\"0 0 " + w + " " + h + "\"><title>" + Escaped(title) + "</title>";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" + w +
+                    "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"><title>" +
+                    Escaped(title) + "</title>";
   for (std::size_t i = 0; i < keys.size(); ++i) svg += Key(keys[i], figures.ByKey[i]);
   return svg + Legend(kMargin + rows * kUnit + 6) + "</svg>";
 }

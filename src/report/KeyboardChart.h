@@ -12,7 +12,7 @@
 namespace report {
 
 struct KeyboardFigures {
-  std::vector<KeyCounts> ByKey;           // in the order of KeysOf(layout)
+  std::vector<KeyCounts> ByKey;            // in the order of KeysOf(layout)
   std::vector<WeakCharacter> OffKeyboard;  // characters awaited that no key of the layout types
 };
 

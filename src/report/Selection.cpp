@@ -17,9 +17,11 @@ std::optional<int> Number(std::string_view text) {
   return value;
 }
 
-std::optional<Date> Valid(std::optional<int> year, std::optional<int> month, std::optional<int> day) {
+std::optional<Date> Valid(std::optional<int> year, std::optional<int> month,
+                          std::optional<int> day) {
   if (!year || !month || !day) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+  const std::chrono::year_month_day date{std::chrono::year(*year),
+                                         std::chrono::month(static_cast<unsigned>(*month)),
                                          std::chrono::day(static_cast<unsigned>(*day))};
   if (*month < 1 || *day < 1 || !date.ok()) return std::nullopt;
   return Date{*year, *month, *day};
@@ -77,7 +79,9 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool Selection::CoversDay(Date day) const { return (!From || day >= *From) && (!Until || day <= *Until); }
+bool Selection::CoversDay(Date day) const {
+  return (!From || day >= *From) && (!Until || day <= *Until);
+}
 
 bool Selection::Covers(const results::JournalEntry& entry) const {
   const std::optional<Date> day = StartDay(entry.Start);

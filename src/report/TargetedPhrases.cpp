@@ -15,7 +15,8 @@ constexpr std::size_t kShortNameLength = 8;
 constexpr std::string_view kPhraseExtension = ".PLX";
 
 bool ShortNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ Misses MissesOf(const JournalSummary& summary) {
     if (!step || step->Next != name.size()) continue;
     const auto code = platform::UnicodeToCp437(step->Char);
     if (!code) continue;
-    for (const auto& [class_name, group] : summary.Classes) misses[*code] += group.Characters.Of(id).Wrong;
+    for (const auto& [class_name, group] : summary.Classes)
+      misses[*code] += group.Characters.Of(id).Wrong;
   }
   return misses;
 }
@@ -38,26 +40,32 @@ std::vector<std::uint8_t> MostMissed(const Misses& misses, std::size_t count) {
   for (int code = 0; code < 256; ++code) {
     if (misses[code] > 0 && code != ' ') codes.push_back(static_cast<std::uint8_t>(code));
   }
-  std::stable_sort(codes.begin(), codes.end(), [&](std::uint8_t a, std::uint8_t b) { return misses[a] > misses[b]; });
+  std::stable_sort(codes.begin(), codes.end(),
+                   [&](std::uint8_t a, std::uint8_t b) { return misses[a] > misses[b]; });
   if (codes.size() > count) codes.resize(count);
   return codes;
 }
 
-std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases, const Misses& misses,
-                                        const std::vector<std::uint8_t>& targets, std::size_t count) {
+std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
+                                        const Misses& misses,
+                                        const std::vector<std::uint8_t>& targets,
+                                        std::size_t count) {
   Misses weight{};
   for (const std::uint8_t code : targets) weight[code] = misses[code];
   std::vector<std::pair<std::int64_t, std::size_t>> scored;  // score, index
   std::unordered_set<std::string_view> seen;
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     if (!seen.insert(phrases[i]).second) continue;
-    const std::int64_t score = std::accumulate(phrases[i].begin(), phrases[i].end(), std::int64_t{0},
-                                               [&](std::int64_t sum, char c) { return sum + weight[static_cast<unsigned char>(c)]; });
+    const std::int64_t score = std::accumulate(
+        phrases[i].begin(), phrases[i].end(), std::int64_t{0},
+        [&](std::int64_t sum, char c) { return sum + weight[static_cast<unsigned char>(c)]; });
     if (score > 0) scored.emplace_back(score, i);
   }
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::string> chosen;
-  for (std::size_t i = 0; i < scored.size() && i < count; ++i) chosen.push_back(phrases[scored[i].second]);
+  for (std::size_t i = 0; i < scored.size() && i < count; ++i)
+    chosen.push_back(phrases[scored[i].second]);
   return chosen;
 }
 
@@ -83,7 +91,9 @@ std::string TargetedFile(std::string_view title, const std::vector<std::string>&
 }
 
 bool IsShortPhraseFileName(std::string_view name) {
-  if (name.size() <= kPhraseExtension.size() || name.size() > kShortNameLength + kPhraseExtension.size()) return false;
+  if (name.size() <= kPhraseExtension.size() ||
+      name.size() > kShortNameLength + kPhraseExtension.size())
+    return false;
   const std::string_view stem = name.substr(0, name.size() - kPhraseExtension.size());
   const std::string_view extension = name.substr(stem.size());
   return std::all_of(stem.begin(), stem.end(), ShortNameCharacter) &&
@@ -91,7 +101,8 @@ bool IsShortPhraseFileName(std::string_view name) {
                     [](char a, char b) { return platform::UpCase(a) == b; });
 }
 
-std::optional<std::string> TargetedFileName(std::string_view whom, const std::function<bool(const std::string&)>& taken) {
+std::optional<std::string> TargetedFileName(std::string_view whom,
+                                            const std::function<bool(const std::string&)>& taken) {
   std::string stem = "CI";
   for (const char c : whom) {
     if (stem.size() == kShortNameLength) break;

@@ -33,8 +33,10 @@ std::vector<std::uint8_t> MostMissed(const Misses& misses, std::size_t count);
 // The phrases (code page 437) holding the most of `targets`, each occurrence
 // weighted by the times its character was missed; at most `count`, the
 // richest first (ties in the order given), none twice, none without a target.
-std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases, const Misses& misses,
-                                        const std::vector<std::uint8_t>& targets, std::size_t count);
+std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
+                                        const Misses& misses,
+                                        const std::vector<std::uint8_t>& targets,
+                                        std::size_t count);
 
 // "Cible 5E3 : é è ç" (code page 437): for whom, and the characters trained,
 // as many as the configuration dialog's list shows whole.
@@ -50,6 +52,7 @@ bool IsShortPhraseFileName(std::string_view name);
 // A short name for the file of `whom` that `taken` does not refuse:
 // "CI" and the first letters and digits of `whom`, a digit at the end when
 // the first is taken.
-std::optional<std::string> TargetedFileName(std::string_view whom, const std::function<bool(const std::string&)>& taken);
+std::optional<std::string> TargetedFileName(std::string_view whom,
+                                            const std::function<bool(const std::string&)>& taken);
 
 }  // namespace report

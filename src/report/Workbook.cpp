@@ -32,7 +32,8 @@ std::string Folded(std::string text) {
 }
 
 // A header row in bold that stays in view, a filter on it, and the rows.
-void WriteSheet(lxw_worksheet* sheet, lxw_format* bold, const std::vector<const results::ResultEntry*>& rows) {
+void WriteSheet(lxw_worksheet* sheet, lxw_format* bold,
+                const std::vector<const results::ResultEntry*>& rows) {
   for (lxw_col_t column = 0; column < std::size(kColumns); ++column) {
     worksheet_set_column(sheet, column, column, kColumns[column].Width, nullptr);
     worksheet_write_string(sheet, 0, column, kColumns[column].Title, bold);
@@ -40,10 +41,13 @@ void WriteSheet(lxw_worksheet* sheet, lxw_format* bold, const std::vector<const 
   worksheet_freeze_panes(sheet, 1, 0);
   lxw_row_t row = 1;
   for (const results::ResultEntry* entry : rows) {
-    worksheet_write_string(sheet, row, 0, platform::Cp437ToUtf8AsShown(entry->ClassName.View()).c_str(), nullptr);
-    worksheet_write_string(sheet, row, 1, platform::Cp437ToUtf8AsShown(entry->Name.View()).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 0,
+                           platform::Cp437ToUtf8AsShown(entry->ClassName.View()).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 1, platform::Cp437ToUtf8AsShown(entry->Name.View()).c_str(),
+                           nullptr);
     worksheet_write_number(sheet, row, 2, entry->Grade, nullptr);
-    worksheet_write_string(sheet, row, 3, std::string(results::ExportedKindName(entry->Kind)).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 3,
+                           std::string(results::ExportedKindName(entry->Kind)).c_str(), nullptr);
     ++row;
   }
   worksheet_autofilter(sheet, 0, 0, row - 1, std::size(kColumns) - 1);
@@ -64,14 +68,15 @@ std::vector<std::string> ClassSheetNames(const std::vector<std::string>& classes
     if (!name.empty() && name.back() == '\'') name.back() = '_';
     if (name.empty()) name = "Sans classe";
     const std::string base = name;
-    for (int number = 2; !taken.insert(Folded(name)).second; ++number) name = base + " (" + std::to_string(number) + ")";
+    for (int number = 2; !taken.insert(Folded(name)).second; ++number)
+      name = base + " (" + std::to_string(number) + ")";
     names.push_back(name);
   }
   return names;
 }
 
-bool WriteWorkbook(const std::vector<results::ResultEntry>& entries, const std::filesystem::path& output,
-                   std::ostream& err) {
+bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
+                   const std::filesystem::path& output, std::ostream& err) {
   // The classes in the entries' order, which is the teacher module's.
   std::vector<std::string> classes;
   std::map<std::string, std::vector<const results::ResultEntry*>> by_class;
@@ -99,7 +104,8 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries, const std::
   }
   const lxw_error closed = workbook_close(workbook);
   if (closed != LXW_NO_ERROR) {
-    err << kCommand << "impossible d'écrire « " << output.string() << " » : " << lxw_strerror(closed) << ".\n";
+    err << kCommand << "impossible d'écrire « " << output.string()
+        << " » : " << lxw_strerror(closed) << ".\n";
     std::error_code ignored;
     std::filesystem::remove(output, ignored);
     return false;
@@ -107,7 +113,8 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries, const std::
   return true;
 }
 
-int ExportWorkbook(const std::filesystem::path& file, const std::filesystem::path& output, std::ostream& err) {
+int ExportWorkbook(const std::filesystem::path& file, const std::filesystem::path& output,
+                   std::ostream& err) {
   const std::optional<results::SortedResults> read = results::ReadSortedResults(file, err);
   if (!read) return results::kCommandFailed;
   if (!WriteWorkbook(read->Entries, output, err)) return results::kCommandFailed;

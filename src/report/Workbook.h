@@ -23,12 +23,13 @@ std::vector<std::string> ClassSheetNames(const std::vector<std::string>& classes
 
 // Writes `entries` (in the teacher module's order) as the workbook `output`,
 // made anew. False when it cannot be written; `err` is then told why.
-bool WriteWorkbook(const std::vector<results::ResultEntry>& entries, const std::filesystem::path& output,
-                   std::ostream& err);
+bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
+                   const std::filesystem::path& output, std::ostream& err);
 
 // palimex-resultats exporter --format xlsx: the results of `file` into the
 // workbook `output`. The answer is the exit status (results::kCommandDone,
 // ...Failed, ...Damaged).
-int ExportWorkbook(const std::filesystem::path& file, const std::filesystem::path& output, std::ostream& err);
+int ExportWorkbook(const std::filesystem::path& file, const std::filesystem::path& output,
+                   std::ostream& err);
 
 }  // namespace report

@@ -22,8 +22,8 @@ std::string DatedCopyName(const std::tm& when, int number) {
   return text + ".RES";
 }
 
-std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir, std::string_view records,
-                                          const std::tm& when) {
+std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir,
+                                          std::string_view records, const std::tm& when) {
   for (int number = 1; number <= kMaxCopiesPerSecond; ++number) {
     const std::string name = DatedCopyName(when, number);
     switch (platform::WriteNewFile(dir, name, records)) {

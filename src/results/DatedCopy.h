@@ -24,7 +24,7 @@ std::string DatedCopyName(const std::tm& when, int number = 1);
 // start-up's clean-up removes, and never a copy that looks real. Gives the copy's name,
 // or nothing when it could not be written whole (full disk, read-only
 // directory), in which case no copy is left.
-std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir, std::string_view records,
-                                          const std::tm& when);
+std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir,
+                                          std::string_view records, const std::tm& when);
 
 }  // namespace results

@@ -6,8 +6,8 @@
 
 #include "platform/host/Account.h"
 #include "platform/machine/Cp437.h"
-#include "results/ResultsFile.h"
 #include "program/Program.h"
+#include "results/ResultsFile.h"
 #include "ui/Clock.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"
@@ -60,7 +60,8 @@ NameParts SplitFullName(std::string_view full_name) {
   if (words.size() == 1) {
     parts.Name = words.front();
   } else if (std::any_of(words.begin(), words.end(), IsInCapitals)) {
-    for (const std::string_view word : words) Join(IsInCapitals(word) ? parts.Name : parts.FirstName, word);
+    for (const std::string_view word : words)
+      Join(IsInCapitals(word) ? parts.Name : parts.FirstName, word);
   } else if (!words.empty()) {
     parts.FirstName = words.front();
     for (std::size_t i = 1; i < words.size(); ++i) Join(parts.Name, words[i]);
@@ -68,11 +69,13 @@ NameParts SplitFullName(std::string_view full_name) {
   return parts;
 }
 
-std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind, std::uint8_t grade) {
+std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind,
+                                        std::uint8_t grade) {
   ui::SetColours(program, kLightGrey, kBlue);
   ui::HidePointer(program);
   program.Machine.GotoXY(1, 2);
-  while (program.Machine.WhereY() < ui::kStatusRow) program.Machine.Write(program.Captions.ResultsWallpaper);
+  while (program.Machine.WhereY() < ui::kStatusRow)
+    program.Machine.Write(program.Captions.ResultsWallpaper);
   ui::ShowStatus(program, " Saisissez scrupuleusement les informations demandées."_cp);
   ui::TickClock(program);
   ui::DrawFrame(program, ui::Rect{20, 7, 59, 17}, "Quitter");
@@ -88,7 +91,8 @@ std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind 
   const NameParts account = SplitFullName(platform::Utf8ToCp437(hints.FullName));
   const platform::String name = ReadField(program, 27, 13, account.Name);
   const platform::String first_name = ReadField(program, 30, 14, account.FirstName);
-  const platform::String class_name = ReadField(program, 30, 15, platform::Utf8ToCp437(hints.ClassName));
+  const platform::String class_name =
+      ReadField(program, 30, 15, platform::Utf8ToCp437(hints.ClassName));
   ui::ShowPointer(program);
   return AppendResult(program, name, first_name, class_name, grade, kind);
 }

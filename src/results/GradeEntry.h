@@ -30,6 +30,7 @@ NameParts SplitFullName(std::string_view full_name);
 // or nothing when it could not be. Where palimex-lanceur asks for it, the
 // fields open with the account's name and the class already typed, to be
 // confirmed with Enter or corrected.
-std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind, std::uint8_t grade);
+std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind,
+                                        std::uint8_t grade);
 
 }  // namespace results

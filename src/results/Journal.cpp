@@ -40,7 +40,9 @@ Json CharactersJson(const std::vector<CharacterCounts>& characters) {
 
 }  // namespace
 
-std::string_view JournalKindName(ExerciseKind kind) { return kind == SpeedKind ? "vitesse" : "frappe"; }
+std::string_view JournalKindName(ExerciseKind kind) {
+  return kind == SpeedKind ? "vitesse" : "frappe";
+}
 
 std::string JournalLine(const JournalEntry& entry) {
   Json json;

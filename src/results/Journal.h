@@ -92,15 +92,16 @@ std::filesystem::path JournalFilePath(const std::filesystem::path& dir);
 // none) and locks it for this writer alone: Written once it is locked. A
 // journal written anew meanwhile by a rename over it is opened and locked
 // again, so that nothing is written into the file left behind.
-AppendOutcome OpenJournalLocked(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name,
-                                bool create, LockWait& wait);
+AppendOutcome OpenJournalLocked(platform::RecordFile& file, const std::filesystem::path& dir,
+                                std::string_view name, bool create, LockWait& wait);
 
 // Appends the entry's line to the journal of `dir`, creating the file when
 // there is none, under the lock of the shared folder's files, so that the
 // PCs of a classroom may share it; all of the line or nothing of it. A line
 // that a stopped PC left cut short is ended first, so that it costs no other
 // line.
-AppendOutcome AppendToJournal(const std::filesystem::path& dir, const JournalEntry& entry, LockWait& wait);
+AppendOutcome AppendToJournal(const std::filesystem::path& dir, const JournalEntry& entry,
+                              LockWait& wait);
 
 // Which entries are to go.
 using JournalPick = std::function<bool(const JournalEntry& entry)>;
@@ -111,15 +112,23 @@ struct ForgetCounts {
   std::uint64_t Unreadable = 0;  // lines that are no entry, kept as they stand
   std::uint64_t CutShort = 0;    // a last line that a stopped PC left cut short, removed
 };
-enum class ForgetOutcome { Forgotten, Missing, CannotOpen, GaveUp, NoLock, ReadFailed, WriteFailed };
+enum class ForgetOutcome {
+  Forgotten,
+  Missing,
+  CannotOpen,
+  GaveUp,
+  NoLock,
+  ReadFailed,
+  WriteFailed
+};
 
 // Writes the journal `name` of `dir` anew without the entries that `forget`
 // picks, under the writer's lock, so that no PC's line is lost meanwhile.
 // The new journal replaces the old one whole (ReplaceFile.h): interrupted at
 // any moment, the journal is the old one or the new one, never a part. A
 // journal in which nothing is to go is left untouched.
-ForgetOutcome ForgetInJournal(const std::filesystem::path& dir, std::string_view name, const JournalPick& forget,
-                              LockWait& wait, ForgetCounts& counts);
+ForgetOutcome ForgetInJournal(const std::filesystem::path& dir, std::string_view name,
+                              const JournalPick& forget, LockWait& wait, ForgetCounts& counts);
 
 class LineParser;
 

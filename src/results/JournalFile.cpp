@@ -27,8 +27,9 @@ bool EndsWithLineEnd(platform::RecordFile& file) {
   const std::optional<std::uint64_t> size = file.ByteSize();
   if (!size || *size == 0) return true;
   char last = '\n';
-  return *size <= std::numeric_limits<std::int32_t>::max() && file.Seek(static_cast<std::int32_t>(*size - 1)) &&
-         file.Read(std::span(&last, 1)) && last == '\n';
+  return *size <= std::numeric_limits<std::int32_t>::max() &&
+         file.Seek(static_cast<std::int32_t>(*size - 1)) && file.Read(std::span(&last, 1)) &&
+         last == '\n';
 }
 
 }  // namespace
@@ -39,12 +40,13 @@ std::string JournalTime(const std::tm& local) {
   const long offset_minutes = local.tm_gmtoff / 60;
   const long minutes = offset_minutes < 0 ? -offset_minutes : offset_minutes;
   char offset[48];
-  std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", offset_minutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", offset_minutes < 0 ? '-' : '+',
+                minutes / 60, minutes % 60);
   return std::string(text) + offset;
 }
 
-AppendOutcome OpenJournalLocked(platform::RecordFile& file, const fs::path& dir, std::string_view name, bool create,
-                                LockWait& wait) {
+AppendOutcome OpenJournalLocked(platform::RecordFile& file, const fs::path& dir,
+                                std::string_view name, bool create, LockWait& wait) {
   for (int turn = 0; turn < kTurnsAtARewrittenJournal; ++turn) {
     const bool opened = create ? OpenOrCreate(file, dir, name) : file.Open(dir, name);
     if (!opened) return AppendOutcome::CannotOpen;
@@ -69,7 +71,8 @@ AppendOutcome AppendToJournal(const fs::path& dir, const JournalEntry& entry, Lo
   const AppendOutcome opened = OpenJournalLocked(file, dir, kJournalFileName, true, wait);
   if (opened != AppendOutcome::Written) return opened;
   const std::string line = JournalLine(entry);
-  if (!file.AppendWhole(EndsWithLineEnd(file) ? line : "\n" + line)) return AppendOutcome::WriteFailed;
+  if (!file.AppendWhole(EndsWithLineEnd(file) ? line : "\n" + line))
+    return AppendOutcome::WriteFailed;
   file.Close();
   return AppendOutcome::Written;
 }

@@ -15,8 +15,8 @@ namespace results {
 
 namespace fs = std::filesystem;
 
-ForgetOutcome ForgetInJournal(const fs::path& dir, std::string_view name, const JournalPick& forget, LockWait& wait,
-                              ForgetCounts& counts) {
+ForgetOutcome ForgetInJournal(const fs::path& dir, std::string_view name, const JournalPick& forget,
+                              LockWait& wait, ForgetCounts& counts) {
   counts = {};
   if (!platform::FindFile(dir, name)) return ForgetOutcome::Missing;
   platform::RecordFile file(1);

@@ -1,11 +1,11 @@
 // The journal read with simdjson's on-demand parser, five times as fast as
 // a tree of each line: a line is parsed in place in the reader's block.
-#include "results/Journal.h"
-
 #include <simdjson.h>
 
 #include <cstring>
 #include <istream>
+
+#include "results/Journal.h"
 
 namespace results {
 
@@ -22,7 +22,8 @@ bool ForEachMember(Source&& source, Each each) {
   for (auto member : object) {
     od::field field;
     std::string_view key;
-    if (std::move(member).get(field) || field.unescaped_key().get(key) || !each(key, field.value())) return false;
+    if (std::move(member).get(field) || field.unescaped_key().get(key) || !each(key, field.value()))
+      return false;
   }
   return true;
 }
@@ -32,7 +33,9 @@ bool Met(unsigned& seen, unsigned bit) {
   seen |= 1u << bit;
   return true;
 }
-constexpr unsigned AllOf(unsigned members) { return (1u << members) - 1; }
+constexpr unsigned AllOf(unsigned members) {
+  return (1u << members) - 1;
+}
 
 bool Text(od::value value, std::string& out) {
   std::string_view text;
@@ -40,8 +43,12 @@ bool Text(od::value value, std::string& out) {
   out.assign(text);
   return true;
 }
-bool Whole(od::value value, std::int64_t& out) { return !value.get_int64().get(out); }
-bool Real(od::value value, double& out) { return !value.get_double().get(out); }
+bool Whole(od::value value, std::int64_t& out) {
+  return !value.get_int64().get(out);
+}
+bool Real(od::value value, double& out) {
+  return !value.get_double().get(out);
+}
 
 // A null is read as such; true when `value` was one.
 bool ReadNull(od::value value) {
@@ -69,22 +76,26 @@ bool Kind(od::value value, ExerciseKind& out) {
 
 bool PhraseFile(od::value value, JournalEntry& entry) {
   unsigned seen = 0;
-  return ForEachMember(value, [&](std::string_view key, od::value member) {
-           if (key == "name") return Met(seen, 0) && Text(member, entry.PhraseFileName);
-           if (key == "title") return Met(seen, 1) && Text(member, entry.PhraseFileTitle);
-           return true;
-         }) &&
+  return ForEachMember(value,
+                       [&](std::string_view key, od::value member) {
+                         if (key == "name")
+                           return Met(seen, 0) && Text(member, entry.PhraseFileName);
+                         if (key == "title")
+                           return Met(seen, 1) && Text(member, entry.PhraseFileTitle);
+                         return true;
+                       }) &&
          seen == AllOf(2);
 }
 
 bool Grade(od::value value, JournalGrade& grade) {
   unsigned seen = 0;
-  return ForEachMember(value, [&](std::string_view key, od::value member) {
-           if (key == "value") return Met(seen, 0) && Whole(member, grade.Value);
-           if (key == "class") return Met(seen, 1) && Text(member, grade.ClassName);
-           if (key == "name") return Met(seen, 2) && Text(member, grade.Name);
-           return true;
-         }) &&
+  return ForEachMember(value,
+                       [&](std::string_view key, od::value member) {
+                         if (key == "value") return Met(seen, 0) && Whole(member, grade.Value);
+                         if (key == "class") return Met(seen, 1) && Text(member, grade.ClassName);
+                         if (key == "name") return Met(seen, 2) && Text(member, grade.Name);
+                         return true;
+                       }) &&
          seen == AllOf(3);
 }
 
@@ -109,12 +120,14 @@ bool Confusions(od::value value, std::vector<Confusion>& typed) {
 
 bool Counts(od::value value, CharacterCounts& counts) {
   unsigned seen = 0;
-  return ForEachMember(value, [&](std::string_view key, od::value member) {
-           if (key == "right") return Met(seen, 0) && Whole(member, counts.Right);
-           if (key == "wrong") return Met(seen, 1) && Whole(member, counts.Wrong);
-           if (key == "typed") return Met(seen, 2) && Confusions(member, counts.Typed);
-           return true;
-         }) &&
+  return ForEachMember(value,
+                       [&](std::string_view key, od::value member) {
+                         if (key == "right") return Met(seen, 0) && Whole(member, counts.Right);
+                         if (key == "wrong") return Met(seen, 1) && Whole(member, counts.Wrong);
+                         if (key == "typed")
+                           return Met(seen, 2) && Confusions(member, counts.Typed);
+                         return true;
+                       }) &&
          seen == AllOf(3);
 }
 
@@ -140,7 +153,8 @@ class LineParser {
   // simdjson::SIMDJSON_PADDING past the line.
   bool Parse(std::string_view line, std::size_t capacity, JournalEntry& entry) {
     od::document document;
-    if (parser_.iterate(simdjson::padded_string_view(line.data(), line.size(), capacity)).get(document)) {
+    if (parser_.iterate(simdjson::padded_string_view(line.data(), line.size(), capacity))
+            .get(document)) {
       return false;
     }
     unsigned seen = 0;
@@ -164,7 +178,8 @@ class LineParser {
       return true;
     });
     // Nothing may follow the object.
-    return read && seen == AllOf(16) && document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    return read && seen == AllOf(16) &&
+           document.current_location().error() == simdjson::OUT_OF_BOUNDS;
   }
 
  private:
@@ -204,7 +219,8 @@ bool JournalReader::Fill() {
   std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
   end_ -= begin_;
   begin_ = 0;
-  if (buffer_.size() - end_ < kBlockBytes / 2 + simdjson::SIMDJSON_PADDING) buffer_.resize(buffer_.size() * 2);
+  if (buffer_.size() - end_ < kBlockBytes / 2 + simdjson::SIMDJSON_PADDING)
+    buffer_.resize(buffer_.size() * 2);
   const std::size_t room = buffer_.size() - simdjson::SIMDJSON_PADDING - end_;
   const std::size_t got = source_(std::span(buffer_.data() + end_, room));
   end_ += got;
@@ -230,7 +246,8 @@ bool JournalReader::NextLine(std::string_view& line) {
 }
 
 bool JournalReader::Parse(std::string_view line, JournalEntry& entry) {
-  const std::size_t capacity = buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
+  const std::size_t capacity =
+      buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
   return parser_->Parse(line, capacity, entry);
 }
 

@@ -20,7 +20,8 @@ constexpr std::uint8_t kCodesPerKind = 21;  // grades 0 to 20
 RecordBytes EncodeRecord(const ResultRecord& record) {
   RecordBytes bytes{};
   std::memcpy(bytes.data() + kNameOffset, record.Name.Raw().data(), record.Name.Raw().size());
-  std::memcpy(bytes.data() + kClassOffset, record.ClassName.Raw().data(), record.ClassName.Raw().size());
+  std::memcpy(bytes.data() + kClassOffset, record.ClassName.Raw().data(),
+              record.ClassName.Raw().size());
   bytes[kCodeOffset] = static_cast<char>(record.ResultCode);
   return bytes;
 }
@@ -34,9 +35,12 @@ ResultRecord DecodeRecord(const char* bytes) {
 }
 
 bool IsResultRecord(const char* bytes) {
-  const auto byte = [bytes](std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); };
+  const auto byte = [bytes](std::size_t offset) {
+    return static_cast<std::uint8_t>(bytes[offset]);
+  };
   return byte(kNameOffset) <= platform::CountedString<32>::kCapacity &&
-         byte(kClassOffset) <= platform::CountedString<3>::kCapacity && byte(kCodeOffset) < 2 * kCodesPerKind;
+         byte(kClassOffset) <= platform::CountedString<3>::kCapacity &&
+         byte(kCodeOffset) < 2 * kCodesPerKind;
 }
 
 ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
@@ -50,13 +54,16 @@ ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
   return record;
 }
 
-std::string_view KindText(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe "; }
+std::string_view KindText(ExerciseKind kind) {
+  return kind == SpeedKind ? "Vitesse" : "Frappe ";
+}
 
 ResultEntry DecodeEntry(const ResultRecord& record) {
   const bool speed = record.ResultCode >= kCodesPerKind;
-  return ResultEntry{record.Name, record.ClassName,
-                     static_cast<std::uint8_t>(speed ? record.ResultCode - kCodesPerKind : record.ResultCode),
-                     speed ? SpeedKind : TypingKind};
+  return ResultEntry{
+      record.Name, record.ClassName,
+      static_cast<std::uint8_t>(speed ? record.ResultCode - kCodesPerKind : record.ResultCode),
+      speed ? SpeedKind : TypingKind};
 }
 
 std::vector<ResultEntry> DecodeResults(std::string_view bytes, std::size_t limit) {

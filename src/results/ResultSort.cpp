@@ -47,7 +47,9 @@ using RankedEntry = std::uint64_t;
 constexpr unsigned kRankShift = 32;
 constexpr RankedEntry kPlaceMask = 0xFFFF'FFFF;
 
-RankedEntry Rank(RankedEntry word) { return word >> kRankShift; }
+RankedEntry Rank(RankedEntry word) {
+  return word >> kRankShift;
+}
 
 std::vector<RankedEntry> RankEntries(const std::vector<ResultEntry>& entries) {
   std::vector<std::uint32_t> by_key(entries.size());
@@ -72,7 +74,8 @@ void Arrange(std::vector<ResultEntry>& entries, std::vector<RankedEntry>& ranked
     if (ranked[start] & kPlaced) continue;
     const ResultEntry first = entries[start];
     std::size_t to = start;
-    for (std::size_t from = ranked[to] & kPlaceMask; from != start; from = ranked[to] & kPlaceMask) {
+    for (std::size_t from = ranked[to] & kPlaceMask; from != start;
+         from = ranked[to] & kPlaceMask) {
       entries[to] = entries[from];
       ranked[to] |= kPlaced;
       to = from;

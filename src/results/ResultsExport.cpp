@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <system_error>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
+#include "platform/machine/Cp437.h"
 #include "results/ResultSort.h"
 #include "results/ResultsFile.h"
 
@@ -34,18 +34,19 @@ constexpr std::string_view kNoLock =
 // spreadsheets themselves mark text.
 std::string CsvText(std::string_view text) {
   std::string quoted = "\"";
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) quoted += '\'';
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+    quoted += '\'';
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 
 void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
-  out << "\xEF\xBB\xBF" << CsvText("Classe") << ";" << CsvText("Nom") << ";" << CsvText("Note") << ";"
-      << CsvText("Exercice") << "\r\n";
+  out << "\xEF\xBB\xBF" << CsvText("Classe") << ";" << CsvText("Nom") << ";" << CsvText("Note")
+      << ";" << CsvText("Exercice") << "\r\n";
   for (const ResultEntry& entry : entries) {
     out << CsvText(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
-        << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade} << ";"
-        << CsvText(ExportedKindName(entry.Kind)) << "\r\n";
+        << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade}
+        << ";" << CsvText(ExportedKindName(entry.Kind)) << "\r\n";
   }
 }
 
@@ -89,13 +90,14 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
   }
   if (read.BlankRecords > 0) {
     err << kCommand << QuotedPath(path) << " est endommagé : " << read.BlankRecords
-        << " résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; ils sont laissés de côté, les "
+        << " résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; ils sont "
+           "laissés de côté, les "
         << read.TakenRecords << " autres sont pris en compte.\n";
   }
   if (read.TornBytes > 0) {
-    err << kCommand << "le dernier résultat de " << QuotedPath(path) << " est incomplet (" << read.TornBytes
-        << " octets sur " << kRecordSize << ") : il est laissé de côté, les " << read.TakenRecords
-        << " résultats entiers sont pris en compte.\n";
+    err << kCommand << "le dernier résultat de " << QuotedPath(path) << " est incomplet ("
+        << read.TornBytes << " octets sur " << kRecordSize << ") : il est laissé de côté, les "
+        << read.TakenRecords << " résultats entiers sont pris en compte.\n";
   }
   return true;
 }
@@ -106,7 +108,9 @@ bool IsBlankRecord(std::string_view record) {
   return std::all_of(record.begin(), record.end(), [](char c) { return c == '\0'; });
 }
 
-bool Damaged(const ResultsFileRead& read) { return read.TornBytes > 0 || read.BlankRecords > 0; }
+bool Damaged(const ResultsFileRead& read) {
+  return read.TornBytes > 0 || read.BlankRecords > 0;
+}
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code error;
@@ -116,12 +120,14 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }  // namespace
 
 ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostream& err) {
-  return ConsoleLockWait(err, std::string(kCommand) + "le fichier " + QuotedPath(path) +
-                                  " est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère "
-                                  "(Ctrl+C pour abandonner).");
+  return ConsoleLockWait(
+      err, std::string(kCommand) + "le fichier " + QuotedPath(path) +
+               " est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère "
+               "(Ctrl+C pour abandonner).");
 }
 
-ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait, const RecordTaker& take) {
+ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait,
+                                  const RecordTaker& take) {
   ResultsFileRead read;
   if (platform::KindOf(path) == platform::HostFileKind::Missing) return read;
   read.Outcome = FileOutcome::Unreadable;
@@ -159,14 +165,19 @@ ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& w
 
 ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& wait) {
   std::string records;
-  ResultsFileRead read = ScanResultsFileAt(path, wait, [&](std::string_view record) { records += record; });
+  ResultsFileRead read =
+      ScanResultsFileAt(path, wait, [&](std::string_view record) { records += record; });
   if (read.Outcome == FileOutcome::Read) read.Records = std::move(records);
   return read;
 }
 
-std::string_view ExportedKindName(ExerciseKind kind) { return kind == SpeedKind ? "Vitesse" : "Frappe"; }
+std::string_view ExportedKindName(ExerciseKind kind) {
+  return kind == SpeedKind ? "Vitesse" : "Frappe";
+}
 
-std::string QuotedPath(const std::filesystem::path& path) { return "« " + path.lexically_normal().string() + " »"; }
+std::string QuotedPath(const std::filesystem::path& path) {
+  return "« " + path.lexically_normal().string() + " »";
+}
 
 bool MayWriteOutput(const std::filesystem::path& output) {
   const platform::HostFileKind kind = platform::KindOf(output);
@@ -174,7 +185,8 @@ bool MayWriteOutput(const std::filesystem::path& output) {
          (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(output));
 }
 
-OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write) {
+OutputOutcome WriteOutputFile(const std::filesystem::path& output,
+                              const std::function<void(std::ostream&)>& write) {
   std::ofstream out;
   if (MayWriteOutput(output)) out.open(output, std::ios::binary | std::ios::trunc);
   if (!out.is_open()) return OutputOutcome::NotOpened;
@@ -198,7 +210,8 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
   }
 }
 
-std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file, std::ostream& err) {
+std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file,
+                                               std::ostream& err) {
   ConsoleLockWait wait = CompanionLockWait(file, err);
   // The entries alone are kept, a record's size each, never the file's
   // bytes nor the export's text. Room for as many as the file can hold is
@@ -228,30 +241,36 @@ int ExportResults(const std::filesystem::path& file, ExportFormat format, std::o
   return results->Damaged ? kCommandDamaged : kCommandDone;
 }
 
-int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, const std::filesystem::path& output,
-                        std::ostream& err) {
+int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format,
+                        const std::filesystem::path& output, std::ostream& err) {
   const std::optional<SortedResults> results = ReadSortedResults(file, err);
   if (!results) return kCommandFailed;
-  switch (WriteOutputFile(output, [&](std::ostream& out) { WriteResults(results->Entries, format, out); })) {
+  switch (WriteOutputFile(
+      output, [&](std::ostream& out) { WriteResults(results->Entries, format, out); })) {
     case OutputOutcome::Written: return results->Damaged ? kCommandDamaged : kCommandDone;
-    case OutputOutcome::NotOpened: err << kCommand << "impossible de créer " << QuotedPath(output) << ".\n"; break;
+    case OutputOutcome::NotOpened:
+      err << kCommand << "impossible de créer " << QuotedPath(output) << ".\n";
+      break;
     case OutputOutcome::CutShort: err << kCommand << "impossible d'écrire l'export.\n"; break;
   }
   return kCommandFailed;
 }
 
-int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,
-                 std::ostream& out, std::ostream& err) {
+int MergeResults(const std::filesystem::path& dir,
+                 const std::vector<std::filesystem::path>& sources, std::ostream& out,
+                 std::ostream& err) {
   const std::filesystem::path target = ResultsFilePath(dir);
   std::string records;
   bool damaged = false;
   std::vector<std::filesystem::path> taken;
   for (const std::filesystem::path& source : sources) {
     if (SameFile(source, target)) {
-      err << kCommand << QuotedPath(source) << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
+      err << kCommand << QuotedPath(source)
+          << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
       return kCommandFailed;
     }
-    const auto earlier = std::find_if(taken.begin(), taken.end(), [&](const auto& path) { return SameFile(source, path); });
+    const auto earlier = std::find_if(taken.begin(), taken.end(),
+                                      [&](const auto& path) { return SameFile(source, path); });
     if (earlier != taken.end()) {
       err << kCommand << QuotedPath(source) << " est le même fichier que " << QuotedPath(*earlier)
           << " : il n'est ajouté qu'une fois.\n";

@@ -40,7 +40,8 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& w
 // used goes to `take` instead of into `Records`, so that the file's size
 // is never held in memory.
 using RecordTaker = std::function<void(std::string_view record)>;
-ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait, const RecordTaker& take);
+ResultsFileRead ScanResultsFileAt(const std::filesystem::path& path, LockWait& wait,
+                                  const RecordTaker& take);
 
 // The companions' wait for the lock of the file at `path`: `err` is told
 // after two seconds that another computer holds it.
@@ -77,10 +78,11 @@ bool MayWriteOutput(const std::filesystem::path& output);
 // (MayWriteOutput); one that could not be written whole (a full disk) is
 // removed, never left as if whole.
 enum class OutputOutcome { Written, NotOpened, CutShort };
-OutputOutcome WriteOutputFile(const std::filesystem::path& output, const std::function<void(std::ostream&)>& write);
+OutputOutcome WriteOutputFile(const std::filesystem::path& output,
+                              const std::function<void(std::ostream&)>& write);
 
 inline constexpr int kCommandDone = 0;
-inline constexpr int kCommandFailed = 1;     // nothing exported or added
+inline constexpr int kCommandFailed = 1;  // nothing exported or added
 inline constexpr int kCommandUsage = 2;
 inline constexpr int kCommandDamaged = 3;  // done, damaged records left out
 
@@ -91,7 +93,8 @@ struct SortedResults {
   std::vector<ResultEntry> Entries;
   bool Damaged = false;  // records were left out
 };
-std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file, std::ostream& err);
+std::optional<SortedResults> ReadSortedResults(const std::filesystem::path& file,
+                                               std::ostream& err);
 
 // Writes the results of `file` to `out` in `format`, in the teacher
 // module's order.
@@ -101,14 +104,15 @@ int ExportResults(const std::filesystem::path& file, ExportFormat format, std::o
 // The same into the file `output` (WriteOutputFile), made anew only once
 // the results are read: a results file that cannot be read leaves `output`
 // as it was.
-int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format, const std::filesystem::path& output,
-                        std::ostream& err);
+int ExportResultsToFile(const std::filesystem::path& file, ExportFormat format,
+                        const std::filesystem::path& output, std::ostream& err);
 
 // Appends the records of `sources`, in their order, to the results file of
 // `dir` in one locked append, all of them or none; nothing is added when
 // one of them cannot be read, is no results file, or is that very file.
 // Tells `out` how many were added.
-int MergeResults(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& sources,
-                 std::ostream& out, std::ostream& err);
+int MergeResults(const std::filesystem::path& dir,
+                 const std::vector<std::filesystem::path>& sources, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace results

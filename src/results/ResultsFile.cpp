@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/RecordFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/ProgramExit.h"
-#include "platform/host/RecordFile.h"
 #include "results/DatedCopy.h"
 #include "results/ResultSort.h"
 #include "ui/MessageBox.h"
@@ -22,7 +22,8 @@ constexpr auto kErrorTitle = "Erreur"_cp;
 constexpr auto kCannotCreate =
     "Impossible d'enregistrer les résultats sur disque. Celui-ci doit être protégé en écriture. "
     "Déprotégez-le et cliquez sur <Réessayer>. Sinon, cliquez sur <Annuler>"_cp;
-constexpr auto kWriteFailed = "Erreur générale en écriture. Impossible de sauvegarder les résultats."_cp;
+constexpr auto kWriteFailed =
+    "Erreur générale en écriture. Impossible de sauvegarder les résultats."_cp;
 constexpr auto kNothingToLoad =
     "Impossible d'ouvrir le fichier de résultats: celui-ci est absent du disque ou de taille "
     "nulle. Il est probable qu'aucun résultat n'ait encore été enregistré."_cp;
@@ -82,8 +83,8 @@ std::int32_t WholeRecords(const platform::RecordFile& file) {
 // lock is held, so that no PC waits on a dialog.
 enum class ReadOutcome { Read, Nothing, ReadFailed, GaveUp, NoLock };
 
-ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes, std::int32_t& records,
-                            LockWait& wait) {
+ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes,
+                            std::int32_t& records, LockWait& wait) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName)) return ReadOutcome::Nothing;
   switch (TakeLock(file, platform::FileLock::Shared, wait)) {
@@ -100,7 +101,8 @@ ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes
 
 }  // namespace
 
-EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now, LockWait& wait) {
+EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now,
+                              LockWait& wait) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName)) return EmptyOutcome::CannotEmpty;
   switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
@@ -111,22 +113,27 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
   const std::int32_t count = WholeRecords(file);
   if (count > 0) {
     std::string records(static_cast<std::size_t>(count) * kRecordSize, '\0');
-    if (!file.Seek(0) || !file.Read(records) || !WriteDatedCopy(dir, records, now)) return EmptyOutcome::CopyFailed;
+    if (!file.Seek(0) || !file.Read(records) || !WriteDatedCopy(dir, records, now))
+      return EmptyOutcome::CopyFailed;
   }
-  return file.Resize(0) && file.Flush() && file.Close() ? EmptyOutcome::Emptied : EmptyOutcome::CannotEmpty;
+  return file.Resize(0) && file.Flush() && file.Close() ? EmptyOutcome::Emptied
+                                                        : EmptyOutcome::CannotEmpty;
 }
 
-AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records, LockWait& wait) {
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records,
+                                  LockWait& wait) {
   return AppendLocked(dir, kResultsFileName, kRecordSize, records, wait);
 }
 
-AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record, LockWait& wait) {
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record,
+                                 LockWait& wait) {
   const RecordBytes bytes = EncodeRecord(record);
   return AppendRecordsToFile(dir, std::string_view(bytes.data(), bytes.size()), wait);
 }
 
-std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
-                                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
+std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name,
+                                         std::string_view first_name, std::string_view class_name,
+                                         std::uint8_t grade, ExerciseKind kind) {
   const ResultRecord record = MakeRecord(name, first_name, class_name, grade, kind);
   for (;;) {
     BoxedLockWait wait(tk, kBusyRecording);
@@ -164,8 +171,8 @@ std::optional<ResultList> LoadResults(ui::Toolkit& tk) {
     }
   }
   if (records > kMaxEntries) {
-    const std::string text =
-        std::string(kTooManyBefore.View()) + std::to_string(records) + std::string(kTooManyAfter.View());
+    const std::string text = std::string(kTooManyBefore.View()) + std::to_string(records) +
+                             std::string(kTooManyAfter.View());
     ui::MessageBox(tk, kErrorTitle, text, ui::kMessageOk);
   }
   ResultList list;

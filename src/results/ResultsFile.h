@@ -31,10 +31,12 @@ inline constexpr std::string_view kResultsFileName = "PALIMEX.RES";
 // --- The file alone, without the user ------------------------------------
 
 // The results file's record appended through AppendLocked (SharedLock.h).
-AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record, LockWait& wait);
+AppendOutcome AppendRecordToFile(const std::filesystem::path& dir, const ResultRecord& record,
+                                 LockWait& wait);
 // The same for whole records as they stand in a file, all of them under one
 // lock, so that no other PC's record comes between them.
-AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records, LockWait& wait);
+AppendOutcome AppendRecordsToFile(const std::filesystem::path& dir, std::string_view records,
+                                  LockWait& wait);
 
 enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty, GaveUp, NoLock };
 
@@ -49,8 +51,9 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
 
 // The record as it was written; nothing when it could not be (the user has
 // been told).
-std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name, std::string_view first_name,
-                                         std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
+std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name,
+                                         std::string_view first_name, std::string_view class_name,
+                                         std::uint8_t grade, ExerciseKind kind);
 // The sorted list of the file's results; nothing when the file is missing,
 // holds no whole record or cannot be read (the user has been told).
 std::optional<ResultList> LoadResults(ui::Toolkit& tk);

@@ -27,13 +27,18 @@ constexpr std::array<std::string_view, 4> kTitles = {"Classe", "Nom", "Note", "E
 
 }  // namespace
 
-std::string_view InnerBar() { return std::string_view(&kBars[1].Join, 1); }
-std::string_view OuterBar() { return std::string_view(&kBars[1].Left, 1); }
+std::string_view InnerBar() {
+  return std::string_view(&kBars[1].Join, 1);
+}
+std::string_view OuterBar() {
+  return std::string_view(&kBars[1].Left, 1);
+}
 
 std::string TableCell(std::string_view text, int width) {
   std::string cell = " ";
   cell += text;
-  if (cell.size() < static_cast<std::size_t>(width)) cell.append(static_cast<std::size_t>(width) - cell.size(), ' ');
+  if (cell.size() < static_cast<std::size_t>(width))
+    cell.append(static_cast<std::size_t>(width) - cell.size(), ' ');
   return cell;
 }
 
@@ -43,8 +48,10 @@ std::string TableLineText(const TableColumns& columns, TableLine line) {
   for (std::size_t column = 0; column < columns.Widths.size(); ++column) {
     if (column > 0) text += bars.Join;
     const int width = columns.Widths[column];
-    if (line == TableLine::Title) text += TableCell(kTitles[column], width);
-    else text.append(static_cast<std::size_t>(width), bars.Fill);
+    if (line == TableLine::Title)
+      text += TableCell(kTitles[column], width);
+    else
+      text.append(static_cast<std::size_t>(width), bars.Fill);
   }
   text += bars.Right;
   return text;

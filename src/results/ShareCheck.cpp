@@ -32,10 +32,12 @@ constexpr std::string_view kCommand = "palimex-resultats : ";
 constexpr std::string_view kNoteName = "PALIMEX.VER";
 constexpr std::string_view kNoteMark = "palimex-partage";
 
-constexpr std::string_view kShared = "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
+constexpr std::string_view kShared =
+    "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
 constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous : ";
 constexpr std::string_view kWhatToChange =
-    "deux postes qui enregistrent une note au même moment peuvent la mêler à l'autre ou la perdre.\n"
+    "deux postes qui enregistrent une note au même moment peuvent la mêler à l'autre ou la "
+    "perdre.\n"
     "À changer :\n"
     "  - partage Samba (CIFS) : sur les postes, monter sans l'option nobrl ; sur le serveur,\n"
     "    garder « locking = yes » et « posix locking = yes » (les valeurs par défaut) et\n"
@@ -63,8 +65,8 @@ std::string HostName() {
 }
 
 bool IsHostNameCharacter(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' ||
-         ch == '_';
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+         ch == '.' || ch == '-' || ch == '_';
 }
 
 std::optional<Note> ReadNote(const fs::path& dir) {
@@ -81,9 +83,10 @@ std::optional<Note> ReadNote(const fs::path& dir) {
 }
 
 bool WriteNote(const fs::path& dir, const Note& note) {
-  const std::string text = std::string(kNoteMark) + " " + note.Host + " " + std::to_string(note.Until) +
-                           "\nVérification du partage par « palimex-resultats partage » : le poste " + note.Host +
-                           " tient le verrou du fichier de résultats.\n";
+  const std::string text =
+      std::string(kNoteMark) + " " + note.Host + " " + std::to_string(note.Until) +
+      "\nVérification du partage par « palimex-resultats partage » : le poste " + note.Host +
+      " tient le verrou du fichier de résultats.\n";
   return platform::ReplaceFile(dir, kNoteName, text);
 }
 
@@ -101,16 +104,19 @@ SecondProcess TryFromASecondProcess(const fs::path& dir) {
   if (pid < 0) return SecondProcess::Failed;
   if (pid == 0) {
     platform::RecordFile file(kRecordSize);
-    const platform::LockAttempt found =
-        file.Open(dir, kResultsFileName) ? file.TryLock(platform::FileLock::Exclusive) : platform::LockAttempt::Refused;
-    ::_exit(found == platform::LockAttempt::Busy ? 0 : found == platform::LockAttempt::Locked ? 1 : 2);
+    const platform::LockAttempt found = file.Open(dir, kResultsFileName)
+                                            ? file.TryLock(platform::FileLock::Exclusive)
+                                            : platform::LockAttempt::Refused;
+    ::_exit(found == platform::LockAttempt::Busy     ? 0
+            : found == platform::LockAttempt::Locked ? 1
+                                                     : 2);
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return SecondProcess::Failed;
   }
   if (!WIFEXITED(status)) return SecondProcess::Failed;
-  return WEXITSTATUS(status) == 0 ? SecondProcess::SeesTheLock
+  return WEXITSTATUS(status) == 0   ? SecondProcess::SeesTheLock
          : WEXITSTATUS(status) == 1 ? SecondProcess::TakesTheLock
                                     : SecondProcess::Failed;
 }
@@ -126,9 +132,11 @@ void HoldFor(int seconds) {
   ::pthread_sigmask(SIG_BLOCK, &stops, &before);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(end - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        end - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    const timespec wait{static_cast<std::time_t>(left.count() / 1'000'000'000), static_cast<long>(left.count() % 1'000'000'000)};
+    const timespec wait{static_cast<std::time_t>(left.count() / 1'000'000'000),
+                        static_cast<long>(left.count() % 1'000'000'000)};
     if (::sigtimedwait(&stops, nullptr, &wait) >= 0 || errno != EINTR) break;
   }
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -152,8 +160,8 @@ int CheckAgainstTheHolder(platform::RecordFile& file, const Note& note, std::ost
 }
 
 // The first PC: takes the lock, checks it on this PC, then holds it.
-int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_seconds, std::ostream& out,
-                std::ostream& err) {
+int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_seconds,
+                std::ostream& out, std::ostream& err) {
   ConsoleLockWait wait = CompanionLockWait(ResultsFilePath(dir), err);
   if (TakeLock(file, platform::FileLock::Exclusive, wait) != platform::LockAttempt::Locked) {
     out << kCommand << kNoLocks << "\n" << kCommand << kNotShared << kWhatToChange;
@@ -173,12 +181,15 @@ int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_second
   }
   const Note note{HostName(), std::time(nullptr) + hold_seconds};
   if (!WriteNote(dir, note)) {
-    err << kCommand << "impossible d'écrire " << kNoteName << " dans le dossier : rien n'est vérifié.\n";
+    err << kCommand << "impossible d'écrire " << kNoteName
+        << " dans le dossier : rien n'est vérifié.\n";
     return kCommandFailed;
   }
   out << kCommand << "le verrou du fichier de résultats est tenu pendant " << hold_seconds
-      << " secondes (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » dans ce dossier "
-         "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la vérification."
+      << " secondes (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » "
+         "dans ce dossier "
+         "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la "
+         "vérification."
       << std::endl;
   HoldFor(hold_seconds);
   RemoveNote(dir);

@@ -22,6 +22,7 @@ inline constexpr int kDefaultShareHoldSeconds = 120;
 // The check in `dir`, telling `out` what it finds; answers the exit status
 // (kCommandDone when the locks are passed, kCommandFailed when they are not
 // or cannot be taken).
-int CheckShare(const std::filesystem::path& dir, int hold_seconds, std::ostream& out, std::ostream& err);
+int CheckShare(const std::filesystem::path& dir, int hold_seconds, std::ostream& out,
+               std::ostream& err);
 
 }  // namespace results

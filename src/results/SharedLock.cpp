@@ -19,7 +19,8 @@ constexpr int kLockRetryMs = 50;
 platform::LockAttempt TryFor(ui::Toolkit& tk, const std::function<platform::LockAttempt()>& attempt,
                              int give_up_ms) {
   platform::LockAttempt found = attempt();
-  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < give_up_ms; waited_ms += kLockRetryMs) {
+  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < give_up_ms;
+       waited_ms += kLockRetryMs) {
     tk.Machine.Delay(kLockRetryMs);
     found = attempt();
   }
@@ -30,14 +31,16 @@ platform::LockAttempt TryFor(ui::Toolkit& tk, const std::function<platform::Lock
 
 // The second turn opens the file that another PC created after the first
 // found none.
-bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name) {
+bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir,
+                  std::string_view name) {
   for (int turn = 0; turn < 2; ++turn) {
     if (file.Open(dir, name) || file.CreateNew(dir, name)) return true;
   }
   return false;
 }
 
-platform::LockAttempt BoxedLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
+platform::LockAttempt BoxedLockWait::WhileBusy(
+    const std::function<platform::LockAttempt()>& attempt) {
   platform::LockAttempt found = TryFor(tk_, attempt, kSilentLockWaitMs);
   if (found != platform::LockAttempt::Busy) return found;
   ui::WaitBox(tk_, "Erreur", busy_text_, [&] {
@@ -47,12 +50,15 @@ platform::LockAttempt BoxedLockWait::WhileBusy(const std::function<platform::Loc
   return found;
 }
 
-platform::LockAttempt QuietLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
+platform::LockAttempt QuietLockWait::WhileBusy(
+    const std::function<platform::LockAttempt()>& attempt) {
   return TryFor(tk_, attempt, give_up_ms_);
 }
 
-platform::LockAttempt ConsoleLockWait::WhileBusy(const std::function<platform::LockAttempt()>& attempt) {
-  const auto told_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSilentLockWaitMs);
+platform::LockAttempt ConsoleLockWait::WhileBusy(
+    const std::function<platform::LockAttempt()>& attempt) {
+  const auto told_at =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kSilentLockWaitMs);
   bool told = false;
   platform::LockAttempt found = attempt();
   while (found == platform::LockAttempt::Busy) {
@@ -66,12 +72,13 @@ platform::LockAttempt ConsoleLockWait::WhileBusy(const std::function<platform::L
   return found;
 }
 
-platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait) {
+platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind,
+                               LockWait& wait) {
   return wait.WhileBusy([&] { return file.TryLock(kind); });
 }
 
-AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name, std::size_t record_size,
-                           std::string_view records, LockWait& wait) {
+AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name,
+                           std::size_t record_size, std::string_view records, LockWait& wait) {
   platform::RecordFile file(record_size);
   if (!OpenOrCreate(file, dir, name)) return AppendOutcome::CannotOpen;
   switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {

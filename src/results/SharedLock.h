@@ -27,7 +27,8 @@ class LockWait {
   virtual ~LockWait() = default;
   // Tries `attempt` again and again while it finds the lock busy; answers
   // what the last try found, or Busy once the user has given up.
-  virtual platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) = 0;
+  virtual platform::LockAttempt WhileBusy(
+      const std::function<platform::LockAttempt()>& attempt) = 0;
 };
 
 // The program's wait, on its own clock: two seconds without a word, then a
@@ -48,7 +49,8 @@ class BoxedLockWait final : public LockWait {
 // until the lock is taken; Ctrl+C gives up, before anything is written.
 class ConsoleLockWait final : public LockWait {
  public:
-  ConsoleLockWait(std::ostream& err, std::string busy_line) : err_(err), busy_line_(std::move(busy_line)) {}
+  ConsoleLockWait(std::ostream& err, std::string busy_line)
+      : err_(err), busy_line_(std::move(busy_line)) {}
   platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
 
  private:
@@ -83,14 +85,15 @@ enum class AppendOutcome {
 
 // Opens the file `name` of `dir`, creating it only when no file of that name
 // exists; when another PC has just created it, that one is opened.
-bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir, std::string_view name);
+bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir,
+                  std::string_view name);
 
 // Opens `name` in `dir` as a file of `record_size`-byte records, creating
 // it only when no file of that name exists (an existing file is never
 // replaced, so nothing recorded can be wiped), then under the writer's lock
 // appends `records`, all of them or none (RecordFile::AppendWhole), and
 // closes the file, which drops the lock.
-AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name, std::size_t record_size,
-                           std::string_view records, LockWait& wait);
+AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view name,
+                           std::size_t record_size, std::string_view records, LockWait& wait);
 
 }  // namespace results

@@ -58,7 +58,8 @@ void DrawModuleScreen(program::Program& program) {
     program.Machine.GotoXY(1, row);
     program.Machine.ClrEol();
   }
-  ui::DrawTitleBar(program, platform::String(" ") + program.Captions.ProductTitle + " - Programme Prof",
+  ui::DrawTitleBar(program,
+                   platform::String(" ") + program.Captions.ProductTitle + " - Programme Prof",
                    program.Captions.HolderLine);
   ui::ShowStatus(program, kPrompt);
   ui::ShowPointer(program);
@@ -72,7 +73,8 @@ void DrawTable(ui::Toolkit& tk) {
   ui::WriteAt(tk, 1, 4, TableLineText(kScreenTable, TableLine::Rule));
   for (int row = kFirstTableRow; row < kBottomRow; ++row) {
     ui::WriteAt(tk, kScreenTable.BarBefore(0), row, OuterBar());
-    for (int column = 1; column < 4; ++column) ui::WriteAt(tk, kScreenTable.BarBefore(column), row, InnerBar());
+    for (int column = 1; column < 4; ++column)
+      ui::WriteAt(tk, kScreenTable.BarBefore(column), row, InnerBar());
     ui::WriteAt(tk, kScreenTable.BarBefore(4), row, OuterBar());
   }
   ui::WriteAt(tk, 1, kBottomRow, TableLineText(kScreenTable, TableLine::Bottom));
@@ -125,7 +127,7 @@ void ShowResults(ui::Toolkit& tk) {
   print.Init(tk, 28, kButtonRow, "&Imprimer");
   erase.Init(tk, 48, kButtonRow, "&Effacer");
   leave.Init(tk, 67, kButtonRow, "&Quitter");
-  page_up.Init(tk, 6, kButtonRow, "\x18");    // an upward arrow
+  page_up.Init(tk, 6, kButtonRow, "\x18");     // an upward arrow
   page_down.Init(tk, 14, kButtonRow, "\x19");  // a downward arrow
   ui::ButtonGroup group;
   group.Init(tk);

@@ -62,8 +62,12 @@ void LoadCharacterSet(ui::Toolkit& tk) {
   }
 }
 
-void RestoreRomCharacterSet(ui::Toolkit& tk) { tk.Machine.LoadRomGlyphs(0); }
+void RestoreRomCharacterSet(ui::Toolkit& tk) {
+  tk.Machine.LoadRomGlyphs(0);
+}
 
-void SetTextMode3(ui::Toolkit& tk) { tk.Machine.SetVideoMode(3); }
+void SetTextMode3(ui::Toolkit& tk) {
+  tk.Machine.SetVideoMode(3);
+}
 
 }  // namespace shell

@@ -53,11 +53,14 @@ platform::String Lettered(std::string_view text, std::span<const LetterCode> let
   return lettered;
 }
 
-platform::String Wallpaper(std::string_view text) { return Lettered(text, WallpaperLettering()); }
+platform::String Wallpaper(std::string_view text) {
+  return Lettered(text, WallpaperLettering());
+}
 
 // The icon's row of tiles as a caption's row.
 platform::String TileRow(const IconTiles& tiles, std::size_t row) {
-  return platform::String(std::string_view(reinterpret_cast<const char*>(tiles[row].data()), kIconColumns));
+  return platform::String(
+      std::string_view(reinterpret_cast<const char*>(tiles[row].data()), kIconColumns));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ constexpr platform::Glyph ToGlyph(const Picture& rows) {
 // "<", "#" and ">" are the three pieces of the separator between two
 // repetitions.
 constexpr GlyphPicture kWallpaperPictures[] = {
-    {224, "a",
+    {224,
+     "a",
      {
          "........",
          "........",
@@ -52,7 +53,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {225, "c",
+    {225,
+     "c",
      {
          "........",
          "........",
@@ -71,7 +73,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {226, "e",
+    {226,
+     "e",
      {
          "........",
          "........",
@@ -90,7 +93,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {227, "f",
+    {227,
+     "f",
      {
          "........",
          "........",
@@ -109,7 +113,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {228, "i",
+    {228,
+     "i",
      {
          "........",
          "........",
@@ -128,7 +133,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {229, "l",
+    {229,
+     "l",
      {
          "........",
          "........",
@@ -147,7 +153,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {230, "m",
+    {230,
+     "m",
      {
          "........",
          "........",
@@ -166,7 +173,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {231, "n",
+    {231,
+     "n",
      {
          "........",
          "........",
@@ -185,7 +193,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {232, "p",
+    {232,
+     "p",
      {
          "........",
          "........",
@@ -204,7 +213,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "XXXX....",
          "........",
      }},
-    {233, "r",
+    {233,
+     "r",
      {
          "........",
          "........",
@@ -223,7 +233,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {234, "s",
+    {234,
+     "s",
      {
          "........",
          "........",
@@ -242,7 +253,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {235, "t",
+    {235,
+     "t",
      {
          "........",
          "........",
@@ -261,7 +273,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {236, "u",
+    {236,
+     "u",
      {
          "........",
          "........",
@@ -280,7 +293,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {237, "v",
+    {237,
+     "v",
      {
          "........",
          "........",
@@ -299,7 +313,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {238, "x",
+    {238,
+     "x",
      {
          "........",
          "........",
@@ -318,7 +333,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {239, "à",
+    {239,
+     "à",
      {
          "........",
          "........",
@@ -337,7 +353,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {241, "é",
+    {241,
+     "é",
      {
          "........",
          "........",
@@ -356,7 +373,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {244, "î",
+    {244,
+     "î",
      {
          "........",
          ".....X..",
@@ -375,7 +393,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {245, "E",
+    {245,
+     "E",
      {
          "........",
          "........",
@@ -394,7 +413,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {246, "P",
+    {246,
+     "P",
      {
          "........",
          "........",
@@ -413,7 +433,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {247, "R",
+    {247,
+     "R",
      {
          "........",
          "........",
@@ -432,7 +453,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {249, "2",
+    {249,
+     "2",
      {
          "........",
          "........",
@@ -451,7 +473,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {251, ".",
+    {251,
+     ".",
      {
          "........",
          "........",
@@ -470,7 +493,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {252, "5",
+    {252,
+     "5",
      {
          "........",
          "........",
@@ -489,7 +513,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {253, "<",
+    {253,
+     "<",
      {
          "........",
          "........",
@@ -508,7 +533,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {254, "#",
+    {254,
+     "#",
      {
          "........",
          "........",
@@ -527,7 +553,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
          "........",
          "........",
      }},
-    {255, ">",
+    {255,
+     ">",
      {
          "........",
          "........",
@@ -550,7 +577,8 @@ constexpr GlyphPicture kWallpaperPictures[] = {
 
 // The lettering of the product title: taller, from row 1 to row 13.
 constexpr GlyphPicture kTitlePictures[] = {
-    {134, "P",
+    {134,
+     "P",
      {
          "........",
          "XXXXXX..",
@@ -569,7 +597,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {141, "a",
+    {141,
+     "a",
      {
          "........",
          "........",
@@ -588,7 +617,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {142, "l",
+    {142,
+     "l",
      {
          "........",
          ".XXX....",
@@ -607,7 +637,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {143, "i",
+    {143,
+     "i",
      {
          "........",
          "........",
@@ -626,7 +657,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {149, "m",
+    {149,
+     "m",
      {
          "........",
          "........",
@@ -645,7 +677,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {153, "e",
+    {153,
+     "e",
      {
          "........",
          "........",
@@ -664,7 +697,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {154, "x",
+    {154,
+     "x",
      {
          "........",
          "........",
@@ -683,7 +717,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {155, "2",
+    {155,
+     "2",
      {
          "........",
          ".XXXXX..",
@@ -702,7 +737,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {157, ".5",
+    {157,
+     ".5",
      {
          "........",
          "...XXXXX",
@@ -721,7 +757,8 @@ constexpr GlyphPicture kTitlePictures[] = {
          "........",
          "........",
      }},
-    {158, "5",
+    {158,
+     "5",
      {
          "........",
          "XXXXXXX.",
@@ -743,7 +780,8 @@ constexpr GlyphPicture kTitlePictures[] = {
 };
 
 constexpr GlyphPicture kCopyrightPicture[] = {
-    {kCopyrightMark, "©",
+    {kCopyrightMark,
+     "©",
      {
          "........",
          "........",
@@ -767,7 +805,8 @@ constexpr GlyphPicture kCopyrightPicture[] = {
 // Frames drawn with these corners have rounded corners: a two-dot arc from
 // the vertical stroke to the horizontal line.
 constexpr GlyphPicture kCorners[] = {
-    {218, "rounded corner",
+    {218,
+     "rounded corner",
      {
          "........",
          "........",
@@ -786,7 +825,8 @@ constexpr GlyphPicture kCorners[] = {
          "...XX...",
          "...XX...",
      }},
-    {191, "rounded corner",
+    {191,
+     "rounded corner",
      {
          "........",
          "........",
@@ -805,7 +845,8 @@ constexpr GlyphPicture kCorners[] = {
          "...XX...",
          "...XX...",
      }},
-    {192, "rounded corner",
+    {192,
+     "rounded corner",
      {
          "...XX...",
          "...XX...",
@@ -824,7 +865,8 @@ constexpr GlyphPicture kCorners[] = {
          "........",
          "........",
      }},
-    {217, "rounded corner",
+    {217,
+     "rounded corner",
      {
          "...XX...",
          "...XX...",
@@ -924,7 +966,8 @@ constexpr Picture Tile(const IconPicture& icon, std::size_t tile_row, std::size_
   Picture rows{};
   for (std::size_t line = 0; line < rows.size(); ++line) {
     const std::string_view full = icon[tile_row * platform::kGlyphHeight + line];
-    if (full.size() != kIconColumns * platform::kGlyphWidth) throw "an icon row is not 48 dots wide";
+    if (full.size() != kIconColumns * platform::kGlyphWidth)
+      throw "an icon row is not 48 dots wide";
     rows[line] = full.substr(tile_column * platform::kGlyphWidth, platform::kGlyphWidth);
   }
   return rows;
@@ -992,7 +1035,11 @@ platform::GlyphSet ProgramCharacterSet() {
   return set;
 }
 
-std::span<const LetterCode> WallpaperLettering() { return kWallpaperLetters; }
-std::span<const LetterCode> TitleLettering() { return kTitleLetters; }
+std::span<const LetterCode> WallpaperLettering() {
+  return kWallpaperLetters;
+}
+std::span<const LetterCode> TitleLettering() {
+  return kTitleLetters;
+}
 
 }  // namespace shell

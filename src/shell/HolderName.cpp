@@ -17,7 +17,9 @@ namespace {
 
 // Each character is mixed with a key that changes along the text, so that
 // the name cannot be found, or patched, as plain text in the program file.
-constexpr char KeyAt(std::size_t i) { return static_cast<char>((0x5A + 37 * i) & 0xFF); }
+constexpr char KeyAt(std::size_t i) {
+  return static_cast<char>((0x5A + 37 * i) & 0xFF);
+}
 
 template <std::size_t N>
 consteval std::array<char, N> Scramble(platform::Cp437Text<N> text) {

@@ -39,7 +39,8 @@ constexpr MenuEntry kMenu[] = {
 
 // Writes the caption end to end from (1, first_row) while the cursor's row
 // is above `end_row`; the text wraps from column 80 to the next row.
-void DrawWallpaperBand(platform::Machine& machine, std::string_view caption, int first_row, int end_row) {
+void DrawWallpaperBand(platform::Machine& machine, std::string_view caption, int first_row,
+                       int end_row) {
   machine.GotoXY(1, first_row);
   while (machine.WhereY() < end_row) machine.Write(caption);
 }
@@ -71,7 +72,8 @@ void DrawMainScreen(Program& program, MainMenu& menu) {
   ClearRow(machine, 24);
   ClearRow(machine, 9);
 
-  machine.TextColor(program.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow : colour::kMagenta);
+  machine.TextColor(program.AdapterClass == ui::AdapterClass::CGA ? colour::kYellow
+                                                                  : colour::kMagenta);
   for (int i = 0; i < 6; ++i) ui::WriteAt(program, kLogoColumn, kLogoTopRow + i, kLogo[i]);
 
   machine.TextColor(colour::kLightGreen);

@@ -6,9 +6,9 @@
 #include "config/ConfigFile.h"
 #include "config/Password.h"
 #include "exercise/Training.h"
+#include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/ProgramExit.h"
-#include "platform/host/ReplaceFile.h"
 #include "results/TeacherModule.h"
 #include "shell/AboutBox.h"
 #include "shell/Adapter.h"
@@ -35,7 +35,8 @@ constexpr int kPointerStartY = 99;
 
 [[noreturn]] void PrintUsage(Program& program) {
   const platform::String lines[] = {
-      platform::String("Palimex ") + program::kVersion + " - " + PlainHolderLine(program.HolderName),
+      platform::String("Palimex ") + program::kVersion + " - " +
+          PlainHolderLine(program.HolderName),
       "",
       "Syntaxe: PALIMEX  [ /CGA | /EGA ]",
       "",
@@ -140,9 +141,7 @@ void RunMainLoop(Program& program, MainMenu& menu) {
         RunConfiguration(program);
         RedrawMainScreen(program, menu);
         break;
-      case kQuit:
-        menu.Group.Free();
-        ExitProgram(program);
+      case kQuit: menu.Group.Free(); ExitProgram(program);
       default: break;
     }
   }

@@ -64,7 +64,8 @@ std::uint8_t Button::Poll() {
   }
   const std::uint16_t key = tk_->LastKey;
   if (HotKey != 0 && key < 256 &&
-      platform::UpCase(static_cast<std::uint8_t>(HotKey)) == platform::UpCase(static_cast<std::uint8_t>(key))) {
+      platform::UpCase(static_cast<std::uint8_t>(HotKey)) ==
+          platform::UpCase(static_cast<std::uint8_t>(key))) {
     result = 1;
   }
   return result;
@@ -98,8 +99,7 @@ void BoxButton::Draw() {
   WriteAt(tk, caption_column, caption_row, Caption);
   if (HotKey != 0) {
     SetColours(tk, colour::kWhite, colour::kCyan);
-    WriteAt(tk, (left + right - length) / 2 + HotPos, caption_row,
-            HotKeyText());
+    WriteAt(tk, (left + right - length) / 2 + HotPos, caption_row, HotKeyText());
   }
   if (!Pressed) {
     SetColours(tk, colour::kBlack, ShadowColour);

@@ -32,6 +32,8 @@ std::uint16_t ButtonGroup::Poll() {
   return result;
 }
 
-void ButtonGroup::Free() { Nodes.clear(); }
+void ButtonGroup::Free() {
+  Nodes.clear();
+}
 
 }  // namespace ui

@@ -126,7 +126,8 @@ std::vector<platform::String> WrapMessage(std::string_view text) {
   }
   if (lines.size() > kMessageMaxLines) lines.resize(kMessageMaxLines);
   for (platform::String& line : lines) {
-    if (line.Length() > kMessageMaxWidth) line = platform::String(line.View().substr(0, kMessageMaxWidth));
+    if (line.Length() > kMessageMaxWidth)
+      line = platform::String(line.View().substr(0, kMessageMaxWidth));
   }
   return lines;
 }
@@ -145,7 +146,8 @@ std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view te
   return answer;
 }
 
-bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text, const std::function<bool()>& finished) {
+bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text,
+             const std::function<bool()>& finished) {
   Window window;
   const int button_row = OpenMessageWindow(tk, window, title, text);
   const bool done = WaitForTheEndOrCancel(tk, button_row, finished);

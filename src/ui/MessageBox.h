@@ -39,6 +39,7 @@ std::uint8_t MessageBox(Toolkit& tk, std::string_view title, std::string_view te
 // while `finished`, asked every tenth of a second, answers false, and goes
 // by itself once it answers true (true) or when the user gives up with
 // Annuler or Esc (false).
-bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text, const std::function<bool()>& finished);
+bool WaitBox(Toolkit& tk, std::string_view title, std::string_view text,
+             const std::function<bool()>& finished);
 
 }  // namespace ui

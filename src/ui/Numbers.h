@@ -14,7 +14,9 @@ inline std::int32_t RoundHalfAway(double value) {
 }
 
 // `value` as it is shown with two decimals.
-inline double RoundedToTwoDecimals(double value) { return static_cast<double>(std::llround(value * 100)) / 100; }
+inline double RoundedToTwoDecimals(double value) {
+  return static_cast<double>(std::llround(value * 100)) / 100;
+}
 
 // `value` with two decimals, right-aligned in `width` characters.
 std::string FormatTwoDecimals(double value, int width);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/host/TextFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Keys.h"
-#include "platform/host/TextFile.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"
@@ -69,8 +69,8 @@ void PhraseFileList::Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::stri
 void PhraseFileList::ListFiles(const platform::ShortName& current, bool long_names) {
   Entries.clear();
   platform::DirectorySearch search;
-  for (bool found = search.FindFirst(tk_->WorkingDirectory, "*.PLX"); found && Entries.size() < kMaxEntries;
-       found = search.FindNext()) {
+  for (bool found = search.FindFirst(tk_->WorkingDirectory, "*.PLX");
+       found && Entries.size() < kMaxEntries; found = search.FindNext()) {
     // Each file is read and named from the one listing of the folder.
     const platform::DirectoryEntry& match = search.Match();
     PhraseFileEntry entry;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine/CountedString.h"
 #include "platform/host/DosNames.h"
+#include "platform/machine/CountedString.h"
 #include "ui/Button.h"
 #include "ui/Toolkit.h"
 

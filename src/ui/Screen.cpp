@@ -62,8 +62,10 @@ void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title) {
   for (int row = frame.Top + 1; row < frame.Bottom; ++row) {
     WriteAt(tk, frame.Left, row, platform::String("│"_cp) + Replicate(inner, ' ') + "│"_cp);
   }
-  WriteAt(tk, frame.Left, frame.Bottom, platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
-  WriteAt(tk, frame.Left + (width - title_length - 2) / 2, frame.Top, platform::String(" ") + title + " ");
+  WriteAt(tk, frame.Left, frame.Bottom,
+          platform::String("└"_cp) + Replicate(inner, kLine) + "┘"_cp);
+  WriteAt(tk, frame.Left + (width - title_length - 2) / 2, frame.Top,
+          platform::String(" ") + title + " ");
 
   // A shadow that would fall past the screen's edge is left out.
   const auto darken = [&](int column, int row) {
@@ -74,14 +76,23 @@ void DrawFrame(Toolkit& tk, const Rect& frame, std::string_view title) {
     darken(frame.Right + 1, row);
     darken(frame.Right + 2, row);
   }
-  for (int column = frame.Left + 2; column <= frame.Right + 2; ++column) darken(column, frame.Bottom + 1);
+  for (int column = frame.Left + 2; column <= frame.Right + 2; ++column)
+    darken(column, frame.Bottom + 1);
 }
 
 // Cursor shapes by start and end scan line: a start below the end hides it.
-void HideCursor(Toolkit& tk) { tk.Machine.SetCursorShape(12, 0); }
-void ShowCursor(Toolkit& tk) { tk.Machine.SetCursorShape(6, 7); }
+void HideCursor(Toolkit& tk) {
+  tk.Machine.SetCursorShape(12, 0);
+}
+void ShowCursor(Toolkit& tk) {
+  tk.Machine.SetCursorShape(6, 7);
+}
 
-void HidePointer(Toolkit& tk) { tk.Machine.MouseHide(); }
-void ShowPointer(Toolkit& tk) { tk.Machine.MouseShow(); }
+void HidePointer(Toolkit& tk) {
+  tk.Machine.MouseHide();
+}
+void ShowPointer(Toolkit& tk) {
+  tk.Machine.MouseShow();
+}
 
 }  // namespace ui

@@ -27,7 +27,9 @@ std::int16_t PositionOf(double cells) {
   return static_cast<std::int16_t>(RoundHalfAway(std::clamp(cells, kLowest, kHighest)));
 }
 
-platform::String EndLabel(double value) { return Trim(FormatTwoDecimals(value, 4)); }
+platform::String EndLabel(double value) {
+  return Trim(FormatTwoDecimals(value, 4));
+}
 
 }  // namespace
 
@@ -45,8 +47,12 @@ void Slider::Init(Toolkit& tk, int x1, int y, int x2, double min, double max, do
   Draw();
 }
 
-std::int16_t Slider::LowestPos() const { return PositionOf(Min / Step); }
-std::int16_t Slider::HighestPos() const { return PositionOf(Max / Step); }
+std::int16_t Slider::LowestPos() const {
+  return PositionOf(Min / Step);
+}
+std::int16_t Slider::HighestPos() const {
+  return PositionOf(Max / Step);
+}
 
 void Slider::Draw() {
   Toolkit& tk = *tk_;
@@ -54,8 +60,9 @@ void Slider::Draw() {
   const platform::String min_label = EndLabel(Min);
   const platform::String max_label = EndLabel(Max);
   HidePointer(tk);
-  WriteAt(tk, X1, Y, platform::String("┌"_cp) + Replicate(static_cast<std::uint8_t>(X2 - X1 - 1), "─"_cp.Bytes[0]) +
-                         "┐"_cp);
+  WriteAt(tk, X1, Y,
+          platform::String("┌"_cp) +
+              Replicate(static_cast<std::uint8_t>(X2 - X1 - 1), "─"_cp.Bytes[0]) + "┐"_cp);
   WriteAt(tk, X1 - static_cast<int>(min_label.Length()) + 1, Y + 1, min_label);
   WriteAt(tk, X2, Y + 1, max_label);
   // Before the first poll the position may lie off the scale: the handle
@@ -84,6 +91,8 @@ std::uint8_t Slider::Poll() {
   return 1;
 }
 
-double Slider::Value() const { return ValueHundredths() / 100.0; }
+double Slider::Value() const {
+  return ValueHundredths() / 100.0;
+}
 
 }  // namespace ui

@@ -23,8 +23,8 @@ struct TwoRowCaption {
 // On light grey, rows `lower_row` - 1 and `lower_row`: the slower caption in
 // green from column `left`, the faster one ending at column `right`, in red
 // on VGA and brown elsewhere.
-void DrawScaleEnds(Toolkit& tk, const TwoRowCaption& slower, const TwoRowCaption& faster, int left, int right,
-                   int lower_row);
+void DrawScaleEnds(Toolkit& tk, const TwoRowCaption& slower, const TwoRowCaption& faster, int left,
+                   int right, int lower_row);
 
 // "2.00 lettres/s", or "1.80 lettre/s " below 2: both as long, so that the
 // singular wipes the plural's "s". Speeds are whole hundredths wherever they

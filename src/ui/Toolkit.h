@@ -23,7 +23,9 @@ struct MouseState {
 
   void Update(platform::Machine& machine);
   // The pointer on the cells of columns x1 to x2 and rows y1 to y2.
-  bool Inside(int x1, int y1, int x2, int y2) const { return X >= x1 && X <= x2 && Y >= y1 && Y <= y2; }
+  bool Inside(int x1, int y1, int x2, int y2) const {
+    return X >= x1 && X <= x2 && Y >= y1 && Y <= y2;
+  }
 };
 
 // The time of day of the last reading, and the second that the clock shows.

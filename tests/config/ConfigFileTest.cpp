@@ -1,11 +1,9 @@
-#include "config/ConfigFile.h"
-
 #include <gtest/gtest.h>
 
-
-#include "platform/machine/Cp437.h"
+#include "config/ConfigFile.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/TextFile.h"
+#include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
@@ -24,7 +22,8 @@ using palimex::testing::WriteBytes;
 using palimex::testing::WriteReadOnlyFile;
 
 constexpr char kDefaultRecord[] =
-    "\x1A\x0CPROVERBE.PLX\x82\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
+    "\x1A\x0CPROVERBE.PLX\x82\0\0\0\0\0\0"
+    "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
 const std::string kDefaults(kDefaultRecord, 45);
 
 // A record with its own phrase file, speed 6.0 and a password.
@@ -42,7 +41,8 @@ constexpr std::string_view kNotSavedNotice = "Les nouveaux paramètres n'ont pu 
 constexpr std::string_view kRetryNotice = "Impossible d'écrire la configuration sur disque.";
 
 TEST(ConfigRecord, DefaultsAreLaidOutAsTheSharedFormatSays) {
-  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+  const config::ConfigBytes bytes =
+      config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
   EXPECT_EQ(std::string(bytes.data(), bytes.size()), kDefaults);
 }
 
@@ -92,9 +92,10 @@ TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
       key "q"
       wait 0.5
   )",
-      dir.Path());
+                                            dir.Path());
   const auto& box = result.Get("screen", 0);
-  EXPECT_EQ(box.Text(1, 1, 80), result.Get("screen", 2).Text(1, 1, 80));  // the main screen's title bar
+  EXPECT_EQ(box.Text(1, 1, 80),
+            result.Get("screen", 2).Text(1, 1, 80));  // the main screen's title bar
   EXPECT_TRUE(box.Shows("  - Fichier de phrases: Proverbes"));
   EXPECT_TRUE(box.Shows("  - Vitesse: 2.00 lettres/s"));
   EXPECT_TRUE(box.Shows("  - Pas de mot de passe"));
@@ -108,7 +109,8 @@ TEST(LoadConfig, FirstStartShowsTheDefaultsOverTheMainScreenThenWritesThem) {
   const ScenarioResult next = RunScenario(R"(
       wait 1
       screen
-  )", dir.Path());
+  )",
+                                          dir.Path());
   EXPECT_FALSE(next.Get("screen", 0).Shows("Erreur"));
 }
 
@@ -118,7 +120,9 @@ struct FileCase {
   bool Replaced;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class LoadConfigFiles : public ::testing::TestWithParam<FileCase> {};
 
@@ -130,17 +134,19 @@ TEST_P(LoadConfigFiles, LoadOrReplaceAsTheirLengthSays) {
       screen
       key Enter
       wait 0.5
-  )", dir.Path());
+  )",
+                                            dir.Path());
   EXPECT_EQ(result.Get("screen", 0).Shows(kDefaultsNotice), GetParam().Replaced);
-  EXPECT_EQ(ReadBytes(dir.Path() / "palimex.cfg"), GetParam().Replaced ? kDefaults : GetParam().Bytes);
+  EXPECT_EQ(ReadBytes(dir.Path() / "palimex.cfg"),
+            GetParam().Replaced ? kDefaults : GetParam().Bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, LoadConfigFiles,
-    ::testing::Values(FileCase{"Empty", "", true}, FileCase{"Bytes44", CustomRecord().substr(0, 44), true},
-                      FileCase{"Bytes45", CustomRecord(), false},
-                      FileCase{"Bytes46", CustomRecord() + "!", false}),
-    [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, LoadConfigFiles,
+                         ::testing::Values(FileCase{"Empty", "", true},
+                                           FileCase{"Bytes44", CustomRecord().substr(0, 44), true},
+                                           FileCase{"Bytes45", CustomRecord(), false},
+                                           FileCase{"Bytes46", CustomRecord() + "!", false}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
   const TempDir dir;
@@ -169,10 +175,10 @@ TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
       key Enter
       wait 0.5
   )",
-      dir.Path(), WithProgram([&](program::Program& program) {
-        config::LoadConfig(program);
-        loaded = program.CurrentConfig;
-      }));
+                                            dir.Path(), WithProgram([&](program::Program& program) {
+                                              config::LoadConfig(program);
+                                              loaded = program.CurrentConfig;
+                                            }));
   EXPECT_TRUE(result.Get("screen", 0).Shows(kDefaultsNotice));
   EXPECT_TRUE(result.Get("screen", 1).Shows(kNotSavedNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
@@ -249,14 +255,15 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord() + "tail");
   config::Settings reloaded;
-  const ScenarioResult result = RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& program) {
-    config::LoadConfig(program);
-    program.CurrentConfig.Speed = 1.6;
-    program.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    config::SaveConfig(program);
-    config::LoadConfig(program);
-    reloaded = program.CurrentConfig;
-  }));
+  const ScenarioResult result =
+      RunScenario("wait 1\n", dir.Path(), WithProgram([&](program::Program& program) {
+                    config::LoadConfig(program);
+                    program.CurrentConfig.Speed = 1.6;
+                    program.CurrentConfig.Password = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+                    config::SaveConfig(program);
+                    config::LoadConfig(program);
+                    reloaded = program.CurrentConfig;
+                  }));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.CFG").size(), 45u);
   EXPECT_EQ(reloaded.PhraseFile.View(), "METEO.PLX");

@@ -1,9 +1,9 @@
-#include "config/Float48.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+
+#include "config/Float48.h"
 
 namespace {
 
@@ -24,14 +24,13 @@ TEST_P(Float48WorkedValues, EncodeToTheirBytesAndDecodeBack) {
   EXPECT_NEAR(DecodeFloat48(c.Bytes), c.Value, std::ldexp(std::fabs(c.Value), -39));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Float48WorkedValues,
-    ::testing::Values(WorkedValue{1.0, {0x81, 0, 0, 0, 0, 0}},
-                      WorkedValue{2.0, {0x82, 0, 0, 0, 0, 0}},
-                      WorkedValue{6.0, {0x83, 0, 0, 0, 0, 0x40}},
-                      WorkedValue{0.2, {0x7E, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
-                      WorkedValue{-2.0, {0x82, 0, 0, 0, 0, 0x80}},
-                      WorkedValue{0.0, {0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Values, Float48WorkedValues,
+                         ::testing::Values(WorkedValue{1.0, {0x81, 0, 0, 0, 0, 0}},
+                                           WorkedValue{2.0, {0x82, 0, 0, 0, 0, 0}},
+                                           WorkedValue{6.0, {0x83, 0, 0, 0, 0, 0x40}},
+                                           WorkedValue{0.2, {0x7E, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
+                                           WorkedValue{-2.0, {0x82, 0, 0, 0, 0, 0x80}},
+                                           WorkedValue{0.0, {0, 0, 0, 0, 0, 0}}));
 
 TEST(Float48, AZeroExponentReadsAsZeroWhateverFollows) {
   EXPECT_EQ(DecodeFloat48({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0.0);

@@ -1,8 +1,7 @@
-#include "config/Password.h"
-
 #include <gtest/gtest.h>
 
 #include "config/ConfigFile.h"
+#include "config/Password.h"
 #include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
@@ -14,7 +13,8 @@ using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
 
-constexpr std::string_view kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
+constexpr std::string_view kMenuPrompt =
+    " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
 constexpr std::string_view kReproach = "La curiosité est un vilain défaut...";
 
 // The program started in a directory whose configuration holds `password`
@@ -24,7 +24,8 @@ ScenarioResult RunWithPassword(std::string_view password, const std::string& scr
   config::Settings settings;
   settings.Password = password;
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
-  palimex::testing::WriteBytes(dir.Path() / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
+  palimex::testing::WriteBytes(dir.Path() / "PALIMEX.CFG",
+                               std::string_view(bytes.data(), bytes.size()));
   return RunScenario("until \"Cliquez sur un bouton\"\n" + script, dir.Path());
 }
 
@@ -43,8 +44,7 @@ TEST(CheckAccess, WithoutAPasswordNothingIsAsked) {
 }
 
 TEST(CheckAccess, AsksInAFrameOverTheMainScreenWithAMaskedEntry) {
-  const ScenarioResult result =
-      RunWithPassword("SECRET", R"(
+  const ScenarioResult result = RunWithPassword("SECRET", R"(
           key "c"
           wait 0.3
           key "sec"
@@ -71,17 +71,20 @@ struct EntryCase {
   bool Accepted;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class PasswordEntries : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(PasswordEntries, AreMatchedTrimmedAndInCapitals) {
   const EntryCase& c = GetParam();
-  const ScenarioResult result = RunWithPassword(
-      c.Stored, "key \"p\"\nwait 0.3\nkey " + c.Typed + " Enter\nwait 1\nscreen\n");
+  const ScenarioResult result =
+      RunWithPassword(c.Stored, "key \"p\"\nwait 0.3\nkey " + c.Typed + " Enter\nwait 1\nscreen\n");
   EXPECT_EQ(result.Get("screen").Shows(kReproach), !c.Accepted);
   // Let in, the teacher module finds no results to show.
-  EXPECT_EQ(result.Get("screen").Shows("Impossible d'ouvrir le fichier de résultats"), c.Accepted) << result.Output;
+  EXPECT_EQ(result.Get("screen").Shows("Impossible d'ouvrir le fichier de résultats"), c.Accepted)
+      << result.Output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
-  const ScenarioResult result = RunWithPassword(
-      "SECRET", R"(
+  const ScenarioResult result = RunWithPassword("SECRET", R"(
           key "p"
           wait 0.3
           key "faux" Enter
@@ -158,8 +160,8 @@ TEST(CheckAccess, AWrongPasswordRaisesTheAlarmUntilCtrlAltIsHeld) {
 // ends, and the chord is looked at, 0.4 s later.
 TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
   const auto run = [](const char* hold_from) {
-    return RunWithPassword("SECRET", std::string("key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait ") +
-                                         hold_from + R"(
+    return RunWithPassword(
+        "SECRET", std::string("key \"p\"\nwait 0.3\nkey \"faux\" Enter\nwait ") + hold_from + R"(
                                              shift ctrl alt
                                              wait 0.1
                                              shift
@@ -172,8 +174,7 @@ TEST(CheckAccess, AChordLetGoBeforeTheArpeggioEndsDoesNotStopIt) {
 }
 
 TEST(CheckAccess, TheConfigurationOpensForTheRightPasswordAndARefusalGoesBackToTheMenu) {
-  const ScenarioResult result = RunWithPassword(
-      "SECRET", R"(
+  const ScenarioResult result = RunWithPassword("SECRET", R"(
           key "c"
           wait 0.3
           key "secret" Enter

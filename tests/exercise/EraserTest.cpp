@@ -1,7 +1,6 @@
-#include "exercise/Eraser.h"
-
 #include <string>
 
+#include "exercise/Eraser.h"
 #include "support/ToolkitFixture.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -51,9 +50,9 @@ TEST_F(EraserTest, AfterAThreeSecondHeadStartItCoversALetterEveryHundredthsPerLe
     std::int32_t At;
     int ErasedLetters;
   } kCases[] = {
-      {50, 299, 0}, {50, 300, 0}, {50, 301, 0},  {50, 349, 0},  {50, 350, 1},
+      {50, 299, 0}, {50, 300, 0},  {50, 301, 0},  {50, 349, 0},  {50, 350, 1},
       {50, 799, 9}, {50, 800, 10}, {500, 799, 0}, {500, 800, 1}, {500, 1300, 2},
-      {17, 316, 0}, {17, 317, 1}, {17, 334, 2},
+      {17, 316, 0}, {17, 317, 1},  {17, 334, 2},
   };
   for (const auto& c : kCases) {
     Show("abcdefghijklmnopqrstuvwxyz", c.HundredthsPerLetter);

@@ -1,5 +1,3 @@
-#include "exercise/PhraseCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "exercise/PhraseCheck.h"
 #include "support/Commands.h"
 #include "support/Scenario.h"
 
 namespace exercise {
 
-void PrintTo(const PhraseFinding& finding, std::ostream* os) { *os << "line " << finding.Line << ": " << finding.Text; }
+void PrintTo(const PhraseFinding& finding, std::ostream* os) {
+  *os << "line " << finding.Line << ": " << finding.Text;
+}
 
 namespace {
 
@@ -33,7 +34,6 @@ struct CheckCase {
   std::vector<PhraseFinding> Findings;
 };
 
-
 class CheckPhraseFileTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckPhraseFileTest, TellsEachFindingOnItsLine) {
@@ -53,45 +53,65 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"70 characters fit", "@T\r\n" + k70 + "\r\n", {}},
         CheckCase{"71 characters cover the frame",
                   "@T\r\n" + k71 + "\r\n",
-                  {{2, "phrase de 71 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"}}},
+                  {{2,
+                    "phrase de 71 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
+                    "elle s'affiche"}}},
         CheckCase{"a line cut at 74",
                   "@T\n" + kLong + "\n",
                   {{2, "79 caractères : au-delà du 74e, « coupé » sera coupé"},
-                   {2, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"}}},
+                   {2,
+                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
+                    "elle s'affiche"}}},
         // Columns count the characters as the program reads them: ’ is one, œ two.
-        CheckCase{"a character that code page 437 lacks",
-                  "@T\nL’œil 5 €\n",
-                  {{2, "« € » (U+20AC), colonne 10 : le code page 437 ne l'a pas, il s'affichera « ? »"}}},
+        CheckCase{
+            "a character that code page 437 lacks",
+            "@T\nL’œil 5 €\n",
+            {{2,
+              "« € » (U+20AC), colonne 10 : le code page 437 ne l'a pas, il s'affichera « ? »"}}},
         // The configuration dialog's list shows 31 characters of a title.
-        CheckCase{"a title that the list shows whole", "@Pangrammes : toutes les lettres\nUn\n", {}},
-        CheckCase{"a title longer than the list shows",
-                  "@Dictons de la météo et des saisons\nUn\n",
-                  {{1, "titre de 34 caractères : la liste du dialogue de configuration n'en montre que 31, "
-                       "« Dictons de la météo et des sais »"}}},
-        CheckCase{"a symbol of a control code, in the title",
-                  "@Mes phrases ☺\nUn\n",
-                  {{1, "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
-                       "il s'affichera « ? »"}}},
+        CheckCase{
+            "a title that the list shows whole", "@Pangrammes : toutes les lettres\nUn\n", {}},
+        CheckCase{
+            "a title longer than the list shows",
+            "@Dictons de la météo et des saisons\nUn\n",
+            {{1,
+              "titre de 34 caractères : la liste du dialogue de configuration n'en montre que 31, "
+              "« Dictons de la météo et des sais »"}}},
+        CheckCase{
+            "a symbol of a control code, in the title",
+            "@Mes phrases ☺\nUn\n",
+            {{1,
+              "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
+              "il s'affichera « ? »"}}},
         // A training judges no key below the space, and Esc leaves it.
-        CheckCase{"Escape and other control codes in phrases",
-                  "@T\r\nFin\x1B ici\r\nA\tB\x01\r\n" + std::string(1, '\0') + "\r\n",
-                  {{2, "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
-                       "la phrase ne pourra pas être tapée"},
-                   {3, "code de commande 9, colonne 2 : aucune touche ne le tape pendant un entraînement, "
-                       "la phrase ne pourra pas être tapée"},
-                   {3, "code de commande 1, colonne 4 : aucune touche ne le tape pendant un entraînement, "
-                       "la phrase ne pourra pas être tapée"},
-                   {4, "code de commande 0, colonne 1 : aucune touche ne le tape pendant un entraînement, "
-                       "la phrase ne pourra pas être tapée"}}},
+        CheckCase{
+            "Escape and other control codes in phrases",
+            "@T\r\nFin\x1B ici\r\nA\tB\x01\r\n" + std::string(1, '\0') + "\r\n",
+            {{2,
+              "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
+              "la phrase ne pourra pas être tapée"},
+             {3,
+              "code de commande 9, colonne 2 : aucune touche ne le tape pendant un entraînement, "
+              "la phrase ne pourra pas être tapée"},
+             {3,
+              "code de commande 1, colonne 4 : aucune touche ne le tape pendant un entraînement, "
+              "la phrase ne pourra pas être tapée"},
+             {4,
+              "code de commande 0, colonne 1 : aucune touche ne le tape pendant un entraînement, "
+              "la phrase ne pourra pas être tapée"}}},
         // Neither keyboard gives code 127: the terminal's DEL is Backspace.
-        CheckCase{"the delete code in a phrase",
-                  "@T\nA\x7F" "B\n",
-                  {{2, "code de commande 127, colonne 2 : aucune touche ne le tape pendant un entraînement, "
-                       "la phrase ne pourra pas être tapée"}}},
+        CheckCase{
+            "the delete code in a phrase",
+            "@T\nA\x7F"
+            "B\n",
+            {{2,
+              "code de commande 127, colonne 2 : aucune touche ne le tape pendant un entraînement, "
+              "la phrase ne pourra pas être tapée"}}},
         CheckCase{"Escape in a UTF-8 phrase, counted in characters",
                   "@T\nÉté\x1B\n",
-                  {{2, "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
-                       "la phrase ne pourra pas être tapée"}}},
+                  {{2,
+                    "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
+                    "la phrase ne pourra pas être tapée"}}},
         CheckCase{"empty lines, not the last line end",
                   "Un\r\n\r\nDeux\r\n\r\n",
                   {{2, "ligne vide : une phrase vide, à taper en pressant [Entrée]"},
@@ -100,13 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "Un\nDeux\nUn\n" + std::string(74, 'b') + "x\n" + std::string(74, 'b') + "y\n",
                   {{3, "la même phrase qu'à la ligne 1"},
                    {4, "75 caractères : au-delà du 74e, « x » sera coupé"},
-                   {4, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"},
+                   {4,
+                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
+                    "elle s'affiche"},
                    {5, "75 caractères : au-delà du 74e, « y » sera coupé"},
-                   {5, "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand elle s'affiche"},
+                   {5,
+                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
+                    "elle s'affiche"},
                    {5, "la même phrase qu'à la ligne 4"}}}));
 
 TEST(CheckPhraseFile, TellsTheEncodingTheTitleAndTheCount) {
-  const PhraseFileCheck cp437 = CheckPhraseFile(DecodePhraseFileLines("@ Proverbes \r\nUn\r\nDeux\x82\r\n"));
+  const PhraseFileCheck cp437 =
+      CheckPhraseFile(DecodePhraseFileLines("@ Proverbes \r\nUn\r\nDeux\x82\r\n"));
   EXPECT_EQ(cp437.Encoding, platform::TextEncoding::Cp437);
   EXPECT_EQ(cp437.Title, "Proverbes");
   EXPECT_EQ(cp437.Phrases, 2u);
@@ -131,16 +156,20 @@ TEST(Cp437Copy, HoldsTheLinesAsTheProgramReadsThem) {
   const PhraseFileContent again = DecodePhraseFile(copy);
   EXPECT_EQ(again.Title->View(), original.Title->View());
   ASSERT_EQ(again.Phrases.size(), original.Phrases.size());
-  for (std::size_t i = 0; i < again.Phrases.size(); ++i) EXPECT_EQ(again.Phrases[i].View(), original.Phrases[i].View());
+  for (std::size_t i = 0; i < again.Phrases.size(); ++i)
+    EXPECT_EQ(again.Phrases[i].View(), original.Phrases[i].View());
   EXPECT_EQ(DecodePhraseFileLines(copy).Encoding, platform::TextEncoding::Cp437);
 }
 
 CommandRun Verify(const std::vector<fs::path>& files) {
-  return CallCommand([&](std::ostream& out, std::ostream& err) { return VerifyPhraseFiles(files, out, err); });
+  return CallCommand(
+      [&](std::ostream& out, std::ostream& err) { return VerifyPhraseFiles(files, out, err); });
 }
 
 CommandRun Convert(const fs::path& source, const fs::path& copy) {
-  return CallCommand([&](std::ostream& out, std::ostream& err) { return ConvertPhraseFile(source, copy, out, err); });
+  return CallCommand([&](std::ostream& out, std::ostream& err) {
+    return ConvertPhraseFile(source, copy, out, err);
+  });
 }
 
 TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {
@@ -149,14 +178,18 @@ TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {
   WriteBytes(dir.Path() / "VIDE.PLX", "@Vide\r\n");
   const CommandRun clean = Verify({dir.Path() / "BON.PLX"});
   EXPECT_EQ(clean.Status, kCheckClean);
-  EXPECT_EQ(clean.Out, (dir.Path() / "BON.PLX").string() +
-                           "\n  encodage : code page 437\n  titre : « Bon »\n  phrases : 1\n  rien à signaler\n");
+  EXPECT_EQ(
+      clean.Out,
+      (dir.Path() / "BON.PLX").string() +
+          "\n  encodage : code page 437\n  titre : « Bon »\n  phrases : 1\n  rien à signaler\n");
   const CommandRun empty = Verify({dir.Path() / "VIDE.PLX", dir.Path() / "BON.PLX"});
   EXPECT_EQ(empty.Status, kCheckFindings);
-  EXPECT_NE(empty.Out.find("aucune phrase à taper : un entraînement refusera ce fichier"), std::string::npos);
+  EXPECT_NE(empty.Out.find("aucune phrase à taper : un entraînement refusera ce fichier"),
+            std::string::npos);
   const CommandRun missing = Verify({dir.Path() / "ABSENT.PLX", dir.Path() / "BON.PLX"});
   EXPECT_EQ(missing.Status, kCheckFailed);
-  EXPECT_NE(missing.Err.find("impossible de lire le fichier « " + (dir.Path() / "ABSENT.PLX").string() + " »"),
+  EXPECT_NE(missing.Err.find("impossible de lire le fichier « " +
+                             (dir.Path() / "ABSENT.PLX").string() + " »"),
             std::string::npos);
   EXPECT_NE(missing.Out.find("BON.PLX"), std::string::npos);
 }
@@ -169,26 +202,30 @@ TEST(VerifyPhraseFiles, NamesLineByLineTheCharactersReadThroughTheTable) {
   WriteBytes(dir.Path() / "U.PLX", "@Œuvres\nL’œil et l’oreille\n" + kLong + "\nÀ demain\u00A0!\n");
   const CommandRun run = Verify({dir.Path() / "U.PLX"});
   EXPECT_EQ(run.Status, kCheckFindings);
-  EXPECT_EQ(run.Out, (dir.Path() / "U.PLX").string() +
-                         "\n  encodage : UTF-8\n  titre : « OEuvres »\n  phrases : 3\n"
-                         "  ligne 1 : lu par la table d'équivalences : « Œ » (U+0152) comme « OE »\n"
-                         "  ligne 2 : lu par la table d'équivalences : « ’ » (U+2019) comme « ' », "
-                         "« œ » (U+0153) comme « oe »\n"
-                         "  ligne 3 : 79 caractères : au-delà du 74e, « coupé » sera coupé\n"
-                         "  ligne 3 : phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte "
-                         "quand elle s'affiche\n"
-                         "  ligne 4 : lu par la table d'équivalences : « À » (U+00C0) comme « A », "
-                         "« \u00A0 » (U+00A0) comme «   »\n");
+  EXPECT_EQ(
+      run.Out,
+      (dir.Path() / "U.PLX").string() +
+          "\n  encodage : UTF-8\n  titre : « OEuvres »\n  phrases : 3\n"
+          "  ligne 1 : lu par la table d'équivalences : « Œ » (U+0152) comme « OE »\n"
+          "  ligne 2 : lu par la table d'équivalences : « ’ » (U+2019) comme « ' », "
+          "« œ » (U+0153) comme « oe »\n"
+          "  ligne 3 : 79 caractères : au-delà du 74e, « coupé » sera coupé\n"
+          "  ligne 3 : phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte "
+          "quand elle s'affiche\n"
+          "  ligne 4 : lu par la table d'équivalences : « À » (U+00C0) comme « A », "
+          "« \u00A0 » (U+00A0) comme «   »\n");
   WriteBytes(dir.Path() / "V.PLX", "L’œil\n");
   const CommandRun table_only = Verify({dir.Path() / "V.PLX"});
   EXPECT_EQ(table_only.Status, kCheckClean);
-  EXPECT_NE(table_only.Out.find("  ligne 1 : lu par la table"), std::string::npos) << table_only.Out;
+  EXPECT_NE(table_only.Out.find("  ligne 1 : lu par la table"), std::string::npos)
+      << table_only.Out;
   EXPECT_NE(table_only.Out.find("  rien à signaler\n"), std::string::npos) << table_only.Out;
 }
 
 TEST(VerifyPhraseFiles, TheShippedFilesHaveNothingToTell) {
   std::vector<fs::path> shipped;
-  for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR)) shipped.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR))
+    shipped.push_back(entry.path());
   ASSERT_FALSE(shipped.empty());
   const CommandRun run = Verify(shipped);
   EXPECT_EQ(run.Status, kCheckClean) << run.Out;
@@ -205,7 +242,8 @@ TEST(ConvertPhraseFile, WritesANewFileAndNeverReplacesOne) {
   WriteBytes(dir.Path() / "MIEN.PLX", "à garder");
   const CommandRun again = Convert(dir.Path() / "U.PLX", dir.Path() / "MIEN.PLX");
   EXPECT_EQ(again.Status, kCheckFailed);
-  EXPECT_NE(again.Err.find("ce fichier existe déjà, il n'est jamais remplacé"), std::string::npos) << again.Err;
+  EXPECT_NE(again.Err.find("ce fichier existe déjà, il n'est jamais remplacé"), std::string::npos)
+      << again.Err;
   EXPECT_EQ(ReadBytes(dir.Path() / "MIEN.PLX"), "à garder");
 }
 

@@ -1,6 +1,3 @@
-#include "exercise/PhraseFile.h"
-#include "exercise/Training.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exercise/PhraseFile.h"
+#include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
@@ -49,7 +48,10 @@ const std::string k80(80, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Format, DecodePhraseFileTest,
     ::testing::Values(
-        DecodeCase{"title with blanks", "@  Mes phrases \r\nUn\r\nDeux\r\n", "Mes phrases", {"Un", "Deux"}},
+        DecodeCase{"title with blanks",
+                   "@  Mes phrases \r\nUn\r\nDeux\r\n",
+                   "Mes phrases",
+                   {"Un", "Deux"}},
         DecodeCase{"at sign alone", "@\r\nUn", "", {"Un"}},
         DecodeCase{"no title", "Un\r\nDeux", std::nullopt, {"Un", "Deux"}},
         DecodeCase{"empty first line", "\r\nUn", std::nullopt, {"", "Un"}},
@@ -59,13 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"long line cut", k80 + "\r\nDeux", std::nullopt, {std::string(74, 'x'), "Deux"}},
         DecodeCase{"ctrl-z ends", "Un\r\nDe\x1Aux\r\nTrois", std::nullopt, {"Un", "De"}},
         DecodeCase{"line feeds alone", "@Titre\nUn\n\nDeux\n", "Titre", {"Un", "", "Deux"}},
-        DecodeCase{"line ends mixed", "Un\nDeux\r\nTrois\rQuatre", std::nullopt, {"Un", "Deux", "Trois", "Quatre"}},
+        DecodeCase{"line ends mixed",
+                   "Un\nDeux\r\nTrois\rQuatre",
+                   std::nullopt,
+                   {"Un", "Deux", "Trois", "Quatre"}},
         DecodeCase{"empty file", "", std::nullopt, {}},
         DecodeCase{"title alone", "@Titre\r\n", "Titre", {}},
-        DecodeCase{"ctrl-z at once", "\x1A" "Un\r\n", std::nullopt, {}}),
+        DecodeCase{"ctrl-z at once",
+                   "\x1A"
+                   "Un\r\n",
+                   std::nullopt,
+                   {}}),
     [](const ::testing::TestParamInfo<DecodeCase>& param_info) {
       std::string name = param_info.param.What;
-      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
       return name;
     });
 
@@ -184,7 +194,8 @@ TEST(ShippedPhraseFiles, KeepTheFormat) {
   }
   EXPECT_GE(files, 3u);
 
-  const PhraseFileContent proverbs = DecodePhraseFile(palimex::testing::ReadBytes(data / "PROVERBE.PLX"));
+  const PhraseFileContent proverbs =
+      DecodePhraseFile(palimex::testing::ReadBytes(data / "PROVERBE.PLX"));
   EXPECT_EQ(proverbs.Title->View(), "Proverbes");
   EXPECT_GE(proverbs.Phrases.size(), 150u);
   EXPECT_EQ(proverbs.Phrases[1].View(), "Petit à petit, l'oiseau fait son nid."_cp.View());

@@ -1,5 +1,3 @@
-#include "exercise/SpeedDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "config/Float48.h"
+#include "exercise/SpeedDialog.h"
 #include "program/Program.h"
 #include "support/Scenario.h"
 
@@ -27,7 +26,8 @@ constexpr std::uint16_t kHundredthsPerLetter[30] = {
 TEST(SpeedDialog, EverySpeedOfTheScaleIsKeptAsItsDecimalAndGivesItsPace) {
   // Each configured speed as the configuration file holds it, then OK.
   std::string script;
-  for (int n = 1; n <= 30; ++n) script += R"(
+  for (int n = 1; n <= 30; ++n)
+    script += R"(
       wait 0.1
       key Enter
   )";
@@ -35,16 +35,18 @@ TEST(SpeedDialog, EverySpeedOfTheScaleIsKeptAsItsDecimalAndGivesItsPace) {
   std::vector<double> stored;
   std::vector<std::uint16_t> paces;
   const TempDir dir;
-  RunScenario(script, dir.Path(), WithProgram([&](program::Program& program) {
-    for (int n = 1; n <= 30; ++n) {
-      const std::string decimal = std::to_string(n / 5) + "." + std::to_string(n % 5 * 2);
-      program.CurrentConfig.Speed = config::DecodeFloat48(config::EncodeFloat48(std::strtod(decimal.c_str(), nullptr)));
-      TrainingState training;
-      SpeedDialog(program, training, SpeedForm::Settings);
-      stored.push_back(program.CurrentConfig.Speed);
-      paces.push_back(training.HundredthsPerLetter);
-    }
-  }));
+  RunScenario(
+      script, dir.Path(), WithProgram([&](program::Program& program) {
+        for (int n = 1; n <= 30; ++n) {
+          const std::string decimal = std::to_string(n / 5) + "." + std::to_string(n % 5 * 2);
+          program.CurrentConfig.Speed =
+              config::DecodeFloat48(config::EncodeFloat48(std::strtod(decimal.c_str(), nullptr)));
+          TrainingState training;
+          SpeedDialog(program, training, SpeedForm::Settings);
+          stored.push_back(program.CurrentConfig.Speed);
+          paces.push_back(training.HundredthsPerLetter);
+        }
+      }));
   ASSERT_EQ(stored.size(), 30u);
   for (int n = 1; n <= 30; ++n) {
     const std::string decimal = std::to_string(n / 5) + "." + std::to_string(n % 5 * 2);

@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto reread = config::SettingsOf(*config::DecodeConfigRecord(written));
   Check(reread.PhraseFile == settings.PhraseFile && reread.Password == settings.Password);
   Check(reread.Speed == settings.Speed);
-  if (record->Speed[0] != 0) Check(config::EncodeFloat48(settings.Speed) == record->Speed);
-  else Check(settings.Speed == 0.0);
+  if (record->Speed[0] != 0)
+    Check(config::EncodeFloat48(settings.Speed) == record->Speed);
+  else
+    Check(settings.Speed == 0.0);
   return 0;
 }

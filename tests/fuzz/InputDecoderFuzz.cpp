@@ -1,8 +1,8 @@
 // The terminal's input decoder fed whatever arrives, cut anywhere, with time
 // passing between the pieces: it must neither fail nor keep bytes for ever.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[pos++];
     const std::size_t length = std::min<std::size_t>(control % 16, size - pos);
     now_ms += (control / 16) * 5;
-    decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + pos), length), now_ms, events);
+    decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + pos), length), now_ms,
+                 events);
     decoder.Expire(now_ms, events);
     pos += length;
   }

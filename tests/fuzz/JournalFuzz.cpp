@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (reader.Next(entry)) {
     ++entries;
     const std::string line = results::JournalLine(entry);
-    const std::optional<results::JournalEntry> again = results::ParseJournalLine(line.substr(0, line.size() - 1));
+    const std::optional<results::JournalEntry> again =
+        results::ParseJournalLine(line.substr(0, line.size() - 1));
     if (!again || results::JournalLine(*again) != line) std::abort();
   }
   const auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n')) +

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (phrase.Length() > exercise::kPhraseCapacity) std::abort();
     if (phrase.View().find_first_of("\r\x1A") != std::string_view::npos) std::abort();
   }
-  if (content.Title && content.Title->View().find_first_of("\r\x1A") != std::string_view::npos) std::abort();
+  if (content.Title && content.Title->View().find_first_of("\r\x1A") != std::string_view::npos)
+    std::abort();
   if (content.Phrases.empty()) return 0;
 
   exercise::PhraseList list = exercise::MakePhraseList(content, static_cast<std::uint32_t>(size));
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const auto behind = list.Phrases.end() - list.Used;
   if (list.Used != draws || texts(behind, list.Phrases.end()) != drawn) std::abort();
-  if (texts(list.Phrases.begin(), list.Phrases.end()) != texts(content.Phrases.begin(), content.Phrases.end())) {
+  if (texts(list.Phrases.begin(), list.Phrases.end()) !=
+      texts(content.Phrases.begin(), content.Phrases.end())) {
     std::abort();
   }
   return 0;

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> targets = report::MostMissed(misses, 6);
   const std::vector<std::string> phrases = {"Le th\x82 est pr\x88t.", "abc", ""};
   report::RichestPhrases(phrases, misses, targets, 30);
-  report::TargetedTitle(std::string(reinterpret_cast<const char*>(data), size > 40 ? 40 : size), targets);
+  report::TargetedTitle(std::string(reinterpret_cast<const char*>(data), size > 40 ? 40 : size),
+                        targets);
   return 0;
 }

@@ -12,8 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (std::size_t offset = 0; offset + results::kRecordSize <= size; offset += results::kRecordSize) {
-    const results::RecordBytes again = results::EncodeRecord(results::DecodeRecord(bytes.data() + offset));
+  for (std::size_t offset = 0; offset + results::kRecordSize <= size;
+       offset += results::kRecordSize) {
+    const results::RecordBytes again =
+        results::EncodeRecord(results::DecodeRecord(bytes.data() + offset));
     if (std::memcmp(again.data(), bytes.data() + offset, results::kRecordSize) != 0) std::abort();
   }
   results::ResultList list;

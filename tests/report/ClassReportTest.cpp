@@ -1,5 +1,3 @@
-#include "report/ClassReport.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "report/ClassReport.h"
 #include "report/Commands.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
@@ -49,13 +48,15 @@ class ClassReportCommandTest : public ::testing::Test {
 TEST_F(ClassReportCommandTest, DrawsTheChosenKeyboardWithItsOwnKeys) {
   // On AZERTY ê and â are typed after the dead key: both count for it.
   ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
-  EXPECT_NE(out_.str().find("<td class=\"texte\">^ ¨</td><td>50</td><td>10</td><td>20,0\u00a0%</td>"),
-            std::string::npos);
+  EXPECT_NE(
+      out_.str().find("<td class=\"texte\">^ ¨</td><td>50</td><td>10</td><td>20,0\u00a0%</td>"),
+      std::string::npos);
   // On bépo ê has a key of its own.
   ASSERT_EQ(Report(Layout::Bepo), results::kCommandDone) << err_.str();
   const std::string html = out_.str();
   EXPECT_NE(html.find("Clavier bépo"), std::string::npos);
-  EXPECT_NE(html.find("<td class=\"texte\">ê Ê</td><td>40</td><td>10</td><td>25,0\u00a0%</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"texte\">ê Ê</td><td>40</td><td>10</td><td>25,0\u00a0%</td>"),
+            std::string::npos);
   // A pupil's name is text, never markup.
   EXPECT_NE(html.find("DUPONT &lt;Marie&gt;"), std::string::npos);
   EXPECT_EQ(html.find("<Marie>"), std::string::npos);
@@ -69,22 +70,26 @@ TEST_F(ClassReportCommandTest, NamesTheClassInItsChartsTitlesAsRecorded) {
   WriteBytes(dir_.Path() / "PALIMEX.JNL", results::JournalLine(entry));
   ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
   const std::string html = out_.str();
-  for (const char* title : {"<title>Répartition des notes de la classe 5E3&amp;B</title>",
-                            "<title>Vitesse médiane (mots par minute) de la classe 5E3&amp;B, semaine par semaine</title>",
-                            "<title>Clavier AZERTY de la classe 5E3&amp;B, chaque touche colorée"}) {
+  for (const char* title :
+       {"<title>Répartition des notes de la classe 5E3&amp;B</title>",
+        "<title>Vitesse médiane (mots par minute) de la classe 5E3&amp;B, semaine par "
+        "semaine</title>",
+        "<title>Clavier AZERTY de la classe 5E3&amp;B, chaque touche colorée"}) {
     EXPECT_NE(html.find(title), std::string::npos) << title;
   }
   EXPECT_EQ(html.find("&amp;amp;"), std::string::npos);
 }
 
 TEST_F(ClassReportCommandTest, WritesItsFileOrSaysWhyNotAndLeavesOthersAlone) {
-  ASSERT_EQ(Report(Layout::Azerty, dir_.Path() / "rapport.html"), results::kCommandDone) << err_.str();
+  ASSERT_EQ(Report(Layout::Azerty, dir_.Path() / "rapport.html"), results::kCommandDone)
+      << err_.str();
   EXPECT_TRUE(ReadBytes(dir_.Path() / "rapport.html").starts_with("<!DOCTYPE html>"));
 
   WriteReadOnlyFile(dir_.Path() / "garde.html", "à garder");
   EXPECT_EQ(Report(Layout::Azerty, dir_.Path() / "garde.html"), results::kCommandFailed);
   EXPECT_EQ(ReadBytes(dir_.Path() / "garde.html"), "à garder");
-  EXPECT_EQ(Report(Layout::Azerty, dir_.Path() / "absent" / "rapport.html"), results::kCommandFailed);
+  EXPECT_EQ(Report(Layout::Azerty, dir_.Path() / "absent" / "rapport.html"),
+            results::kCommandFailed);
   EXPECT_NE(err_.str().find("impossible d'écrire"), std::string::npos) << err_.str();
 
   fs::remove(dir_.Path() / "PALIMEX.JNL");
@@ -107,7 +112,8 @@ PageFonts FontsOf(const std::string& html) {
   // Each rule read by hand: a regular expression would recurse over the data.
   const std::regex family_name(R"re(font-family: "([^"]+)"; font-weight: (\d+);)re");
   const std::string data_start = "src: url(data:font/woff2;base64,";
-  for (std::size_t at = html.find("@font-face {"); at != std::string::npos; at = html.find("@font-face {", at + 1)) {
+  for (std::size_t at = html.find("@font-face {"); at != std::string::npos;
+       at = html.find("@font-face {", at + 1)) {
     const std::string rule = html.substr(at, html.find('}', at) - at);
     std::smatch names;
     if (!std::regex_search(rule, names, family_name)) continue;
@@ -115,7 +121,8 @@ PageFonts FontsOf(const std::string& html) {
     const std::size_t data = rule.find(data_start);
     const std::size_t data_end = rule.find(") format(\"woff2\")");
     if (data == std::string::npos || data_end == std::string::npos) continue;
-    const std::string base64 = rule.substr(data + data_start.size(), data_end - data - data_start.size());
+    const std::string base64 =
+        rule.substr(data + data_start.size(), data_end - data - data_start.size());
     const bool well_formed = std::all_of(base64.begin(), base64.end(), [](char c) {
       return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
     });
@@ -126,7 +133,8 @@ PageFonts FontsOf(const std::string& html) {
   const std::regex name(R"re(\s*"?([^",]+?)"?\s*(?:,|$))re");
   for (std::sregex_iterator it(html.begin(), html.end(), family), end; it != end; ++it) {
     const std::string list = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    for (std::sregex_iterator n(list.begin(), list.end(), name); n != end; ++n) fonts.Asked.insert((*n)[1]);
+    for (std::sregex_iterator n(list.begin(), list.end(), name); n != end; ++n)
+      fonts.Asked.insert((*n)[1]);
   }
   const std::regex url(R"re(url\(([^)]{0,40}))re");
   for (std::sregex_iterator it(html.begin(), html.end(), url), end; it != end; ++it) {
@@ -142,7 +150,8 @@ TEST_F(ClassReportCommandTest, CarriesItsFontInlineAndAsksForNoOther) {
   EXPECT_EQ(fonts.Weights, (std::set<int>{400, 700}));  // the text and its bold
   ASSERT_FALSE(fonts.Asked.empty());
   for (const std::string& asked : fonts.Asked) {
-    EXPECT_TRUE(fonts.Declared.contains(asked) || asked == "sans-serif") << "asks for the font " << asked;
+    EXPECT_TRUE(fonts.Declared.contains(asked) || asked == "sans-serif")
+        << "asks for the font " << asked;
   }
   for (const std::string& source : fonts.Sources) {
     EXPECT_TRUE(source.starts_with("data:font/woff2;base64,")) << "fetches " << source;

@@ -1,5 +1,3 @@
-#include "report/Forgetting.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/Forgetting.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
 #include "support/Commands.h"
@@ -27,7 +26,8 @@ using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
 
-results::JournalEntry Training(std::string start, std::string host, std::optional<results::JournalGrade> grade = {}) {
+results::JournalEntry Training(std::string start, std::string host,
+                               std::optional<results::JournalGrade> grade = {}) {
   results::JournalEntry entry;
   entry.Start = std::move(start);
   entry.Host = std::move(host);
@@ -39,9 +39,12 @@ results::JournalEntry Training(std::string start, std::string host, std::optiona
   return entry;
 }
 
-const results::JournalEntry kMarieInJune = Training("2026-06-20T10:00:00+02:00", "pc1", results::JournalGrade{14, "5E3", "DUPONT Marie"});
-const results::JournalEntry kMarieInOctober = Training("2026-10-02T10:00:00+02:00", "pc2", results::JournalGrade{12, "5E3", "DUPONT Marie"});
-const results::JournalEntry kPaulInJune = Training("2026-06-21T09:00:00+02:00", "pc1", results::JournalGrade{9, "5E3", "MARTIN Paul"});
+const results::JournalEntry kMarieInJune =
+    Training("2026-06-20T10:00:00+02:00", "pc1", results::JournalGrade{14, "5E3", "DUPONT Marie"});
+const results::JournalEntry kMarieInOctober =
+    Training("2026-10-02T10:00:00+02:00", "pc2", results::JournalGrade{12, "5E3", "DUPONT Marie"});
+const results::JournalEntry kPaulInJune =
+    Training("2026-06-21T09:00:00+02:00", "pc1", results::JournalGrade{9, "5E3", "MARTIN Paul"});
 const results::JournalEntry kUngradedInJune = Training("2026-06-22T09:00:00+02:00", "pc3");
 const results::JournalEntry kUngradedInOctober = Training("2026-10-05T09:00:00+02:00", "pc3");
 
@@ -50,14 +53,16 @@ std::vector<results::JournalEntry> Entries(const std::filesystem::path& file) {
 }
 
 CommandRun Forget(const std::filesystem::path& dir, const ForgetChoice& choice) {
-  return CallCommand([&](std::ostream& out, std::ostream& err) { return ForgetInJournal(dir, choice, out, err); });
+  return CallCommand(
+      [&](std::ostream& out, std::ostream& err) { return ForgetInJournal(dir, choice, out, err); });
 }
 
 class ForgettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string lines;
-    for (const auto* entry : {&kMarieInJune, &kPaulInJune, &kUngradedInJune, &kMarieInOctober, &kUngradedInOctober}) {
+    for (const auto* entry :
+         {&kMarieInJune, &kPaulInJune, &kUngradedInJune, &kMarieInOctober, &kUngradedInOctober}) {
       lines += results::JournalLine(*entry);
     }
     WriteBytes(Journal(), lines);
@@ -89,7 +94,8 @@ TEST_F(ForgettingTest, APupilAndADayTogetherTakeThatPupilsEarlierTrainings) {
   choice.PupilName = "DUPONT Marie";
   choice.Before = Date{2026, 9, 1};
   EXPECT_EQ(Forget(dir_.Path(), choice).Status, results::kCommandDone);
-  EXPECT_EQ(Entries(Journal()), (std::vector{kPaulInJune, kUngradedInJune, kMarieInOctober, kUngradedInOctober}));
+  EXPECT_EQ(Entries(Journal()),
+            (std::vector{kPaulInJune, kUngradedInJune, kMarieInOctober, kUngradedInOctober}));
 }
 
 // Lines that are no entry stay as they stand; a last line that a stopped PC
@@ -145,23 +151,30 @@ TEST(ForgetInJournal, LinesAppendedMeanwhileAreNeverLost) {
   constexpr int kLinesEach = 40;
   const TempDir dir;
   std::string gone;
-  for (int i = 0; i < 20; ++i) gone += results::JournalLine(Training("2026-06-01T08:00:00+02:00", "gone"));
+  for (int i = 0; i < 20; ++i)
+    gone += results::JournalLine(Training("2026-06-01T08:00:00+02:00", "gone"));
   WriteBytes(dir.Path() / "PALIMEX.JNL", gone);
   std::vector<pid_t> children;
-  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
-    bool ok = true;
-    for (int i = 0; i < kLinesEach; ++i) {
-      results::JournalEntry entry = Training("2026-10-01T08:00:00+02:00", "pc" + std::to_string(writer));
-      entry.Seconds = i;
-      results::ConsoleLockWait wait(std::cerr, "occupé");
-      ok = ok && results::AppendToJournal(dir.Path(), entry, wait) == results::AppendOutcome::Written;
-    }
-    return ok;
-  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(
+      kWriters,
+      [&](int writer) {
+        bool ok = true;
+        for (int i = 0; i < kLinesEach; ++i) {
+          results::JournalEntry entry =
+              Training("2026-10-01T08:00:00+02:00", "pc" + std::to_string(writer));
+          entry.Seconds = i;
+          results::ConsoleLockWait wait(std::cerr, "occupé");
+          ok = ok &&
+               results::AppendToJournal(dir.Path(), entry, wait) == results::AppendOutcome::Written;
+        }
+        return ok;
+      },
+      children));
   for (int round = 0; round < 20; ++round) {
     results::ConsoleLockWait wait(std::cerr, "occupé");
-    ASSERT_EQ(results::AppendToJournal(dir.Path(), Training("2026-06-01T08:00:00+02:00", "gone"), wait),
-              results::AppendOutcome::Written);
+    ASSERT_EQ(
+        results::AppendToJournal(dir.Path(), Training("2026-06-01T08:00:00+02:00", "gone"), wait),
+        results::AppendOutcome::Written);
     results::ForgetCounts counts;
     const auto from_gone = [](const results::JournalEntry& entry) { return entry.Host == "gone"; };
     ASSERT_EQ(results::ForgetInJournal(dir.Path(), "PALIMEX.JNL", from_gone, wait, counts),

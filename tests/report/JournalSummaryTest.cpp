@@ -1,5 +1,3 @@
-#include "report/JournalSummary.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "report/Html.h"
+#include "report/JournalSummary.h"
 #include "report/KeyboardChart.h"
 #include "results/Journal.h"
 
@@ -32,7 +31,8 @@ results::JournalGrade Grade(std::int64_t value, std::string class_name, std::str
   return {value, std::move(class_name), std::move(name)};
 }
 
-std::string Journal(const std::vector<results::JournalEntry>& entries, std::string_view torn_end = "") {
+std::string Journal(const std::vector<results::JournalEntry>& entries,
+                    std::string_view torn_end = "") {
   std::string journal;
   for (const results::JournalEntry& entry : entries) journal += results::JournalLine(entry);
   return journal + std::string(torn_end);
@@ -46,7 +46,8 @@ std::uint32_t IdOf(const CharacterNames& names, std::string_view character) {
   return 0;
 }
 
-void Add(CharacterTally& tally, const std::vector<results::CharacterCounts>& characters, CharacterNames& names) {
+void Add(CharacterTally& tally, const std::vector<results::CharacterCounts>& characters,
+         CharacterNames& names) {
   NamedCharacters named;
   named.Fill(characters, names);
   tally.Add(named);
@@ -58,17 +59,18 @@ JournalSummary SummaryOf(const std::string& journal, const Selection& selection 
 }
 
 TEST(JournalSummaryTest, GathersGradedTrainingsByClassAndPupilAndCountsTheRestApart) {
-  const std::string journal =
-      Journal({Training("2026-11-02T09:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"),
-                        {{"é", 20, 5, {{"e", 4}, {"è", 1}}}}),
-               Training("2026-11-03T09:05:00+01:00", Grade(9, "5E3", "MARTIN Léa"), {{"é", 10, 2, {{"e", 2}}}}),
-               Training("2026-11-03T10:05:00+01:00", Grade(16, "4E2", "BERNARD Hugo")),
-               Training("2026-11-04T09:05:00+01:00", std::nullopt, {{"é", 1, 50, {{"e", 50}}}}),
-               // Counts that no training makes: damage, left out.
-               Training("2026-11-04T10:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"), {{"é", -5, 1, {}}}),
-               Training("2026-11-04T11:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"),
-                        {{"é", 1, 1, {{"e", INT64_MAX}}}})},
-              "{\"start\":\"2026-11-05T09");
+  const std::string journal = Journal(
+      {Training("2026-11-02T09:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"),
+                {{"é", 20, 5, {{"e", 4}, {"è", 1}}}}),
+       Training("2026-11-03T09:05:00+01:00", Grade(9, "5E3", "MARTIN Léa"),
+                {{"é", 10, 2, {{"e", 2}}}}),
+       Training("2026-11-03T10:05:00+01:00", Grade(16, "4E2", "BERNARD Hugo")),
+       Training("2026-11-04T09:05:00+01:00", std::nullopt, {{"é", 1, 50, {{"e", 50}}}}),
+       // Counts that no training makes: damage, left out.
+       Training("2026-11-04T10:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"), {{"é", -5, 1, {}}}),
+       Training("2026-11-04T11:05:00+01:00", Grade(12, "5E3", "DUPONT Marie"),
+                {{"é", 1, 1, {{"e", INT64_MAX}}}})},
+      "{\"start\":\"2026-11-05T09");
   const JournalSummary summary = SummaryOf(journal);
 
   ASSERT_EQ(summary.Classes.size(), 2u);
@@ -81,7 +83,8 @@ TEST(JournalSummaryTest, GathersGradedTrainingsByClassAndPupilAndCountsTheRestAp
   const std::uint32_t e_acute = IdOf(summary.Names, "é");
   EXPECT_EQ(group.Characters.Of(e_acute).Wrong, 7);
   EXPECT_EQ(group.Pupils.at("DUPONT Marie").Characters.Of(e_acute).Right, 20);
-  const std::vector<ConfusionCount> confusions = group.Characters.MostFrequentConfusions(10, summary.Names);
+  const std::vector<ConfusionCount> confusions =
+      group.Characters.MostFrequentConfusions(10, summary.Names);
   ASSERT_EQ(confusions.size(), 2u);
   EXPECT_EQ(confusions[0].Awaited + confusions[0].Typed, "ée");
   EXPECT_EQ(confusions[0].Count, 6);
@@ -92,11 +95,12 @@ TEST(JournalSummaryTest, GathersGradedTrainingsByClassAndPupilAndCountsTheRestAp
 }
 
 TEST(JournalSummaryTest, KeepsTheChosenClassAndDaysOnly) {
-  const std::string journal = Journal({Training("2026-10-31T23:59:00+01:00", Grade(10, "5E3", "A")),
-                                       Training("2026-11-01T00:00:00+01:00", Grade(11, "5E3", "A")),
-                                       Training("2026-11-30T23:59:00+01:00", Grade(12, "5E3", "A")),
-                                       Training("2026-12-01T08:00:00+01:00", Grade(13, "5E3", "A")),
-                                       Training("2026-11-15T08:00:00+01:00", Grade(14, "4E2", "B"))});
+  const std::string journal =
+      Journal({Training("2026-10-31T23:59:00+01:00", Grade(10, "5E3", "A")),
+               Training("2026-11-01T00:00:00+01:00", Grade(11, "5E3", "A")),
+               Training("2026-11-30T23:59:00+01:00", Grade(12, "5E3", "A")),
+               Training("2026-12-01T08:00:00+01:00", Grade(13, "5E3", "A")),
+               Training("2026-11-15T08:00:00+01:00", Grade(14, "4E2", "B"))});
   Selection november;
   november.ClassName = " 5e3 ";
   november.From = Date{2026, 11, 1};
@@ -111,7 +115,9 @@ TEST(JournalSummaryTest, KeepsTheChosenClassAndDaysOnly) {
 TEST(CharacterTallyTest, WeakestKeysByRateAmongThoseAwaitedOftenEnough) {
   CharacterNames names;
   CharacterTally tally;
-  Add(tally, {{"a", 90, 10, {}}, {"b", 8, 2, {}}, {"c", 45, 5, {}}, {"d", 30, 0, {}}, {"e", 180, 20, {}}}, names);
+  Add(tally,
+      {{"a", 90, 10, {}}, {"b", 8, 2, {}}, {"c", 45, 5, {}}, {"d", 30, 0, {}}, {"e", 180, 20, {}}},
+      names);
   std::vector<std::string> weakest;
   for (const WeakCharacter& weak : tally.Weakest(5, 20, names)) weakest.push_back(weak.Character);
   // b is missed most often but awaited too rarely to tell; d is never missed;
@@ -141,7 +147,8 @@ TEST_P(KeyTypingTest, FindsTheKeyThatTypesACharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, KeyTypingTest,
     ::testing::Values(KeyCase{Layout::Azerty, "é", "é"}, KeyCase{Layout::Azerty, "2", "é"},
-                      KeyCase{Layout::Azerty, "A", "a"}, KeyCase{Layout::Azerty, "ê", "^"},  // after the dead key
+                      KeyCase{Layout::Azerty, "A", "a"},
+                      KeyCase{Layout::Azerty, "ê", "^"},  // after the dead key
                       KeyCase{Layout::Azerty, "€", "e"}, KeyCase{Layout::Azerty, " ", " "},
                       KeyCase{Layout::Azerty, "ù", "ù"}, KeyCase{Layout::Azerty, "?", ","},
                       KeyCase{Layout::Bepo, "ê", "ê"}, KeyCase{Layout::Bepo, "ù", "u"},
@@ -154,8 +161,8 @@ TEST(KeyboardTest, NoCharacterIsOnTwoKeys) {
     for (const KeyCap& key : KeysOf(layout)) {
       for (const std::string& character : key.Types) {
         const auto [place, added] = key_of.emplace(character, key.Base);
-        EXPECT_TRUE(added) << LayoutName(layout) << ": " << character << " on " << place->second << " and "
-                           << key.Base;
+        EXPECT_TRUE(added) << LayoutName(layout) << ": " << character << " on " << place->second
+                           << " and " << key.Base;
       }
     }
   }
@@ -177,12 +184,13 @@ TEST(KeyboardChartTest, SumsTheCharactersOfEachKeyAndListsTheOthersApart) {
 TEST(SelectionTest, ReadsDaysAsTeachersWriteThem) {
   EXPECT_EQ(DateNamed("2026-12-25"), (Date{2026, 12, 25}));
   EXPECT_EQ(DateNamed("25/12/2026"), (Date{2026, 12, 25}));
-  for (const char* wrong : {"2026-02-30", "2026-13-01", "25-12-2026", "2026-1-05", "", "aujourd'hui"}) {
+  for (const char* wrong :
+       {"2026-02-30", "2026-13-01", "25-12-2026", "2026-1-05", "", "aujourd'hui"}) {
     EXPECT_FALSE(DateNamed(wrong)) << wrong;
   }
-  EXPECT_EQ(MondayOf({2026, 11, 8}), (Date{2026, 11, 2}));   // a Sunday
-  EXPECT_EQ(MondayOf({2026, 11, 2}), (Date{2026, 11, 2}));   // a Monday
-  EXPECT_EQ(MondayOf({2027, 1, 1}), (Date{2026, 12, 28}));   // across the year
+  EXPECT_EQ(MondayOf({2026, 11, 8}), (Date{2026, 11, 2}));  // a Sunday
+  EXPECT_EQ(MondayOf({2026, 11, 2}), (Date{2026, 11, 2}));  // a Monday
+  EXPECT_EQ(MondayOf({2027, 1, 1}), (Date{2026, 12, 28}));  // across the year
 }
 
 TEST(HtmlTest, NumbersAndMediansAsTheReportShowsThem) {

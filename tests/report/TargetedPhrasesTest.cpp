@@ -1,5 +1,3 @@
-#include "report/TargetedPhrases.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +8,7 @@
 #include "exercise/PhraseFile.h"
 #include "platform/machine/Cp437.h"
 #include "report/Commands.h"
+#include "report/TargetedPhrases.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
 #include "support/Scenario.h"
@@ -22,7 +21,9 @@ using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
 
-std::uint8_t Code(std::string_view utf8) { return static_cast<std::uint8_t>(platform::Utf8ToCp437(utf8)[0]); }
+std::uint8_t Code(std::string_view utf8) {
+  return static_cast<std::uint8_t>(platform::Utf8ToCp437(utf8)[0]);
+}
 
 TEST(TargetedPhrasesTest, TrainsTheMostMissedCharactersButTheSpace) {
   Misses misses{};
@@ -39,11 +40,11 @@ TEST(TargetedPhrasesTest, ChoosesThePhrasesRichestInTheMissedCharactersByWeight)
   misses[Code("é")] = 10;
   misses['z'] = 1;
   const std::vector<std::string> phrases = {
-      platform::Utf8ToCp437("Un zèbre zézaie."),   // é 10 + z z z 3 = 13
-      platform::Utf8ToCp437("L'été est là."),      // é é 20
-      "Rien a voir.",                              // nothing to train
-      platform::Utf8ToCp437("L'été est là."),      // the same again
-      "Zazie zozote.",                             // z z z 3 (Z is another character)
+      platform::Utf8ToCp437("Un zèbre zézaie."),  // é 10 + z z z 3 = 13
+      platform::Utf8ToCp437("L'été est là."),     // é é 20
+      "Rien a voir.",                             // nothing to train
+      platform::Utf8ToCp437("L'été est là."),     // the same again
+      "Zazie zozote.",                            // z z z 3 (Z is another character)
   };
   const std::vector<std::uint8_t> targets = {Code("é"), 'z'};
   EXPECT_EQ(RichestPhrases(phrases, misses, targets, 10),
@@ -65,14 +66,17 @@ TEST(TargetedPhrasesTest, NamesThatTheConfigurationDialogLists) {
   for (const char* name : {"CI5E3.PLX", "cible_2.plx", "A.PLX", "ABCDEFGH.PLX"}) {
     EXPECT_TRUE(IsShortPhraseFileName(name)) << name;
   }
-  for (const char* name : {"ABCDEFGHI.PLX", ".PLX", "CIBLE.TXT", "CI 5E3.PLX", "CIBLÉ.PLX", "CI5E3.PLX.PLX"}) {
+  for (const char* name :
+       {"ABCDEFGHI.PLX", ".PLX", "CIBLE.TXT", "CI 5E3.PLX", "CIBLÉ.PLX", "CI5E3.PLX.PLX"}) {
     EXPECT_FALSE(IsShortPhraseFileName(name)) << name;
   }
   const auto none_taken = [](const std::string&) { return false; };
   EXPECT_EQ(TargetedFileName("5E3", none_taken), "CI5E3.PLX");
   EXPECT_EQ(TargetedFileName("DUPONT Marie-Lou", none_taken), "CIDUPONT.PLX");
   EXPECT_EQ(TargetedFileName("Léa", none_taken), "CILA.PLX");
-  const auto first_two_taken = [](const std::string& name) { return name == "CIDUPONT.PLX" || name == "CIDUPON1.PLX"; };
+  const auto first_two_taken = [](const std::string& name) {
+    return name == "CIDUPONT.PLX" || name == "CIDUPON1.PLX";
+  };
   EXPECT_EQ(TargetedFileName("DUPONT", first_two_taken), "CIDUPON2.PLX");
   EXPECT_FALSE(TargetedFileName("5E3", [](const std::string&) { return true; }));
 }
@@ -83,14 +87,17 @@ class TargetCommandTest : public ::testing::Test {
     results::JournalEntry marie;
     marie.Start = "2026-11-02T09:05:00+01:00";
     marie.Grade = results::JournalGrade{12, "5E3", "DUPONT Marie"};
-    marie.Characters = {{"é", 20, 9, {{"e", 9}}}, {"ç", 5, 4, {{"c", 4}}}, {" ", 80, 30, {{"n", 30}}}};
+    marie.Characters = {
+        {"é", 20, 9, {{"e", 9}}}, {"ç", 5, 4, {{"c", 4}}}, {" ", 80, 30, {{"n", 30}}}};
     results::JournalEntry hugo;
     hugo.Start = "2026-11-03T09:05:00+01:00";
     hugo.Grade = results::JournalGrade{15, "4E2", "BERNARD Hugo"};
     hugo.Characters = {{"s", 20, 12, {{"d", 12}}}};
-    WriteBytes(dir_.Path() / "PALIMEX.JNL", results::JournalLine(marie) + results::JournalLine(hugo));
-    WriteBytes(dir_.Path() / "PHRASES.PLX", platform::Utf8ToCp437("@Mes phrases\r\nLe garçon a été sage.\r\n"
-                                                                 "Ses sœurs sont sorties.\r\nL'été.\r\nRien.\r\n"));
+    WriteBytes(dir_.Path() / "PALIMEX.JNL",
+               results::JournalLine(marie) + results::JournalLine(hugo));
+    WriteBytes(dir_.Path() / "PHRASES.PLX",
+               platform::Utf8ToCp437("@Mes phrases\r\nLe garçon a été sage.\r\n"
+                                     "Ses sœurs sont sorties.\r\nL'été.\r\nRien.\r\n"));
   }
 
   int Target(std::optional<std::string> class_name, std::optional<fs::path> output = std::nullopt) {
@@ -98,7 +105,8 @@ class TargetCommandTest : public ::testing::Test {
     choice.Chosen.ClassName = std::move(class_name);
     out_.str("");
     err_.str("");
-    return WriteTargetedPhrases(dir_.Path(), choice, {dir_.Path() / "PHRASES.PLX"}, 30, output, out_, err_);
+    return WriteTargetedPhrases(dir_.Path(), choice, {dir_.Path() / "PHRASES.PLX"}, 30, output,
+                                out_, err_);
   }
 
   TempDir dir_;
@@ -108,11 +116,13 @@ class TargetCommandTest : public ::testing::Test {
 
 TEST_F(TargetCommandTest, WritesAPhraseFileThatTheTrainingsReadTitledForTheClass) {
   ASSERT_EQ(Target("5E3"), results::kCommandDone) << err_.str();
-  const exercise::PhraseFileContent file = exercise::DecodePhraseFile(ReadBytes(dir_.Path() / "CI5E3.PLX"));
+  const exercise::PhraseFileContent file =
+      exercise::DecodePhraseFile(ReadBytes(dir_.Path() / "CI5E3.PLX"));
   ASSERT_TRUE(file.Title);
   EXPECT_EQ(platform::Cp437ToUtf8(file.Title->View()), "Cible 5E3 : é ç");
   std::vector<std::string> phrases;
-  for (const exercise::PhraseText& phrase : file.Phrases) phrases.push_back(platform::Cp437ToUtf8(phrase.View()));
+  for (const exercise::PhraseText& phrase : file.Phrases)
+    phrases.push_back(platform::Cp437ToUtf8(phrase.View()));
   // The pupils of 4E2 missed s, which 5E3's file does not train.
   EXPECT_EQ(phrases, (std::vector<std::string>{"Le garçon a été sage.", "L'été."}));
   EXPECT_NE(out_.str().find("CI5E3.PLX"), std::string::npos) << out_.str();

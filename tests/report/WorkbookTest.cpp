@@ -1,9 +1,8 @@
-#include "report/Workbook.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "report/Workbook.h"
 #include "results/ResultsExport.h"
 #include "support/Commands.h"
 #include "support/ResultRecords.h"

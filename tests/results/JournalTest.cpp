@@ -1,7 +1,5 @@
-#include "results/Journal.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
+#include "results/Journal.h"
 #include "support/FullDisk.h"
 #include "support/Journals.h"
 #include "support/Processes.h"
@@ -43,7 +42,8 @@ JournalEntry SpeedEntry() {
   entry.SpeedSetting = 2.5;
   entry.Lost = 2;
   entry.Grade = JournalGrade{14, "5E3", "DUPONT Marie"};
-  entry.Characters = {{"é", 120, 3, {{"è", 2}, {"e", 1}}}, {"a", 300, 0, {}}, {"\"", 1, 1, {{"\\", 1}}}};
+  entry.Characters = {
+      {"é", 120, 3, {{"è", 2}, {"e", 1}}}, {"a", 300, 0, {}}, {"\"", 1, 1, {{"\\", 1}}}};
   return entry;
 }
 
@@ -64,16 +64,19 @@ JournalEntry TypingEntry() {
 }
 
 TEST(JournalLine, WritesTheMembersInTheirOrderOnOneLine) {
-  EXPECT_EQ(JournalLine(TypingEntry()),
-            R"({"start":"2026-06-30T23:59:59-04:00","host":"poste1","login":"eleve","kind":"frappe",)"
-            R"("phrase_file":{"name":"ABC.PLX","title":""},"seconds":4,"keystrokes":3,"errors":1,"words":0,)"
-            R"("letters":2,"success_rate":66.67,"speed_wpm":0.0,"speed_setting":null,"lost":null,"grade":null,)"
-            R"("characters":{"b":{"right":0,"wrong":1,"typed":{"n":1}},"a":{"right":2,"wrong":0,"typed":{}}}})"
-            "\n");
+  EXPECT_EQ(
+      JournalLine(TypingEntry()),
+      R"({"start":"2026-06-30T23:59:59-04:00","host":"poste1","login":"eleve","kind":"frappe",)"
+      R"("phrase_file":{"name":"ABC.PLX","title":""},"seconds":4,"keystrokes":3,"errors":1,"words":0,)"
+      R"("letters":2,"success_rate":66.67,"speed_wpm":0.0,"speed_setting":null,"lost":null,"grade":null,)"
+      R"("characters":{"b":{"right":0,"wrong":1,"typed":{"n":1}},"a":{"right":2,"wrong":0,"typed":{}}}})"
+      "\n");
   const std::string speed = JournalLine(SpeedEntry());
   EXPECT_NE(speed.find(R"("kind":"vitesse")"), std::string::npos);
-  EXPECT_NE(speed.find(R"("speed_setting":2.5,"lost":2,"grade":{"value":14,"class":"5E3","name":"DUPONT Marie"})"),
-            std::string::npos);
+  EXPECT_NE(
+      speed.find(
+          R"("speed_setting":2.5,"lost":2,"grade":{"value":14,"class":"5E3","name":"DUPONT Marie"})"),
+      std::string::npos);
   EXPECT_NE(speed.find(R"("title":"Proverbes \"choisis\" à l'été")"), std::string::npos);
   EXPECT_EQ(speed.find('\n'), speed.size() - 1);
 }
@@ -88,7 +91,8 @@ TEST(JournalLine, ANameThatIsNotUtf8StillGivesALine) {
 }
 
 TEST(JournalReader, ReadsBackWhatWasWritten) {
-  const std::vector<JournalEntry> entries = JournalEntries(JournalLine(SpeedEntry()) + JournalLine(TypingEntry()));
+  const std::vector<JournalEntry> entries =
+      JournalEntries(JournalLine(SpeedEntry()) + JournalLine(TypingEntry()));
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0], SpeedEntry());
   EXPECT_EQ(entries[1], TypingEntry());
@@ -120,12 +124,12 @@ TEST(JournalReader, SkipsLinesThatAreNoEntry) {
       "[1,2]",
       body + "}} trailing",
       body + "}{\"a\":1}",
-      body.substr(0, body.find(",\"host\"")) + "}",                         // members missing
-      std::string(body).replace(body.find("frappe"), 6, "dictee") + "}",    // no such kind
+      body.substr(0, body.find(",\"host\"")) + "}",                       // members missing
+      std::string(body).replace(body.find("frappe"), 6, "dictee") + "}",  // no such kind
       std::string(body).replace(body.find("\"seconds\":4"), 11, "\"seconds\":\"4\"") + "}",
       std::string(body).replace(body.find("\"seconds\":4"), 11, "\"seconds\":4.5") + "}",
       std::string(body).replace(body.find("\"n\":1"), 5, "\"n\":null") + "}",
-      std::string(body).replace(body.find("\"right\":2,"), 10, "") + "}",  // a count missing
+      std::string(body).replace(body.find("\"right\":2,"), 10, "") + "}",    // a count missing
       std::string(body).replace(body.find("poste1"), 6, "poste\xE9") + "}",  // not UTF-8
   };
   for (const std::string& line : bad) {
@@ -169,7 +173,8 @@ bool Append(const std::filesystem::path& dir, const JournalEntry& entry) {
   return AppendToJournal(dir, entry, wait) == AppendOutcome::Written;
 }
 
-std::vector<JournalEntry> ReadFile(const std::filesystem::path& path, std::uint64_t* skipped = nullptr) {
+std::vector<JournalEntry> ReadFile(const std::filesystem::path& path,
+                                   std::uint64_t* skipped = nullptr) {
   return JournalEntries(palimex::testing::ReadBytes(path), skipped);
 }
 
@@ -178,8 +183,9 @@ TEST(JournalTime, WritesTheLocalTimeWithItsOffset) {
     long OffsetSeconds;
     std::string Text;
   };
-  for (const Case& c : {Case{3600, "2026-12-25T10:15:03+01:00"}, Case{0, "2026-12-25T10:15:03+00:00"},
-                        Case{-16200, "2026-12-25T10:15:03-04:30"}, Case{20700, "2026-12-25T10:15:03+05:45"}}) {
+  for (const Case& c :
+       {Case{3600, "2026-12-25T10:15:03+01:00"}, Case{0, "2026-12-25T10:15:03+00:00"},
+        Case{-16200, "2026-12-25T10:15:03-04:30"}, Case{20700, "2026-12-25T10:15:03+05:45"}}) {
     std::tm local{};
     local.tm_year = 126;
     local.tm_mon = 11;
@@ -273,21 +279,25 @@ TEST(AppendToJournal, ConcurrentWritersLoseNothing) {
   constexpr int kLinesEach = 50;
   const palimex::testing::TempDir dir;
   std::vector<pid_t> children;
-  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
-    bool ok = true;
-    for (int i = 0; i < kLinesEach; ++i) {
-      JournalEntry entry = SpeedEntry();
-      entry.Host = "pc" + std::to_string(writer);
-      entry.Seconds = i;
-      ok = ok && Append(dir.Path(), entry);
-    }
-    return ok;
-  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(
+      kWriters,
+      [&](int writer) {
+        bool ok = true;
+        for (int i = 0; i < kLinesEach; ++i) {
+          JournalEntry entry = SpeedEntry();
+          entry.Host = "pc" + std::to_string(writer);
+          entry.Seconds = i;
+          ok = ok && Append(dir.Path(), entry);
+        }
+        return ok;
+      },
+      children));
   ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   std::uint64_t skipped = 0;
   std::set<std::pair<std::string, std::int64_t>> seen;
   for (const JournalEntry& entry : ReadFile(dir.Path() / "PALIMEX.JNL", &skipped)) {
-    EXPECT_TRUE(seen.insert({entry.Host, entry.Seconds}).second) << entry.Host << " " << entry.Seconds;
+    EXPECT_TRUE(seen.insert({entry.Host, entry.Seconds}).second)
+        << entry.Host << " " << entry.Seconds;
   }
   EXPECT_EQ(skipped, 0u);
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kLinesEach));

@@ -1,7 +1,5 @@
 // The printed table as the printer takes it, line for line, and how the
 // printout meets a printer that does not answer or fails halfway.
-#include "results/Printout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
+#include "results/Printout.h"
 #include "support/Scenario.h"
 
 namespace results {
@@ -20,10 +19,14 @@ using palimex::testing::TempDir;
 using palimex::testing::WithProgram;
 using Lines = std::vector<std::string>;
 
-const std::string kTop = "╔════════╤══════════════════════════════════════════════════╤══════╤══════════╗";
-const std::string kTitle = "║ Classe │ Nom                                              │ Note │ Exercice ║";
-const std::string kRule = "╟────────┼──────────────────────────────────────────────────┼──────┼──────────╢";
-const std::string kBottom = "╚════════╧══════════════════════════════════════════════════╧══════╧══════════╝";
+const std::string kTop =
+    "╔════════╤══════════════════════════════════════════════════╤══════╤══════════╗";
+const std::string kTitle =
+    "║ Classe │ Nom                                              │ Note │ Exercice ║";
+const std::string kRule =
+    "╟────────┼──────────────────────────────────────────────────┼──────┼──────────╢";
+const std::string kBottom =
+    "╚════════╧══════════════════════════════════════════════════╧══════╧══════════╝";
 
 ResultList ListOf(const std::vector<ResultEntry>& entries) {
   ResultList list;
@@ -51,7 +54,8 @@ const Lines kTable = {
 
 ScenarioResult Print(std::string_view script) {
   const TempDir dir;
-  return RunScenario(script, dir.Path(), WithProgram([](program::Program& program) { PrintResults(program, kList); }));
+  return RunScenario(script, dir.Path(),
+                     WithProgram([](program::Program& program) { PrintResults(program, kList); }));
 }
 
 TEST(PrintResults, PrintsTheTableLineForLine) {
@@ -79,7 +83,8 @@ TEST(PrintResults, APrinterThatDoesNotAnswerGetsTheRetryBoxAndTheHeadingAnew) {
   )");
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   const palimex::testing::Block& box = result.Get("screen");
-  EXPECT_TRUE(box.Shows("L'imprimante ne répond pas. Assurez-vous qu'elle est sous")) << result.Output;
+  EXPECT_TRUE(box.Shows("L'imprimante ne répond pas. Assurez-vous qu'elle est sous"))
+      << result.Output;
   EXPECT_TRUE(box.Shows("tension et \"on line\" et cliquez sur <Réessayer>. Pour"));
   EXPECT_TRUE(box.Shows("Réessayer"));
   EXPECT_EQ(result.Get("printer", 0).Lines, (Lines{kTop, kTitle}));

@@ -1,5 +1,3 @@
-#include "results/ResultSort.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/machine/Cp437.h"
+#include "results/ResultSort.h"
 
 namespace results {
 namespace {
@@ -47,15 +46,15 @@ TEST(SortResults, ShowsProgressOncePerHalving) {
 // Pairs of (class, name) in the order that they must come out in.
 TEST(SortResults, OrdersByPaddedClassThenNameOnTheCodes) {
   const std::vector<std::pair<std::string, std::string>> sorted = {
-      {"", "ZOE"},                          // an empty class is three spaces
-      {"3A", "ZOE A"},                      // '3A ' before '3AB'
+      {"", "ZOE"},      // an empty class is three spaces
+      {"3A", "ZOE A"},  // '3A ' before '3AB'
       {"3AB", "ALAIN"},
-      {"6", "DUPONT"},                      // a key that begins a longer one is the smaller
+      {"6", "DUPONT"},  // a key that begins a longer one is the smaller
       {"6", "DUPONT Marie"},
       {"6", "DUPONTEL Luc"},
-      {"B", "AAA"},                         // digits before letters
+      {"B", "AAA"},  // digits before letters
       {"B", "ZZZ"},
-      {"B", std::string("ÉLODIE"_cp)},      // codes above 127 after every letter
+      {"B", std::string("ÉLODIE"_cp)},  // codes above 127 after every letter
       {std::string("É"_cp), "ANNE"},
   };
   std::vector<ResultEntry> entries;
@@ -94,7 +93,8 @@ TEST(SortResults, LeavesEqualKeysWhereTheExchangesPutThem) {
     std::vector<ResultEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
       const std::string name(1, static_cast<char>('A' + random() % 4));
-      entries.push_back(ResultEntry{name, random() % 2 ? "3A" : "", static_cast<std::uint8_t>(i), TypingKind});  // count < 256
+      entries.push_back(ResultEntry{name, random() % 2 ? "3A" : "", static_cast<std::uint8_t>(i),
+                                    TypingKind});  // count < 256
     }
     std::vector<ResultEntry> expected = entries;
     PlainExchangeSort(expected);

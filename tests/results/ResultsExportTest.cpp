@@ -1,5 +1,3 @@
-#include "results/ResultsExport.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,8 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/RecordFile.h"
+#include "platform/machine/Cp437.h"
+#include "results/ResultsExport.h"
 #include "support/Commands.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
@@ -45,11 +44,13 @@ std::string Room() {
 }
 
 CommandRun Export(const fs::path& file, ExportFormat format = ExportFormat::Csv) {
-  return CallCommand([&](std::ostream& out, std::ostream& err) { return ExportResults(file, format, out, err); });
+  return CallCommand(
+      [&](std::ostream& out, std::ostream& err) { return ExportResults(file, format, out, err); });
 }
 
 CommandRun Merge(const fs::path& dir, const std::vector<fs::path>& sources) {
-  return CallCommand([&](std::ostream& out, std::ostream& err) { return MergeResults(dir, sources, out, err); });
+  return CallCommand(
+      [&](std::ostream& out, std::ostream& err) { return MergeResults(dir, sources, out, err); });
 }
 
 std::string Written(const std::vector<ResultEntry>& entries, ExportFormat format) {
@@ -64,12 +65,11 @@ TEST(ExportResults, CsvForAFrenchSpreadsheetInTheTeacherModulesOrder) {
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
   EXPECT_EQ(run.Status, kCommandDone);
   EXPECT_EQ(run.Err, "");
-  EXPECT_EQ(run.Out,
-            std::string(kHeader) +
-            "\"3A\";\"CHâTEAU Agnès\";7;\"Frappe\"\r\n"
-            "\"3A\";\"ÉMERY Chloé\";15;\"Vitesse\"\r\n"
-            "\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n"
-            "\"B\";\"NUñEZ José\";20;\"Vitesse\"\r\n");
+  EXPECT_EQ(run.Out, std::string(kHeader) +
+                         "\"3A\";\"CHâTEAU Agnès\";7;\"Frappe\"\r\n"
+                         "\"3A\";\"ÉMERY Chloé\";15;\"Vitesse\"\r\n"
+                         "\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n"
+                         "\"B\";\"NUñEZ José\";20;\"Vitesse\"\r\n");
 }
 
 TEST(ExportResults, JsonOfTheSameFourFieldsTheGradeANumber) {
@@ -88,7 +88,8 @@ TEST(ExportResults, JsonOfTheSameFourFieldsTheGradeANumber) {
 // record cut short: the teacher is told, and gets every whole one.
 TEST(ExportResults, ATornLastRecordIsToldAndTheWholeRecordsExported) {
   const TempDir dir;
-  WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 12).substr(0, 20));
+  WriteBytes(dir.Path() / "PALIMEX.RES",
+             Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 12).substr(0, 20));
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
   EXPECT_EQ(run.Status, kCommandDamaged);
   EXPECT_NE(run.Out.find("\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n"), std::string::npos);
@@ -102,13 +103,19 @@ TEST(ExportResults, ATornLastRecordIsToldAndTheWholeRecordsExported) {
 TEST(ExportResults, RecordsOfZerosOnlyAreToldAsDamageAndLeftOut) {
   const TempDir dir;
   const std::string zeros(3 * kRecordSize, '\0');
-  WriteBytes(dir.Path() / "PALIMEX.RES", Record("MARTIN Paul", "6A", 20) + zeros + Record("DUPONT Marie", "6A", 12));
+  WriteBytes(dir.Path() / "PALIMEX.RES",
+             Record("MARTIN Paul", "6A", 20) + zeros + Record("DUPONT Marie", "6A", 12));
   const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
   EXPECT_EQ(run.Status, kCommandDamaged);
-  EXPECT_EQ(run.Out, std::string(kHeader) + "\"6A\";\"DUPONT Marie\";12;\"Frappe\"\r\n\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n");
-  EXPECT_NE(run.Err.find("est endommagé : 3 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; "
-                         "ils sont laissés de côté, les 2 autres sont pris en compte."),
-            std::string::npos)
+  EXPECT_EQ(
+      run.Out,
+      std::string(kHeader) +
+          "\"6A\";\"DUPONT Marie\";12;\"Frappe\"\r\n\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n");
+  EXPECT_NE(
+      run.Err.find(
+          "est endommagé : 3 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; "
+          "ils sont laissés de côté, les 2 autres sont pris en compte."),
+      std::string::npos)
       << run.Err;
 
   const TempDir room;
@@ -128,20 +135,23 @@ TEST(ExportResults, AFileOfZerosAloneExportsNoRow) {
   const CommandRun run = Export(file);
   EXPECT_EQ(run.Status, kCommandDamaged);
   EXPECT_EQ(run.Out, kHeader);
-  EXPECT_NE(run.Err.find("10000 résultats ne sont faits que de zéros"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("10000 résultats ne sont faits que de zéros"), std::string::npos)
+      << run.Err;
 }
 
 TEST(ExportResults, AFileThatCannotBeExportedExportsNothing) {
   const TempDir dir;
   fs::create_directory(dir.Path() / "DOSSIER.RES");
-  WriteBytes(dir.Path() / "CODE.RES", Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 42));
+  WriteBytes(dir.Path() / "CODE.RES",
+             Record("MARTIN Paul", "6A", 20) + Record("DUPONT Marie", "6A", 42));
   WriteBytes(dir.Path() / "NOM.RES", Record("MARTIN Paul", "6A", 20).replace(0, 1, 1, '\x21'));
   WriteBytes(dir.Path() / "notes.csv", "Classe;Nom;Note;Exercice\r\n6A;MARTIN Paul;20;Frappe\r\n");
   const struct {
     std::string File;
     std::string Said;
   } cases[] = {
-      {"ABSENT.RES", "le fichier « " + (dir.Path() / "ABSENT.RES").string() + " » est introuvable."},
+      {"ABSENT.RES",
+       "le fichier « " + (dir.Path() / "ABSENT.RES").string() + " » est introuvable."},
       {"DOSSIER.RES", "impossible de lire le fichier"},
       {"CODE.RES", "n'est pas un fichier de résultats de Palimex."},
       {"NOM.RES", "n'est pas un fichier de résultats de Palimex."},
@@ -187,7 +197,9 @@ TEST(WriteResults, CsvQuotesEveryTextAndKeepsFormulasAsText) {
     ResultEntry entry;
     entry.Name = c.Name;
     entry.ClassName = c.ClassName;
-    EXPECT_EQ(Written({entry}, ExportFormat::Csv), std::string(kHeader) + std::string(c.Row) + "\r\n") << c.Name;
+    EXPECT_EQ(Written({entry}, ExportFormat::Csv),
+              std::string(kHeader) + std::string(c.Row) + "\r\n")
+        << c.Name;
   }
 }
 
@@ -197,7 +209,8 @@ TEST(WriteResults, JsonEscapesQuotesAndBackslashesAndShowsCodeZeroAsABlank) {
   entry.ClassName = "6A";
   entry.Kind = SpeedKind;
   EXPECT_EQ(Written({entry}, ExportFormat::Json),
-            "[\n  {\"Classe\":\"6A\",\"Nom\":\"A\\\"B\\\\C D\",\"Note\":0,\"Exercice\":\"Vitesse\"}\n]\n");
+            "[\n  {\"Classe\":\"6A\",\"Nom\":\"A\\\"B\\\\C "
+            "D\",\"Note\":0,\"Exercice\":\"Vitesse\"}\n]\n");
 }
 
 // The export takes the program's reader's lock: while a PC holds the
@@ -208,7 +221,8 @@ TEST(ExportResults, WaitsForAPcThatIsAppendingAndReadsItsRecordWhole) {
   platform::RecordFile writer(kRecordSize);
   ASSERT_TRUE(writer.Open(dir.Path(), "PALIMEX.RES"));
   ASSERT_EQ(writer.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
-  auto exported = std::async(std::launch::async, [&] { return Export(dir.Path() / "PALIMEX.RES"); });
+  auto exported =
+      std::async(std::launch::async, [&] { return Export(dir.Path() / "PALIMEX.RES"); });
   EXPECT_EQ(exported.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
   const std::string record = Record("DUPONT Marie", "6A", 12);
   ASSERT_TRUE(writer.Seek(1));
@@ -224,10 +238,13 @@ TEST(MergeResults, AppendsEverySourceInOrderToTheFileThatTheProgramUses) {
   const TempDir key;
   WriteBytes(room.Path() / "palimex.res", Record("MARTIN Paul", "6A", 20));
   WriteBytes(key.Path() / "SALLE12.RES", Record("ÉMERY Chloé"_cp, "3A", 36));
-  WriteBytes(key.Path() / "SALLE14.RES", Record("NUñEZ José"_cp, "B", 41) + Record("CHâTEAU Agnès"_cp, "3A", 7));
-  const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES", key.Path() / "SALLE14.RES"});
+  WriteBytes(key.Path() / "SALLE14.RES",
+             Record("NUñEZ José"_cp, "B", 41) + Record("CHâTEAU Agnès"_cp, "3A", 7));
+  const CommandRun run =
+      Merge(room.Path(), {key.Path() / "SALLE12.RES", key.Path() / "SALLE14.RES"});
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;
-  EXPECT_EQ(ReadBytes(room.Path() / "palimex.res"), Record("MARTIN Paul", "6A", 20) + ReadBytes(key.Path() / "SALLE12.RES") +
+  EXPECT_EQ(ReadBytes(room.Path() / "palimex.res"), Record("MARTIN Paul", "6A", 20) +
+                                                        ReadBytes(key.Path() / "SALLE12.RES") +
                                                         ReadBytes(key.Path() / "SALLE14.RES"));
   EXPECT_NE(run.Out.find("3 résultats ajoutés à"), std::string::npos) << run.Out;
   EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
@@ -243,12 +260,15 @@ TEST(MergeResults, AFileGivenTwiceByAnyPathIsMergedOnce) {
   WriteBytes(key.Path() / "SALLE14.RES", Record("NUñEZ José"_cp, "B", 41));
   fs::create_symlink(salle, key.Path() / "lien.res");
   fs::create_hard_link(salle, key.Path() / "copie.res");
-  const CommandRun run = Merge(room.Path(), {salle, key.Path() / "." / "SALLE12.RES", key.Path() / "SALLE14.RES",
-                                             key.Path() / "lien.res", key.Path() / "copie.res", salle});
+  const CommandRun run =
+      Merge(room.Path(), {salle, key.Path() / "." / "SALLE12.RES", key.Path() / "SALLE14.RES",
+                          key.Path() / "lien.res", key.Path() / "copie.res", salle});
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;
-  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), ReadBytes(salle) + ReadBytes(key.Path() / "SALLE14.RES"));
+  EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"),
+            ReadBytes(salle) + ReadBytes(key.Path() / "SALLE14.RES"));
   EXPECT_NE(run.Out.find("2 résultats ajoutés à"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Err.find("lien.res » est le même fichier que « " + salle.string() + " » : il n'est ajouté qu'une fois."),
+  EXPECT_NE(run.Err.find("lien.res » est le même fichier que « " + salle.string() +
+                         " » : il n'est ajouté qu'une fois."),
             std::string::npos)
       << run.Err;
 }
@@ -256,7 +276,9 @@ TEST(MergeResults, AFileGivenTwiceByAnyPathIsMergedOnce) {
 TEST(MergeResults, MakesTheFileWhenThereIsNoneAndTakesATornSourcesWholeRecords) {
   const TempDir room;
   const TempDir key;
-  WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20) + "\x05" "ABC");
+  WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20) +
+                                             "\x05"
+                                             "ABC");
   const CommandRun run = Merge(room.Path(), {key.Path() / "SALLE12.RES"});
   EXPECT_EQ(run.Status, kCommandDamaged);
   EXPECT_NE(run.Err.find("incomplet (4 octets sur 38)"), std::string::npos) << run.Err;
@@ -302,8 +324,9 @@ TEST(MergeResults, AReadOnlyFolderIsToldAndLeftAsItWas) {
 }
 
 CommandRun ExportToFile(const fs::path& file, const fs::path& output) {
-  return CallCommand(
-      [&](std::ostream&, std::ostream& err) { return ExportResultsToFile(file, ExportFormat::Csv, output, err); });
+  return CallCommand([&](std::ostream&, std::ostream& err) {
+    return ExportResultsToFile(file, ExportFormat::Csv, output, err);
+  });
 }
 
 // An export into a file touches it only once the results are read, and

@@ -1,5 +1,3 @@
-#include "results/ResultsFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +16,7 @@
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "results/DatedCopy.h"
+#include "results/ResultsFile.h"
 #include "support/FullDisk.h"
 #include "support/Processes.h"
 #include "support/Scenario.h"
@@ -49,7 +48,9 @@ std::string Record(std::string_view name, std::string_view class_name, int code)
 
 // A wait for a lock held elsewhere as the companions wait, telling the
 // test's log.
-ConsoleLockWait LogWait() { return ConsoleLockWait(std::cerr, "occupé"); }
+ConsoleLockWait LogWait() {
+  return ConsoleLockWait(std::cerr, "occupé");
+}
 
 class ResultsFileTest : public palimex::testing::ToolkitTest {
  protected:
@@ -73,12 +74,15 @@ TEST(MakeRecord, AppliesTheCaseAndLengthRules) {
   const NameCase cases[] = {
       {"  dupont ", "mARIE", "3e b", "DUPONT Marie", "3E "},
       {"dupont", "   ", "5c", "DUPONT ", "5C"},
-      {std::string(25, 'n'), std::string(10, 'p'), "4", std::string(25, 'N') + " P" + std::string(5, 'p'), "4"},
+      {std::string(25, 'n'), std::string(10, 'p'), "4",
+       std::string(25, 'N') + " P" + std::string(5, 'p'), "4"},
       {"élodie", "éric", "cm2", std::string("éLODIE éric"_cp), "CM2"},
       {"x", "y", "   ", "X Y", ""},
   };
   for (const NameCase& c : cases) {
-    const ResultRecord record = MakeRecord(platform::Utf8ToCp437(c.Name), platform::Utf8ToCp437(c.FirstName), c.ClassName, 7, TypingKind);
+    const ResultRecord record =
+        MakeRecord(platform::Utf8ToCp437(c.Name), platform::Utf8ToCp437(c.FirstName), c.ClassName,
+                   7, TypingKind);
     EXPECT_EQ(record.Name.View(), c.StoredName) << c.Name;
     EXPECT_EQ(record.ClassName.View(), c.StoredClass) << c.Name;
   }
@@ -117,8 +121,9 @@ TEST_F(ResultsFileTest, PartialRecordIsOverwritten) {
 }
 
 TEST_F(ResultsFileTest, LoadSortsByClassThenName) {
-  WriteBytes(File(), Record("ZOE A", "3AB", 1) + Record("ZOE A", "3A", 2) + Record("ALAIN B", "B", 3) +
-                         Record("BOB C", "3A", 4) + Record("ANNE D", "6", 5));
+  WriteBytes(File(), Record("ZOE A", "3AB", 1) + Record("ZOE A", "3A", 2) +
+                         Record("ALAIN B", "B", 3) + Record("BOB C", "3A", 4) +
+                         Record("ANNE D", "6", 5));
   const std::optional<ResultList> list = LoadResults(tk_);
   ASSERT_TRUE(list);
   std::vector<int> grades;
@@ -147,19 +152,20 @@ TEST_F(ResultsFileTest, EraseKeepsAnEmptyFileThatLoadReportsAsEmpty) {
 // Loading with nothing to show, and appending to a read-only file, as the
 // user sees them: the message box, and a file left as it was.
 TEST(ResultsFileMessages, NoWholeRecordIsReportedLikeAMissingFile) {
-  for (const std::optional<std::string>& content : {std::optional<std::string>{}, std::optional(std::string(37, 'x'))}) {
+  for (const std::optional<std::string>& content :
+       {std::optional<std::string>{}, std::optional(std::string(37, 'x'))}) {
     const TempDir dir;
     if (content) WriteBytes(dir.Path() / "PALIMEX.RES", *content);
     bool failed = false;
-    const ScenarioResult result = RunScenario(R"(
+    const ScenarioResult result = RunScenario(
+        R"(
         wait 0.2
         screen
         key Enter
         wait 0.2
-    )", dir.Path(),
-                                              WithProgram([&](program::Program& program) {
-                                                failed = !LoadResults(program);
-                                              }));
+    )",
+        dir.Path(),
+        WithProgram([&](program::Program& program) { failed = !LoadResults(program); }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(result.Count("exit"), 1u);
     EXPECT_NE(result.Get("screen").Lines[10].find("Impossible d'ouvrir le fichier de résultats"),
@@ -182,11 +188,14 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeverEmptiedAndOffersRetry) {
           screen
           key "a"
           wait 0.2
-      )", dir.Path(),
-                  WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
+      )",
+                  dir.Path(), WithProgram([](program::Program& program) {
+                    AppendResult(program, "martin", "paul", "6a", 20, TypingKind);
+                  }));
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
-    EXPECT_TRUE(result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
+    EXPECT_TRUE(
+        result.Get("screen", shown).Shows("Impossible d'enregistrer les résultats sur disque."));
   }
   EXPECT_EQ(ReadBytes(file), kept);
 }
@@ -206,8 +215,10 @@ TEST(ResultsFileMessages, ARecordThatTheDiskCutsShortLeavesTheFileAsItWas) {
         screen
         key Enter
         wait 0.2
-    )", dir.Path(),
-                         WithProgram([](program::Program& program) { AppendResult(program, "martin", "paul", "6a", 20, TypingKind); }));
+    )",
+                         dir.Path(), WithProgram([](program::Program& program) {
+                           AppendResult(program, "martin", "paul", "6a", 20, TypingKind);
+                         }));
   }
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_TRUE(result.Get("screen").Shows("Erreur générale en écriture.")) << result.Output;
@@ -236,8 +247,8 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
           key "a"
           wait 0.3
           screen
-      )", dir.Path(),
-                  WithProgram([](program::Program& program) {
+      )",
+                  dir.Path(), WithProgram([](program::Program& program) {
                     ui::ShowStatus(program, " Avant"_cp);
                     AppendResult(program, "martin", "paul", "6a", 20, TypingKind);
                     ui::ShowStatus(program, " Après"_cp);
@@ -246,7 +257,8 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
   EXPECT_FALSE(result.Get("screen", 0).Shows("occupé")) << result.Output;
   for (std::size_t shown : {1u, 2u}) {
     const palimex::testing::Block& box = result.Get("screen", shown);
-    EXPECT_TRUE(box.Shows("Le fichier de résultats est occupé sur un autre ordinateur.")) << result.Output;
+    EXPECT_TRUE(box.Shows("Le fichier de résultats est occupé sur un autre ordinateur."))
+        << result.Output;
     EXPECT_TRUE(box.Shows("la note ne sera pas enregistrée."));
   }
   EXPECT_TRUE(result.Get("screen", 3).Shows(" Après")) << result.Output;
@@ -273,10 +285,10 @@ TEST(ResultsFileMessages, ReadOnlyFileIsNeitherLoadedNorErased) {
       key "a"
       wait 0.2
   )",
-      dir.Path(), WithProgram([&](program::Program& program) {
-        failed = !LoadResults(program);
-        EraseResults(program);
-      }));
+                                            dir.Path(), WithProgram([&](program::Program& program) {
+                                              failed = !LoadResults(program);
+                                              EraseResults(program);
+                                            }));
   EXPECT_TRUE(failed);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'ouvrir le fichier de résultats"));
@@ -294,18 +306,20 @@ TEST(ResultsFileMessages, MoreRecordsThanTheListHoldsAreToldAndTheFirstShown) {
   for (int i = 0; i < 65'537; ++i) bytes += Record(i < 65'535 ? "PUPIL" : "LATE", "1", i % 21);
   WriteBytes(dir.Path() / "PALIMEX.RES", bytes);
   std::optional<ResultList> loaded;
-  const ScenarioResult result = RunScenario(R"(
+  const ScenarioResult result = RunScenario(
+      R"(
       wait 0.2
       screen
       key Enter
       wait 0.2
-  )", dir.Path(),
-                                            WithProgram([&](program::Program& program) { loaded = LoadResults(program); }));
+  )",
+      dir.Path(), WithProgram([&](program::Program& program) { loaded = LoadResults(program); }));
   ASSERT_TRUE(loaded);
   const ResultList& list = *loaded;
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   const palimex::testing::Block& screen = result.Get("screen");
-  EXPECT_TRUE(screen.Shows("Le fichier de résultats contient 65537 résultats, plus que")) << result.Output;
+  EXPECT_TRUE(screen.Shows("Le fichier de résultats contient 65537 résultats, plus que"))
+      << result.Output;
   EXPECT_TRUE(screen.Shows("premiers enregistrés sont affichés et imprimés."));
   EXPECT_EQ(list.Count, 65'535);
   EXPECT_TRUE(std::none_of(list.Entries.begin(), list.Entries.end(),
@@ -354,11 +368,12 @@ TEST(EmptyResultsFile, KeepsTheWholeRecordsInADatedCopyFirst) {
   const std::string late = Record("LEGRAND Luc", "5B", 12);
   WriteBytes(file, late);
   ASSERT_EQ(EmptyResultsFile(dir.Path(), when, wait), EmptyOutcome::Emptied);
-  EXPECT_EQ(DatedCopies(dir.Path()),
-            (Copies{{"PALIMEX-20261223-101500.RES", two}, {"PALIMEX-20261223-101500-2.RES", late}}));
+  EXPECT_EQ(DatedCopies(dir.Path()), (Copies{{"PALIMEX-20261223-101500.RES", two},
+                                             {"PALIMEX-20261223-101500-2.RES", late}}));
 
   // An empty file has nothing to keep.
-  ASSERT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 16, 0), wait), EmptyOutcome::Emptied);
+  ASSERT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 16, 0), wait),
+            EmptyOutcome::Emptied);
   EXPECT_EQ(DatedCopies(dir.Path()).size(), 2u);
 }
 
@@ -370,7 +385,8 @@ TEST(EmptyResultsFile, OnAFullDiskNothingIsEmptiedAndNoCopyLeft) {
   {
     ConsoleLockWait wait = LogWait();
     const palimex::testing::FullDisk full;
-    EXPECT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait), EmptyOutcome::CopyFailed);
+    EXPECT_EQ(EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait),
+              EmptyOutcome::CopyFailed);
   }
   EXPECT_EQ(ReadBytes(file), kept);
   EXPECT_TRUE(DatedCopies(dir.Path()).empty());
@@ -392,10 +408,12 @@ TEST(EmptyResultsFile, AKilledEmptyingLeavesNoPartialCopy) {
     ASSERT_GE(eraser, 0);
     if (eraser == 0) {
       ConsoleLockWait wait = LogWait();
-      const EmptyOutcome outcome = EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait);
+      const EmptyOutcome outcome =
+          EmptyResultsFile(dir.Path(), Moment(2026, 12, 23, 10, 15, 0), wait);
       ::_exit(outcome == EmptyOutcome::Emptied ? 0 : 1);
     }
-    while (std::distance(std::filesystem::directory_iterator(dir.Path()), {}) < 2) {}
+    while (std::distance(std::filesystem::directory_iterator(dir.Path()), {}) < 2) {
+    }
     ::usleep(delay_us);
     ::kill(eraser, SIGKILL);
     ::waitpid(eraser, nullptr, 0);
@@ -406,8 +424,8 @@ TEST(EmptyResultsFile, AKilledEmptyingLeavesNoPartialCopy) {
     const std::string kept = ReadBytes(file);
     EXPECT_TRUE(kept.empty() || kept == records);
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-      std::filesystem::last_write_time(entry.path(),
-                                       std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+      std::filesystem::last_write_time(
+          entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
     }
     platform::RemoveStaleTemporaryFiles(dir.Path());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
@@ -430,7 +448,10 @@ TEST(EraseResults, ARecordAppendedAfterTheLoadIsKeptInTheCopy) {
                 if (pid == 0) {
                   ResultRecord record = DecodeRecord(Record("MARTIN Paul", "6A", 20).data());
                   ConsoleLockWait wait = LogWait();
-                  ::_exit(AppendRecordToFile(program.WorkingDirectory, record, wait) == AppendOutcome::Written ? 0 : 1);
+                  ::_exit(AppendRecordToFile(program.WorkingDirectory, record, wait) ==
+                                  AppendOutcome::Written
+                              ? 0
+                              : 1);
                 }
                 int status = 0;
                 ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -454,10 +475,11 @@ TEST(EraseResults, InAReadOnlyFolderNothingIsEmptiedAndTheBoxSaysWhy) {
   const std::string kept = Record("DUPONT Marie", "3E ", 36);
   WriteBytes(file, kept);
   const fs::perms writable = fs::status(dir.Path()).permissions();
-  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const ScenarioResult result =
-      RunScenario(R"(
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const ScenarioResult result = RunScenario(
+      R"(
           wait 0.2
           screen
           key "r"
@@ -465,13 +487,14 @@ TEST(EraseResults, InAReadOnlyFolderNothingIsEmptiedAndTheBoxSaysWhy) {
           screen
           key "a"
           wait 0.2
-      )", dir.Path(),
-                  WithProgram([](program::Program& program) { EraseResults(program); }));
+      )",
+      dir.Path(), WithProgram([](program::Program& program) { EraseResults(program); }));
   fs::permissions(dir.Path(), writable);
   EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
   for (std::size_t shown = 0; shown < 2; ++shown) {
     const palimex::testing::Block& screen = result.Get("screen", shown);
-    EXPECT_TRUE(screen.Shows("Impossible d'effacer le fichier de résultats: sa copie")) << result.Output;
+    EXPECT_TRUE(screen.Shows("Impossible d'effacer le fichier de résultats: sa copie"))
+        << result.Output;
     EXPECT_TRUE(screen.Shows("Rien n'a été effacé."));
   }
   EXPECT_EQ(ReadBytes(file), kept);
@@ -486,18 +509,21 @@ TEST(AppendRecordToFile, ConcurrentWritersLoseNothing) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
   std::vector<pid_t> children;
-  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
-    bool ok = true;
-    ConsoleLockWait wait = LogWait();
-    for (int i = 0; i < kRecordsEach; ++i) {
-      ResultRecord record;
-      record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
-      record.ClassName = std::to_string(writer);
-      record.ResultCode = static_cast<std::uint8_t>(i % 42);
-      ok = ok && AppendRecordToFile(dir.Path(), record, wait) == AppendOutcome::Written;
-    }
-    return ok;
-  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(
+      kWriters,
+      [&](int writer) {
+        bool ok = true;
+        ConsoleLockWait wait = LogWait();
+        for (int i = 0; i < kRecordsEach; ++i) {
+          ResultRecord record;
+          record.Name = "W" + std::to_string(writer) + " R" + std::to_string(i);
+          record.ClassName = std::to_string(writer);
+          record.ResultCode = static_cast<std::uint8_t>(i % 42);
+          ok = ok && AppendRecordToFile(dir.Path(), record, wait) == AppendOutcome::Written;
+        }
+        return ok;
+      },
+      children));
   ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   const std::string bytes = ReadBytes(file);
   ASSERT_EQ(bytes.size(), kWriters * kRecordsEach * kRecordSize);

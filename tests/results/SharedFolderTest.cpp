@@ -35,13 +35,15 @@ using palimex::testing::RunCommand;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
 
-constexpr std::string_view kShared = "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
+constexpr std::string_view kShared =
+    "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
 constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous : ";
 
 // The environment of a command run on a file system that refuses locks as
 // `mode` says (tests/support/LockShim.cpp).
 std::vector<std::string> LocksRefused(const std::string& mode) {
-  return {"LD_PRELOAD=" PALIMEX_LOCK_SHIM, "PALIMEX_TEST_LOCKS=" + mode, palimex::testing::SanitizersAfterPreload()};
+  return {"LD_PRELOAD=" PALIMEX_LOCK_SHIM, "PALIMEX_TEST_LOCKS=" + mode,
+          palimex::testing::SanitizersAfterPreload()};
 }
 
 CommandRun Resultats(const std::vector<std::string>& args, const fs::path& dir,
@@ -59,7 +61,8 @@ struct TwoChecks {
 // The check started in `first` and holding the lock, then run in `second`.
 TwoChecks CheckFromTwoPlaces(const fs::path& first, const fs::path& second,
                              const std::vector<std::string>& environment = {}) {
-  BackgroundCommand holder({PALIMEX_RESULTATS_BINARY, "partage", "--duree", "600"}, first, environment);
+  BackgroundCommand holder({PALIMEX_RESULTATS_BINARY, "partage", "--duree", "600"}, first,
+                           environment);
   EXPECT_TRUE(holder.WaitForOutput("lancez maintenant"));
   TwoChecks checks;
   checks.Checker = Resultats({"partage"}, second, environment);
@@ -70,9 +73,11 @@ TwoChecks CheckFromTwoPlaces(const fs::path& first, const fs::path& second,
 void ExpectShared(const TwoChecks& checks, const fs::path& dir) {
   EXPECT_EQ(checks.Checker.Status, kCommandDone) << checks.Checker.Out << checks.Checker.Err;
   EXPECT_NE(checks.Checker.Out.find(kShared), std::string::npos) << checks.Checker.Out;
-  EXPECT_NE(checks.Holder.Out.find("sur ce poste, un second programme voit le verrou."), std::string::npos)
+  EXPECT_NE(checks.Holder.Out.find("sur ce poste, un second programme voit le verrou."),
+            std::string::npos)
       << checks.Holder.Out << checks.Holder.Err;
-  EXPECT_NE(checks.Holder.Out.find("fin de la vérification : le verrou est rendu."), std::string::npos);
+  EXPECT_NE(checks.Holder.Out.find("fin de la vérification : le verrou est rendu."),
+            std::string::npos);
   EXPECT_EQ(checks.Holder.Status, kCommandDone);
   EXPECT_FALSE(fs::exists(dir / "PALIMEX.VER"));
 }
@@ -86,12 +91,16 @@ TEST(ShareCheck, OnTheLocalFolderTheSecondRunSeesTheLock) {
 // note that is no host's writes nothing but a host's name on the terminal.
 TEST(ShareCheck, ANoteOutOfDateIsTakenForNoneAndANoteIsReadAsAHostsName) {
   const TempDir dir;
-  WriteBytes(dir.Path() / "PALIMEX.VER", "palimex-partage ailleurs " + std::to_string(std::time(nullptr) - 5) + "\n");
+  WriteBytes(dir.Path() / "PALIMEX.VER",
+             "palimex-partage ailleurs " + std::to_string(std::time(nullptr) - 5) + "\n");
   ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
 
-  WriteBytes(dir.Path() / "PALIMEX.VER", "palimex-partage \x1b]0;pc " + std::to_string(std::time(nullptr) + 60) + "\n");
+  WriteBytes(dir.Path() / "PALIMEX.VER",
+             "palimex-partage \x1b]0;pc " + std::to_string(std::time(nullptr) + 60) + "\n");
   const CommandRun check = Resultats({"partage"}, dir.Path());
-  EXPECT_NE(check.Out.find("ce poste ne voit pas le verrou que tient le poste ?."), std::string::npos) << check.Out;
+  EXPECT_NE(check.Out.find("ce poste ne voit pas le verrou que tient le poste ?."),
+            std::string::npos)
+      << check.Out;
   EXPECT_EQ(check.Out.find('\x1b'), std::string::npos);
 }
 
@@ -104,13 +113,15 @@ TEST(SharedFolderWithoutOfdLocks, ClassicLocksKeepTheCheckAndTheMergesRight) {
 
   const TempDir key;
   std::string room;
-  for (int i = 0; i < 40; ++i) room += palimex::testing::RecordBytes("ELEVE " + std::to_string(i), "3A", i % 21);
+  for (int i = 0; i < 40; ++i)
+    room += palimex::testing::RecordBytes("ELEVE " + std::to_string(i), "3A", i % 21);
   WriteBytes(key.Path() / "SALLE.RES", room);
   std::vector<std::unique_ptr<BackgroundCommand>> merges;
   for (int i = 0; i < 12; ++i) {
     merges.push_back(std::make_unique<BackgroundCommand>(
-        std::vector<std::string>{PALIMEX_RESULTATS_BINARY, "fusionner", (key.Path() / "SALLE.RES").string()}, dir.Path(),
-        LocksRefused("sans-ofd")));
+        std::vector<std::string>{PALIMEX_RESULTATS_BINARY, "fusionner",
+                                 (key.Path() / "SALLE.RES").string()},
+        dir.Path(), LocksRefused("sans-ofd")));
   }
   for (auto& merge : merges) EXPECT_EQ(merge->Finish().Status, kCommandDone);
   std::string all;
@@ -122,14 +133,16 @@ TEST(SharedFolderWithoutLocks, TheCheckAndTheMergeSaySoAndAddNothing) {
   const TempDir dir;
   const CommandRun check = Resultats({"partage"}, dir.Path(), LocksRefused("aucun"));
   EXPECT_EQ(check.Status, kCommandFailed);
-  EXPECT_NE(check.Out.find("ce dossier refuse les verrous"), std::string::npos) << check.Out << check.Err;
+  EXPECT_NE(check.Out.find("ce dossier refuse les verrous"), std::string::npos)
+      << check.Out << check.Err;
   EXPECT_FALSE(fs::exists(dir.Path() / "PALIMEX.VER"));
 
   const TempDir key;
   const std::string kept = palimex::testing::RecordBytes("MARTIN Paul", "6A", 20);
   WriteBytes(dir.Path() / "PALIMEX.RES", kept);
   WriteBytes(key.Path() / "SALLE.RES", palimex::testing::RecordBytes("DUPONT Marie", "3A", 12));
-  const CommandRun merge = Resultats({"fusionner", (key.Path() / "SALLE.RES").string()}, dir.Path(), LocksRefused("aucun"));
+  const CommandRun merge = Resultats({"fusionner", (key.Path() / "SALLE.RES").string()}, dir.Path(),
+                                     LocksRefused("aucun"));
   EXPECT_EQ(merge.Status, kCommandFailed);
   EXPECT_NE(merge.Err.find("le partage refuse les verrous"), std::string::npos) << merge.Err;
   EXPECT_EQ(ReadBytes(dir.Path() / "PALIMEX.RES"), kept);
@@ -142,7 +155,8 @@ TEST(SharedFolderWithoutLocks, TheProgramOffersToRetryAndRecordsNothingWithoutAL
   const TempDir dir;
   palimex::testing::WriteDefaultConfig(dir.Path());
   WriteBytes(dir.Path() / "PROVERBE.PLX", "ab\r\n");
-  const palimex::testing::ScenarioResult result = palimex::testing::RunReplayCommand(R"(
+  const palimex::testing::ScenarioResult result =
+      palimex::testing::RunReplayCommand(R"(
       args /EGA
       wait 0.5
       key "f"
@@ -167,10 +181,11 @@ TEST(SharedFolderWithoutLocks, TheProgramOffersToRetryAndRecordsNothingWithoutAL
       wait 0.5
       screen
   )",
-      dir.Path(), LocksRefused("aucun"));
+                                         dir.Path(), LocksRefused("aucun"));
   for (std::size_t shown : {0u, 1u}) {
     const palimex::testing::Block& box = result.Get("screen", shown);
-    EXPECT_TRUE(box.Shows("Impossible de verrouiller le fichier de résultats")) << result.Output << result.Errors;
+    EXPECT_TRUE(box.Shows("Impossible de verrouiller le fichier de résultats"))
+        << result.Output << result.Errors;
     EXPECT_TRUE(box.Shows("Réessayer"));
   }
   EXPECT_TRUE(result.Get("screen", 2).Shows("M E N U   G É N É R A L"));
@@ -188,7 +203,8 @@ TEST(SharedFolder, ACompanionSaysWhenAnotherComputerHoldsTheFileAndGoesOnTrying)
   ASSERT_TRUE(other_pc.Open(dir.Path(), "PALIMEX.RES"));
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   BackgroundCommand exporter({PALIMEX_RESULTATS_BINARY, "exporter"}, dir.Path());
-  EXPECT_TRUE(exporter.WaitForErrors("est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère"));
+  EXPECT_TRUE(exporter.WaitForErrors(
+      "est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère"));
   other_pc.Close();
   const CommandRun run = exporter.Finish();
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;
@@ -198,7 +214,8 @@ TEST(SharedFolder, ACompanionSaysWhenAnotherComputerHoldsTheFileAndGoesOnTrying)
 class SharedFolderMounts : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const auto reason = palimex::testing::FuseUnavailable()) GTEST_SKIP() << "no FUSE mount here: " << *reason;
+    if (const auto reason = palimex::testing::FuseUnavailable())
+      GTEST_SKIP() << "no FUSE mount here: " << *reason;
   }
   TempDir dir_;
 };
@@ -211,7 +228,8 @@ TEST_F(SharedFolderMounts, TwoMountsThatKeepTheirLocksAreNotShared) {
   ASSERT_TRUE(first.Mounted() && second.Mounted());
   const TwoChecks checks = CheckFromTwoPlaces(first.Path(), second.Path());
   EXPECT_EQ(checks.Checker.Status, kCommandFailed);
-  EXPECT_NE(checks.Checker.Out.find("ce poste ne voit pas le verrou que tient le poste"), std::string::npos)
+  EXPECT_NE(checks.Checker.Out.find("ce poste ne voit pas le verrou que tient le poste"),
+            std::string::npos)
       << checks.Checker.Out << checks.Checker.Err;
   EXPECT_NE(checks.Checker.Out.find(kNotShared), std::string::npos);
   EXPECT_NE(checks.Checker.Out.find("nobrl"), std::string::npos);
@@ -225,7 +243,8 @@ TEST_F(SharedFolderMounts, AMountThatForwardsLocksAsOneOwnerIsNotShared) {
   ASSERT_TRUE(forwarding.Mounted());
   const CommandRun check = Resultats({"partage", "--duree", "600"}, forwarding.Path());
   EXPECT_EQ(check.Status, kCommandFailed);
-  EXPECT_NE(check.Out.find("sur ce poste même, un second programme ne voit pas le verrou."), std::string::npos)
+  EXPECT_NE(check.Out.find("sur ce poste même, un second programme ne voit pas le verrou."),
+            std::string::npos)
       << check.Out << check.Err;
   EXPECT_NE(check.Out.find(kNotShared), std::string::npos);
 }
@@ -238,36 +257,44 @@ void ExpectAppendsAndEmptyingLoseNothing(const fs::path& folder, const fs::path&
   constexpr int kRecordsEach = 60;
   WriteBytes(real_folder / "PALIMEX.RES", "");
   std::vector<pid_t> children;
-  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(kWriters, [&](int writer) {
-    ConsoleLockWait wait(std::cerr, "occupé");
-    bool ok = true;
-    for (int i = 0; i < kRecordsEach; ++i) {
-      const std::string bytes = palimex::testing::RecordBytes("W" + std::to_string(writer) + " R" + std::to_string(i), "1", 1);
-      ok = ok && AppendRecordsToFile(folder, bytes, wait) == AppendOutcome::Written;
-    }
-    return ok;
-  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(
+      kWriters,
+      [&](int writer) {
+        ConsoleLockWait wait(std::cerr, "occupé");
+        bool ok = true;
+        for (int i = 0; i < kRecordsEach; ++i) {
+          const std::string bytes = palimex::testing::RecordBytes(
+              "W" + std::to_string(writer) + " R" + std::to_string(i), "1", 1);
+          ok = ok && AppendRecordsToFile(folder, bytes, wait) == AppendOutcome::Written;
+        }
+        return ok;
+      },
+      children));
   // The teacher, emptying the file again and again meanwhile.
-  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(1, [&](int) {
-    ConsoleLockWait wait(std::cerr, "occupé");
-    bool ok = true;
-    for (int round = 0; round < 30; ++round) {
-      std::tm when{};
-      when.tm_year = 126;
-      when.tm_mday = 1;
-      when.tm_min = round / 60;
-      when.tm_sec = round % 60;
-      ok = ok && EmptyResultsFile(folder, when, wait) == EmptyOutcome::Emptied;
-      ::usleep(5'000);
-    }
-    return ok;
-  }, children));
+  ASSERT_NO_FATAL_FAILURE(palimex::testing::ForkWorkers(
+      1,
+      [&](int) {
+        ConsoleLockWait wait(std::cerr, "occupé");
+        bool ok = true;
+        for (int round = 0; round < 30; ++round) {
+          std::tm when{};
+          when.tm_year = 126;
+          when.tm_mday = 1;
+          when.tm_min = round / 60;
+          when.tm_sec = round % 60;
+          ok = ok && EmptyResultsFile(folder, when, wait) == EmptyOutcome::Emptied;
+          ::usleep(5'000);
+        }
+        return ok;
+      },
+      children));
   ASSERT_NO_FATAL_FAILURE(palimex::testing::ExpectEachEndedWell(children));
   std::map<std::string, int> seen;
   for (const auto& entry : fs::directory_iterator(real_folder)) {
     const std::string bytes = ReadBytes(entry.path());
     ASSERT_EQ(bytes.size() % kRecordSize, 0u) << entry.path();
-    for (const ResultEntry& result : DecodeResults(bytes, bytes.size() / kRecordSize)) ++seen[std::string(result.Name.View())];
+    for (const ResultEntry& result : DecodeResults(bytes, bytes.size() / kRecordSize))
+      ++seen[std::string(result.Name.View())];
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kWriters * kRecordsEach));
   for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/ConfigFile.h"
-#include "platform/machine/Cp437.h"
 #include "platform/host/DosNames.h"
+#include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {
@@ -15,8 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMenuPrompt = " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
-constexpr std::string_view kDialogPrompt = " Modifiez les options voulues et cliquez sur un bouton. ";
+constexpr std::string_view kMenuPrompt =
+    " Cliquez sur un bouton ou pressez une lettre en surbrillance.";
+constexpr std::string_view kDialogPrompt =
+    " Modifiez les options voulues et cliquez sur un bouton. ";
 constexpr std::string_view kOpen = R"(
     key "c"
     wait 0.3
@@ -43,7 +45,8 @@ class ConfigDialogTest : public ::testing::Test {
   // The program on an EGA (plain captions), from its main menu on; `setup`
   // holds lines that must come before the first wait.
   ScenarioResult Run(std::string_view script, std::string_view setup = "") {
-    return RunScenario("args /EGA\n" + std::string(setup) + "until \"Cliquez sur un bouton\"\n" + std::string(script),
+    return RunScenario("args /EGA\n" + std::string(setup) + "until \"Cliquez sur un bouton\"\n" +
+                           std::string(script),
                        dir_.Path());
   }
 
@@ -65,7 +68,8 @@ TEST_F(ConfigDialogTest, LaysOutTheOptionsOverTheModulesBackground) {
   EXPECT_EQ(attrs.Attr(1, 2) >> 4, 1);  // blue around the frame
   EXPECT_EQ(screen.Text(1, 25, 56), kDialogPrompt);
 
-  EXPECT_EQ(screen.Text(3, 3, 74), "┌─────────────────────── Options de configuration ───────────────────────┐");
+  EXPECT_EQ(screen.Text(3, 3, 74),
+            "┌─────────────────────── Options de configuration ───────────────────────┐");
   std::string bottom = "└";
   for (int i = 0; i < 72; ++i) bottom += "─";
   EXPECT_EQ(screen.Text(3, 22, 74), bottom + "┘");
@@ -92,8 +96,8 @@ TEST_F(ConfigDialogTest, LaysOutTheOptionsOverTheModulesBackground) {
 }
 
 TEST_F(ConfigDialogTest, TheFastEndIsRedOnAVga) {
-  const ScenarioResult result =
-      RunScenario("until \"Cliquez sur un bouton\"\n" + std::string(kOpen) + "attrs\n", dir_.Path());
+  const ScenarioResult result = RunScenario(
+      "until \"Cliquez sur un bouton\"\n" + std::string(kOpen) + "attrs\n", dir_.Path());
   EXPECT_EQ(result.Get("attrs").Attr(70, 7), 0x74);
   EXPECT_EQ(result.Get("attrs").Attr(70, 8), 0x74);
   EXPECT_EQ(result.Get("attrs").Attr(41, 7), 0x72);
@@ -107,9 +111,12 @@ struct SpeedCase {
   int Handle;        // its column on row 9
 };
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
-class ConfigDialogSpeeds : public ConfigDialogTest, public ::testing::WithParamInterface<SpeedCase> {};
+class ConfigDialogSpeeds : public ConfigDialogTest,
+                           public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(ConfigDialogSpeeds, ShowTheChosenSpeedUnderTheSlider) {
   const SpeedCase& c = GetParam();
@@ -127,19 +134,20 @@ TEST_P(ConfigDialogSpeeds, ShowTheChosenSpeedUnderTheSlider) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, ConfigDialogSpeeds,
-    ::testing::Values(SpeedCase{"Stored", 2.0, "", "Vitesse choisie: 2.00 lettres/s", 50},
-                      SpeedCase{"OneStepLeftIsSingular", 2.0, "key Left", "Vitesse choisie: 1.80 lettre/s ", 49},
-                      SpeedCase{"BackToThePlural", 1.8, "key Right", "Vitesse choisie: 2.00 lettres/s", 50},
-                      SpeedCase{"ClickOnTheTrack", 2.0, R"(
+    ::testing::Values(
+        SpeedCase{"Stored", 2.0, "", "Vitesse choisie: 2.00 lettres/s", 50},
+        SpeedCase{"OneStepLeftIsSingular", 2.0, "key Left", "Vitesse choisie: 1.80 lettre/s ", 49},
+        SpeedCase{"BackToThePlural", 1.8, "key Right", "Vitesse choisie: 2.00 lettres/s", 50},
+        SpeedCase{"ClickOnTheTrack", 2.0, R"(
                           mouse 45 9 left
                           wait 0.1
                           mouse 45 9
                       )",
-                                "Vitesse choisie: 1.00 lettre/s ", 45},
-                      SpeedCase{"RightAtTheFastEnd", 6.0, "key Right", "Vitesse choisie: 6.00 lettres/s", 70},
-                      SpeedCase{"LeftAtTheSlowEnd", 0.2, "key Left", "Vitesse choisie: 0.20 lettre/s ", 41},
-                      SpeedCase{"StoredZero", 0.0, "", "Vitesse choisie: 0.20 lettre/s ", 41},
-                      SpeedCase{"StoredAboveTheScale", 7.0, "", "Vitesse choisie: 6.00 lettres/s", 70}),
+                  "Vitesse choisie: 1.00 lettre/s ", 45},
+        SpeedCase{"RightAtTheFastEnd", 6.0, "key Right", "Vitesse choisie: 6.00 lettres/s", 70},
+        SpeedCase{"LeftAtTheSlowEnd", 0.2, "key Left", "Vitesse choisie: 0.20 lettre/s ", 41},
+        SpeedCase{"StoredZero", 0.0, "", "Vitesse choisie: 0.20 lettre/s ", 41},
+        SpeedCase{"StoredAboveTheScale", 7.0, "", "Vitesse choisie: 6.00 lettres/s", 70}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 // A button held down keeps the dialog in its first poll: the screen shows
@@ -181,7 +189,8 @@ class ConfigDialogChoices : public ConfigDialogTest {
         key Up Right Right
         wait 0.2
         screen
-        key ")" + std::string(letter) + R"("
+        key ")" +
+               std::string(letter) + R"("
         wait 0.3
         screen
         key "f"
@@ -222,8 +231,7 @@ TEST_F(ConfigDialogChoices, CancelGivesThemUp) {
 // a file that is there.
 TEST_F(ConfigDialogTest, WhenTheConfiguredFileIsGoneEnregistrerKeepsTheHighlightedOne) {
   Phrases("SEUL.PLX", "Seul", "phrase seule");
-  const ScenarioResult result =
-      Run(std::string(kOpen) + R"(
+  const ScenarioResult result = Run(std::string(kOpen) + R"(
           key "e"
           wait 0.3
           key "f"
@@ -242,9 +250,12 @@ struct PasswordCase {
   std::string Stored;
 };
 
-void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
-class ConfigDialogPasswords : public ConfigDialogTest, public ::testing::WithParamInterface<PasswordCase> {};
+class ConfigDialogPasswords : public ConfigDialogTest,
+                              public ::testing::WithParamInterface<PasswordCase> {};
 
 TEST_P(ConfigDialogPasswords, AreStoredTrimmedInCapitalsAndAtMost24Long) {
   const PasswordCase& c = GetParam();
@@ -324,7 +335,8 @@ TEST_F(ConfigDialogTest, AStarRemovesThePassword) {
   settings.Password = "ANCIEN";
   Store(settings);
   const ScenarioResult result = Run(std::string(kOpen) + std::string(kStarForThePassword));
-  EXPECT_EQ(result.Get("screen", 2).Text(18, 11, 43), "Mot de passe courant: <pas de mot de passe>");
+  EXPECT_EQ(result.Get("screen", 2).Text(18, 11, 43),
+            "Mot de passe courant: <pas de mot de passe>");
   // Saved without a password, the configuration opens with nothing asked.
   EXPECT_FALSE(result.Get("screen", 3).Shows("Protection d'accès"));
   EXPECT_TRUE(result.Get("screen", 3).Shows(" Options de configuration "));
@@ -338,8 +350,7 @@ TEST_F(ConfigDialogTest, ALongNamedFileIsShownByItsLongNameAndStoredByItsShortOn
   Phrases("mes phrases du lundi.plx", "", "phrase du lundi");
   for (const bool long_names : {true, false}) {
     Store(config::Settings{});
-    const ScenarioResult result =
-        Run(std::string(kOpen) + R"(
+    const ScenarioResult result = Run(std::string(kOpen) + R"(
             screen
             key Down
             wait 0.1
@@ -351,12 +362,14 @@ TEST_F(ConfigDialogTest, ALongNamedFileIsShownByItsLongNameAndStoredByItsShortOn
             wait 0.3
             screen
         )",
-            long_names ? "windows 4.10\n" : "");
+                                      long_names ? "windows 4.10\n" : "");
     const std::string stored(Stored().PhraseFile.View());
     EXPECT_TRUE(stored.starts_with("ME") && stored.ends_with("~1.PLX")) << stored;
     EXPECT_EQ(platform::FindFile(dir_.Path(), stored), dir_.Path() / "mes phrases du lundi.plx");
-    const std::string shown = long_names ? "mes phrases du lundi" : stored.substr(0, stored.size() - 4);
-    EXPECT_EQ(result.Get("screen", 0).Text(5, 7, 31), shown + std::string(31 - shown.size(), ' ')) << long_names;
+    const std::string shown =
+        long_names ? "mes phrases du lundi" : stored.substr(0, stored.size() - 4);
+    EXPECT_EQ(result.Get("screen", 0).Text(5, 7, 31), shown + std::string(31 - shown.size(), ' '))
+        << long_names;
     EXPECT_TRUE(result.Get("screen", 1).Shows("phrase du lundi")) << long_names;
   }
 }

@@ -37,7 +37,8 @@ class IdentityPrefillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     void* wrapper = ::dlopen("libnss_wrapper.so", RTLD_LAZY | RTLD_LOCAL);
-    if (!wrapper) GTEST_SKIP() << "nss_wrapper (Debian's libnss-wrapper) is not installed: " << ::dlerror();
+    if (!wrapper)
+      GTEST_SKIP() << "nss_wrapper (Debian's libnss-wrapper) is not installed: " << ::dlerror();
     ::dlclose(wrapper);
     WriteDefaultConfig(dir_.Path());
     WriteBytes(dir_.Path() / "PROVERBE.PLX", "ab\r\n");
@@ -45,14 +46,19 @@ class IdentityPrefillTest : public ::testing::Test {
 
   // The program run by the account of full name `gecos`, with `settings`
   // as palimex-lanceur hands them down.
-  ScenarioResult Run(const std::string& gecos, std::vector<std::string> settings, std::string_view script) {
+  ScenarioResult Run(const std::string& gecos, std::vector<std::string> settings,
+                     std::string_view script) {
     const std::string uid = std::to_string(::getuid());
     const std::string gid = std::to_string(::getgid());
-    WriteBytes(users_.Path() / "passwd", "eleve:x:" + uid + ":" + gid + ":" + gecos + ":/home/eleve:/bin/sh\n");
+    WriteBytes(users_.Path() / "passwd",
+               "eleve:x:" + uid + ":" + gid + ":" + gecos + ":/home/eleve:/bin/sh\n");
     WriteBytes(users_.Path() / "group", "eleves:x:" + gid + ":\n");
-    settings.insert(settings.end(), {"LD_PRELOAD=libnss_wrapper.so", "NSS_WRAPPER_PASSWD=" + (users_.Path() / "passwd").string(),
-                                     "NSS_WRAPPER_GROUP=" + (users_.Path() / "group").string(), SanitizersAfterPreload()});
-    return RunReplayCommand(std::string(kGradedTraining) + std::string(script), dir_.Path(), settings);
+    settings.insert(settings.end(), {"LD_PRELOAD=libnss_wrapper.so",
+                                     "NSS_WRAPPER_PASSWD=" + (users_.Path() / "passwd").string(),
+                                     "NSS_WRAPPER_GROUP=" + (users_.Path() / "group").string(),
+                                     SanitizersAfterPreload()});
+    return RunReplayCommand(std::string(kGradedTraining) + std::string(script), dir_.Path(),
+                            settings);
   }
 
   std::string Results() const { return ReadBytes(dir_.Path() / "PALIMEX.RES"); }
@@ -78,7 +84,8 @@ constexpr std::string_view kEnterThrice = R"(
 TEST_F(IdentityPrefillTest, TheAccountsIdentityStandsTypedInTheFields) {
   // Each field shows what stands typed in it when its turn comes.
   const ScenarioResult result = Run("Élodie DUPONT-MARTIN,Salle 12,,", kNameAndClass, kEnterThrice);
-  EXPECT_EQ(result.Get("screen", 0).Text(20, 13, 40), "│ Nom: DUPONT-MARTIN                   │") << result.Output << result.Errors;
+  EXPECT_EQ(result.Get("screen", 0).Text(20, 13, 40), "│ Nom: DUPONT-MARTIN                   │")
+      << result.Output << result.Errors;
   EXPECT_EQ(result.Get("screen", 1).Text(20, 14, 40), "│ Prénom: Élodie                       │");
   EXPECT_EQ(result.Get("screen", 2).Text(20, 15, 40), "│ Classe: 4b                           │");
 }
@@ -91,19 +98,20 @@ TEST_F(IdentityPrefillTest, EnterConfirmsTheIdentityThatStandsTyped) {
 // The pupil at another's PC corrects the name as before: Esc clears the
 // typed name, and the new one is recorded.
 TEST_F(IdentityPrefillTest, TheTypedNameIsCorrectedAsAnyEntry) {
-  const ScenarioResult result =
-      Run("Marie Dupont", kNameAndClass, R"(
+  const ScenarioResult result = Run("Marie Dupont", kNameAndClass, R"(
           key Esc "martin" Enter Backspace Backspace Backspace "c" Enter Enter
           wait 0.5
       )");
-  EXPECT_EQ(result.Get("screen").Text(20, 13, 40), "│ Nom: Dupont                          │") << result.Output;
+  EXPECT_EQ(result.Get("screen").Text(20, 13, 40), "│ Nom: Dupont                          │")
+      << result.Output;
   EXPECT_EQ(Results(), RecordBytes("MARTIN Mac", "4B", 10));
 }
 
 // Off (the default), the entry opens empty and the record is byte for byte
 // what the pupil typed, whatever the account's name.
 TEST_F(IdentityPrefillTest, WithoutTheSettingsTheEntryOpensEmpty) {
-  for (const std::vector<std::string>& settings : {std::vector<std::string>{}, std::vector<std::string>{"PALIMEX_NOM_DU_COMPTE=non"}}) {
+  for (const std::vector<std::string>& settings :
+       {std::vector<std::string>{}, std::vector<std::string>{"PALIMEX_NOM_DU_COMPTE=non"}}) {
     const ScenarioResult result = Run("Marie DUPONT", settings, R"(
         key "dupont" Enter "marie" Enter "3a" Enter
         wait 0.5

@@ -43,7 +43,8 @@ StartAfterSaves::StartAfterSaves() {
       screen
       key "q"
       wait 0.5
-  )", dir_path);
+  )",
+                       dir_path);
 }
 
 TEST(InterruptedSave, TheNextStartRemovesWhatAStaleSaveLeft) {

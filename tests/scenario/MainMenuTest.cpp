@@ -10,8 +10,10 @@ namespace {
 // Two screens that differ at most in the clock, which keeps running (and
 // which a redraw blanks until its next second).
 void ExpectSameApartFromTheClock(const Block& a, const Block& b, std::string_view what) {
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(a.Lines.at(row - 1), b.Lines.at(row - 1)) << what << " row " << row;
-  EXPECT_EQ(a.Lines.at(24).substr(0, a.What == "attrs" ? 138 : 69), b.Lines.at(24).substr(0, b.What == "attrs" ? 138 : 69))
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(a.Lines.at(row - 1), b.Lines.at(row - 1)) << what << " row " << row;
+  EXPECT_EQ(a.Lines.at(24).substr(0, a.What == "attrs" ? 138 : 69),
+            b.Lines.at(24).substr(0, b.What == "attrs" ? 138 : 69))
       << what;
 }
 
@@ -39,8 +41,10 @@ TEST(MainMenu, QuitRunsTheExitSequence) {
     EXPECT_EQ(result.ExitCode, 0) << quit;
     EXPECT_TRUE(ScreenIsBlank(result.Get("screen"))) << quit;
     EXPECT_EQ(result.Get("attrs").Attr(40, 12), 0x07) << quit;
-    EXPECT_EQ(result.Get("cursor").Header.substr(result.Get("cursor").Header.rfind(' ') + 1), "shown");
-    EXPECT_EQ(result.Get("pointer").Header.substr(result.Get("pointer").Header.rfind(' ') + 1), "hidden");
+    EXPECT_EQ(result.Get("cursor").Header.substr(result.Get("cursor").Header.rfind(' ') + 1),
+              "shown");
+    EXPECT_EQ(result.Get("pointer").Header.substr(result.Get("pointer").Header.rfind(' ') + 1),
+              "hidden");
     EXPECT_EQ(result.Get("palette").Header, "00 01 02 03 04 05 14 07 38 39 3A 3B 3C 3D 3E 3F");
   }
 }
@@ -121,8 +125,8 @@ TEST(MainMenu, BothButtonsOrTheRightOneAloneDoNotPressAButton) {
 // The teacher module, with no results to show, ends on its message.
 TEST(MainMenu, LeavingAModuleRedrawsTheMainScreen) {
   for (const std::string_view key : {"P"}) {
-    const ScenarioResult result = RunScenario(
-        "wait 1.2\nscreen\nattrs\nkey \"" + std::string(key) + "\"\nwait 0.5\nkey Enter\nwait 0.5\nscreen\nattrs\n");
+    const ScenarioResult result = RunScenario("wait 1.2\nscreen\nattrs\nkey \"" + std::string(key) +
+                                              "\"\nwait 0.5\nkey Enter\nwait 0.5\nscreen\nattrs\n");
     ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), key);
     ExpectSameApartFromTheClock(result.Get("attrs", 1), result.Get("attrs", 0), key);
   }

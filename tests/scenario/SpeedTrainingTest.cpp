@@ -55,7 +55,9 @@ class SpeedTrainingTest : public ::testing::Test {
   }
   ScenarioResult Run(std::string_view script) { return RunScenario(script, dir_.Path()); }
   // The settings form, then `script`.
-  ScenarioResult Settings(std::string_view script) { return Run(std::string(kSettingsOpen) + std::string(script)); }
+  ScenarioResult Settings(std::string_view script) {
+    return Run(std::string(kSettingsOpen) + std::string(script));
+  }
   // The training at the configured speed from its first phrase, then `script`.
   ScenarioResult Train(std::string_view script) {
     return Settings(std::string(kPhraseShown) + std::string(script));
@@ -78,7 +80,8 @@ TEST_F(SpeedTrainingTest, TheInstructionsLikenItToTheTypingTraining) {
     std::istringstream words(result.Get("screen").Text(8, row, 60));
     for (std::string word; words >> word;) text += word + " ";
   }
-  EXPECT_NE(text.find("de la même manière que l'entraînement à la frappe. Mais ici"), std::string::npos)
+  EXPECT_NE(text.find("de la même manière que l'entraînement à la frappe. Mais ici"),
+            std::string::npos)
       << result.Output;
 }
 
@@ -103,7 +106,8 @@ TEST_F(SpeedTrainingTest, TheSettingsFormOnAPlainAdapter) {
   EXPECT_EQ(attrs.Attr(26, 14), 0x70);
   EXPECT_EQ(screen.Text(36, 16, 9), "   OK   ▄");
   EXPECT_EQ(attrs.Attr(36, 16), 0x5E);
-  EXPECT_EQ(screen.Text(1, 25, 62), " Réglez la vitesse en cliquant ou avec les touches [←] et [→].");
+  EXPECT_EQ(screen.Text(1, 25, 62),
+            " Réglez la vitesse en cliquant ou avec les touches [←] et [→].");
 }
 
 TEST_F(SpeedTrainingTest, OnVgaTheCaptionsAreThePicturesInRedAndGreen) {
@@ -143,14 +147,16 @@ TEST_F(SpeedTrainingTest, ArrowsAClickAndADragMoveTheHandleAndTheSpeedLine) {
           mouse 30 11 left
           wait 0.1
           mouse 30 11 none
-      )", 30, "1.20 lettre/s "},
+      )",
+       30, "1.20 lettre/s "},
       {R"(
           mouse 54 11 left
           wait 0.1
           mouse 54 11 none
           wait 0.1
           key Right
-      )", 54, "6.00 lettres/s"},
+      )",
+       54, "6.00 lettres/s"},
       // A click beside the track or on the end values moves nothing.
       {R"(
           mouse 56 11 left
@@ -158,7 +164,8 @@ TEST_F(SpeedTrainingTest, ArrowsAClickAndADragMoveTheHandleAndTheSpeedLine) {
           mouse 30 12 left
           wait 0.1
           mouse 30 12 none
-      )", 34, "2.00 lettres/s"},
+      )",
+       34, "2.00 lettres/s"},
       // The handle follows the pointer while the button stays down.
       {R"(
           mouse 30 11 left
@@ -168,14 +175,15 @@ TEST_F(SpeedTrainingTest, ArrowsAClickAndADragMoveTheHandleAndTheSpeedLine) {
           mouse 50 11 left
           wait 0.1
           mouse 50 11 none
-      )", 50,
-       "5.20 lettres/s"},
+      )",
+       50, "5.20 lettres/s"},
   };
   for (const auto& c : kCases) {
     const Block screen = Settings(std::string(c.Gesture) + R"(
         wait 0.2
         screen
-    )").Get("screen");
+    )")
+                             .Get("screen");
     EXPECT_EQ(screen.Text(c.Handle, 11, 1), "█") << c.Gesture;
     EXPECT_EQ(screen.Text(26, 14, 28), std::string("Actuellement: ") + c.Line) << c.Gesture;
   }
@@ -200,7 +208,10 @@ TEST_F(SpeedTrainingTest, ConfiguredSpeedsOffTheScaleAreBroughtToTheNearestEnd) 
     int Handle;
     const char* Line;
   } kCases[] = {
-      {0, 25, "0.20 lettre/s "}, {-3, 25, "0.20 lettre/s "}, {7, 54, "6.00 lettres/s"}, {1e30, 54, "6.00 lettres/s"},
+      {0, 25, "0.20 lettre/s "},
+      {-3, 25, "0.20 lettre/s "},
+      {7, 54, "6.00 lettres/s"},
+      {1e30, 54, "6.00 lettres/s"},
   };
   for (const auto& c : kCases) {
     ConfiguredSpeed(c.Speed);
@@ -273,7 +284,8 @@ TEST_F(SpeedTrainingTest, TheEraserWipesThePhraseFromTheLeftAfterAThreeSecondHea
   EXPECT_EQ(result.Get("attrs", 5).Attr(42, 8), 0x0F);
   const Block& lost = result.Get("screen");
   EXPECT_EQ(lost.Text(20, 6, 40), "┌────────────── Perdu ! ───────────────┐");
-  EXPECT_EQ(result.Get("sound", 1).Lines, (std::vector<std::string>{"400 200", "100 200", "800 200"}));
+  EXPECT_EQ(result.Get("sound", 1).Lines,
+            (std::vector<std::string>{"400 200", "100 200", "800 200"}));
 }
 
 TEST_F(SpeedTrainingTest, APauseLeavesTheEraserWhereItWas) {
@@ -328,7 +340,8 @@ TEST_F(SpeedTrainingTest, PerduShowsItsMessageSliderAndButtons) {
   EXPECT_EQ(screen.Text(27, 18, 25), "   OK   ▄           Fin  ");
   EXPECT_EQ(attrs.Attr(28, 18), 0x5E);
   EXPECT_EQ(attrs.Attr(45, 18), 0x5E);
-  EXPECT_EQ(screen.Text(1, 25, 62), " Réglez la vitesse en cliquant ou avec les touches [←] et [→].");
+  EXPECT_EQ(screen.Text(1, 25, 62),
+            " Réglez la vitesse en cliquant ou avec les touches [←] et [→].");
 }
 
 TEST_F(SpeedTrainingTest, OkAfterPerduGoesOnWithANewPhraseAtTheNewSpeedWithoutCountingTheDialog) {
@@ -352,7 +365,8 @@ TEST_F(SpeedTrainingTest, OkAfterPerduGoesOnWithANewPhraseAtTheNewSpeedWithoutCo
   const Block& next = result.Get("screen", 1);
   EXPECT_FALSE(next.Shows("Perdu !"));
   EXPECT_EQ(next.Text(32, 6, 16), "abcdefghijklmnop");
-  EXPECT_EQ(next.Text(5, 20, 64), "Temps:  0:04              Frappes: 2                  Erreurs: 0");
+  EXPECT_EQ(next.Text(5, 20, 64),
+            "Temps:  0:04              Frappes: 2                  Erreurs: 0");
   EXPECT_EQ(result.Get("attrs", 0).Attr(32, 8), 0x0E);
   // At 0.20 letters per second the new phrase's first letter lasts 8 seconds.
   EXPECT_EQ(result.Get("attrs", 1).Attr(31, 8), kErased);
@@ -391,7 +405,8 @@ TEST_F(SpeedTrainingTest, KeysTypedAsTheDialogOpensAndClosesAreDropped) {
   )");
   const Block& screen = result.Get("screen");
   EXPECT_FALSE(screen.Shows("Perdu !"));
-  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:03              Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(screen.Text(5, 20, 64),
+            "Temps:  0:03              Frappes: 0                  Erreurs: 0");
   EXPECT_EQ(result.Get("attrs").Attr(32, 8), 0x0E);
 }
 
@@ -444,7 +459,9 @@ TEST_F(SpeedTrainingTest, FiveMinutesEndedByTheEraserAreRecordedAsSpeed) {
   EXPECT_EQ(result.Get("screen", 2).Text(29, 9, 21), "Votre note est: 20/20");
   const std::string record = ReadBytes(dir_.Path() / "PALIMEX.RES");
   ASSERT_EQ(record.size(), 38u);
-  EXPECT_EQ(record.substr(0, 11), "\x0A" "DURAND Zoe");
+  EXPECT_EQ(record.substr(0, 11),
+            "\x0A"
+            "DURAND Zoe");
   EXPECT_EQ(static_cast<int>(record[37]), 20 + 21);
 }
 

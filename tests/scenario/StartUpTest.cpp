@@ -44,7 +44,8 @@ TEST(Usage, WithTheCgaSwitchNothingOfTheDisplayIsTouched) {
   )");
   EXPECT_NE(result.Console.find(kSyntaxLine), std::string::npos);
   EXPECT_EQ(result.ExitCode, 0);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(result.Get("screen").Text(1, row, 80), std::string(80, ' '));
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(result.Get("screen").Text(1, row, 80), std::string(80, ' '));
   EXPECT_EQ(result.Get("attrs").Attr(1, 1), 0x07);
   EXPECT_EQ(result.Get("cursor").Header, "1 1 shown");
   EXPECT_EQ(result.Get("palette").Header, "00 01 02 03 04 05 14 07 38 39 3A 3B 3C 3D 3E 3F");
@@ -76,7 +77,8 @@ ScenarioResult* MainScreen::start_ = nullptr;
 TEST_F(MainScreen, TitleBarAndStatusLine) {
   EXPECT_EQ(Screen().Text(23, 1, 33), "-=≡  M E N U   G É N É R A L  ≡=-");
   EXPECT_TRUE(ShowsColours(Attrs(), 1, 1, std::string(80, 'Y'), {{'Y', 0x7E}}));
-  EXPECT_EQ(Screen().Text(1, 25, 69), " Cliquez sur un bouton ou pressez une lettre en surbrillance.        ");
+  EXPECT_EQ(Screen().Text(1, 25, 69),
+            " Cliquez sur un bouton ou pressez une lettre en surbrillance.        ");
   EXPECT_EQ(Attrs().Attr(1, 25), 0x3F);
   EXPECT_EQ(Screen().Text(70, 25, 10), "│  9:00:01");
   EXPECT_EQ(Attrs().Attr(70, 25), 0x30);
@@ -92,14 +94,17 @@ TEST_F(MainScreen, WallpaperBandsAndTheEmptyRowsAroundThem) {
             "limex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ");
   EXPECT_EQ(Screen().Text(1, 23, 80),
             "5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palimex 2.5 ■ Palime");
-  for (const int row : {2, 9, 17, 24}) EXPECT_EQ(Screen().Text(1, row, 80), std::string(80, ' ')) << row;
+  for (const int row : {2, 9, 17, 24})
+    EXPECT_EQ(Screen().Text(1, row, 80), std::string(80, ' ')) << row;
   EXPECT_EQ(Attrs().Attr(1, 3), 0x17);
   EXPECT_EQ(Attrs().Attr(1, 24), 0x17);
 }
 
 TEST_F(MainScreen, LogoVersionAndCopyrightLine) {
-  EXPECT_EQ(Screen().Text(10, 10, 61), "██████▄   ▄███▄   ██       ███████  ██▄ ▄██  ███████  ██   ██");
-  EXPECT_EQ(Screen().Text(10, 15, 61), "██       ██   ██  ███████  ███████  ██   ██  ███████  ██   ██");
+  EXPECT_EQ(Screen().Text(10, 10, 61),
+            "██████▄   ▄███▄   ██       ███████  ██▄ ▄██  ███████  ██   ██");
+  EXPECT_EQ(Screen().Text(10, 15, 61),
+            "██       ██   ██  ███████  ███████  ██   ██  ███████  ██   ██");
   EXPECT_EQ(Screen().Text(9, 10, 1), " ");
   EXPECT_EQ(Screen().Text(71, 12, 1), " ");
   for (int row = 10; row <= 15; ++row) EXPECT_EQ(Attrs().Attr(40, row), 0x15) << row;
@@ -137,7 +142,8 @@ TEST_F(MainScreen, FiveButtonsWithTheirHotLettersAndShadows) {
 
 TEST_F(MainScreen, PointerShownInTheMiddleCursorHiddenPaletteSet) {
   EXPECT_EQ(start_->Get("pointer").Header, "40 13 none shown");
-  EXPECT_EQ(start_->Get("cursor").Header.substr(start_->Get("cursor").Header.rfind(' ') + 1), "hidden");
+  EXPECT_EQ(start_->Get("cursor").Header.substr(start_->Get("cursor").Header.rfind(' ') + 1),
+            "hidden");
   EXPECT_EQ(start_->Get("palette").Header, "00 01 13 03 04 26 2C 07 38 39 3A 3B 3C 3D 3E 3F");
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
-#include "platform/machine/Cp437.h"
 #include "platform/host/RecordFile.h"
+#include "platform/machine/Cp437.h"
 #include "support/ResultRecords.h"
 #include "support/Scenario.h"
 
@@ -36,7 +36,8 @@ std::string PupilName(int number) {
 // table's order is the sort's work.
 std::string NumberedPupils(int count) {
   std::string bytes;
-  for (int i = count; i >= 1; --i) bytes += RecordBytes(PupilName(i), "3A", static_cast<std::uint8_t>(i % 21));
+  for (int i = count; i >= 1; --i)
+    bytes += RecordBytes(PupilName(i), "3A", static_cast<std::uint8_t>(i % 21));
   return bytes;
 }
 
@@ -49,7 +50,8 @@ class TeacherModuleTest : public ::testing::Test {
     return RunScenario(R"(
         args /EGA
         until "Cliquez sur un bouton"
-    )" + std::string(script), dir_.Path());
+    )" + std::string(script),
+                       dir_.Path());
   }
   TempDir dir_;
 };
@@ -75,14 +77,16 @@ TEST_F(TeacherModuleTest, AWrongPasswordRaisesTheAlarmAndGoesBackToTheMenu) {
       wait 0.3
       screen
   )");
-  EXPECT_TRUE(result.Get("screen", 0).Shows("La curiosité est un vilain défaut...")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 0).Shows("La curiosité est un vilain défaut..."))
+      << result.Output;
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton"));
   EXPECT_EQ(result.Get("screen", 1).Text(1, 1, 12), "            ");
   EXPECT_EQ(result.Get("screen", 2).Text(1, 1, 30), " Palimex 2.55 - Programme Prof");
 }
 
 TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
-  WriteBytes(Results(), RecordBytes("DUPONT Marie", "3E ", 36) + RecordBytes("MARTIN Paul", "6A", 5));
+  WriteBytes(Results(),
+             RecordBytes("DUPONT Marie", "3E ", 36) + RecordBytes("MARTIN Paul", "6A", 5));
   const ScenarioResult result = Run(std::string(kOpen) + R"(
       screen
       attrs
@@ -104,7 +108,8 @@ TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
       ║        │                                                   │      │          ║
       ╚════════╧═══════════════════════════════════════════════════╧══════╧══════════╝
       )"));
-  EXPECT_EQ(screen.Text(1, 23, 80), "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    ");
+  EXPECT_EQ(screen.Text(1, 23, 80),
+            "      ↑ ▄     ↓ ▄           Imprimer ▄          Effacer ▄          Quitter ▄    ");
   // The table's bars in yellow, its entries in white.
   EXPECT_TRUE(ShowsColours(attrs, 1, 3, R"(
           Y
@@ -118,17 +123,19 @@ TEST_F(TeacherModuleTest, ShowsTheTableInItsColoursWithTheFiveButtons) {
 
 
       Y        Y                                                   Y      Y          Y
-      )", {{'Y', 0x1E}, {'W', 0x1F}}));
+      )",
+                           {{'Y', 0x1E}, {'W', 0x1F}}));
   EXPECT_EQ(attrs.Attr(29, 23), 0x59);  // the hot letter I
   EXPECT_EQ(attrs.Attr(30, 23), 0x5E);
-  EXPECT_EQ(attrs.Attr(7, 23), 0x5E);   // no hot key on the arrows
+  EXPECT_EQ(attrs.Attr(7, 23), 0x5E);  // no hot key on the arrows
   EXPECT_EQ(attrs.Attr(1, 24) >> 4, 1);
   EXPECT_EQ(screen.Text(1, 25, 56), " Cliquez sur les boutons et faites défiler les résultats");
 }
 
 TEST_F(TeacherModuleTest, SortsByClassThenName) {
-  WriteBytes(Results(), RecordBytes("ZOE", "B", 1) + RecordBytes("ZOE", "3AB", 2) + RecordBytes("ANNE", "3A", 3) +
-                            RecordBytes("ZOE", "3A", 4) + RecordBytes("ANNE", "6", 5));
+  WriteBytes(Results(), RecordBytes("ZOE", "B", 1) + RecordBytes("ZOE", "3AB", 2) +
+                            RecordBytes("ANNE", "3A", 3) + RecordBytes("ZOE", "3A", 4) +
+                            RecordBytes("ANNE", "6", 5));
   const ScenarioResult result = Run(std::string(kOpen) + "screen\n");
   const Block& screen = result.Get("screen");
   const std::pair<std::string, std::string> rows[] = {
@@ -167,15 +174,23 @@ TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
   const TopCase cases[] = {
       {1, {{"key Down", 1}, {"key PgDn", 1}, {kDownButton, 1}, {"key Up", 1}}},
       {17, {{"key Down", 1}, {"key PgDn", 1}, {kDownButton, 1}}},
-      {18, {{"key Down", 2}, {"key Down", 2}, {"key Up", 1}, {"key Up", 1}, {kDownButton, 2}, {kUpButton, 1},
-            {"key PgDn", 2}, {"key PgUp", 1}}},
+      {18,
+       {{"key Down", 2},
+        {"key Down", 2},
+        {"key Up", 1},
+        {"key Up", 1},
+        {kDownButton, 2},
+        {kUpButton, 1},
+        {"key PgDn", 2},
+        {"key PgUp", 1}}},
       {300, {{"key Down", 2}, {"key PgUp", 1}, {kDownButton, 17}, {"key Up", 16}, {"key PgUp", 1}}},
       {300, to_the_end},
   };
   for (const TopCase& c : cases) {
     WriteBytes(Results(), NumberedPupils(c.Count));
     std::string script(kOpen);
-    for (const auto& [step, top] : c.Steps) script += step + R"(
+    for (const auto& [step, top] : c.Steps)
+      script += step + R"(
         wait 0.1
         screen
     )";
@@ -185,8 +200,10 @@ TEST_F(TeacherModuleTest, TopMovesByOneAndByPagesWithinTheList) {
     )");
     for (std::size_t i = 0; i < c.Steps.size(); ++i) {
       const int top = c.Steps[i].second;
-      EXPECT_EQ(result.Get("screen", i).Text(12, 5, 11), PupilName(top)) << c.Count << " step " << i;
-      EXPECT_EQ(result.Get("screen", i).Text(12, std::min(c.Count - top, 16) + 5, 11), PupilName(std::min(c.Count, top + 16)))
+      EXPECT_EQ(result.Get("screen", i).Text(12, 5, 11), PupilName(top))
+          << c.Count << " step " << i;
+      EXPECT_EQ(result.Get("screen", i).Text(12, std::min(c.Count - top, 16) + 5, 11),
+                PupilName(std::min(c.Count, top + 16)))
           << c.Count << " step " << i;
     }
   }
@@ -273,7 +290,8 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
       screen
   )");
   for (int row = 2; row <= 22; ++row) {
-    EXPECT_EQ(result.Get("screen", 1).Lines[row - 1], result.Get("screen", 0).Lines[row - 1]) << row;
+    EXPECT_EQ(result.Get("screen", 1).Lines[row - 1], result.Get("screen", 0).Lines[row - 1])
+        << row;
   }
   EXPECT_EQ(result.Get("printer").Lines.size(), 7u);
   EXPECT_EQ(fs::file_size(Results()), 0u);
@@ -285,7 +303,8 @@ TEST_F(TeacherModuleTest, EffacerEmptiesTheFileAndTheTableStays) {
     if (name.starts_with("PALIMEX-")) copies[name] = ReadBytes(entry.path());
   }
   EXPECT_EQ(copies, (std::map<std::string, std::string>{{"PALIMEX-20260901-090000.RES", records}}));
-  EXPECT_TRUE(result.Get("screen", 2).Shows("Impossible d'ouvrir le fichier de résultats")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 2).Shows("Impossible d'ouvrir le fichier de résultats"))
+      << result.Output;
   EXPECT_TRUE(result.Get("screen", 3).Shows("Cliquez sur un bouton"));
 }
 
@@ -301,8 +320,10 @@ TEST_F(TeacherModuleTest, TheViewerWaitsForARecordBeingAppended) {
   ASSERT_GE(writer, 0);
   if (writer == 0) {
     platform::RecordFile file(second.size() / 2);
-    const bool locked = file.Open(dir_.Path(), "PALIMEX.RES") && file.TryLock(platform::FileLock::Exclusive) == platform::LockAttempt::Locked &&
-                        file.Seek(2) && file.Write(std::string_view(second).substr(0, 19));
+    const bool locked =
+        file.Open(dir_.Path(), "PALIMEX.RES") &&
+        file.TryLock(platform::FileLock::Exclusive) == platform::LockAttempt::Locked &&
+        file.Seek(2) && file.Write(std::string_view(second).substr(0, 19));
     [[maybe_unused]] const auto told = ::write(ready[1], locked ? "1" : "0", 1);
     ::usleep(300'000);
     ::_exit(file.Write(std::string_view(second).substr(19)) && file.Close() ? 0 : 1);
@@ -329,8 +350,7 @@ TEST_F(TeacherModuleTest, AFileLockedElsewhereForEverIsToldAndCanBeGivenUp) {
   platform::RecordFile other_pc(38);
   ASSERT_TRUE(other_pc.Open(dir_.Path(), "PALIMEX.RES"));
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
-  const ScenarioResult result =
-      Run(R"(
+  const ScenarioResult result = Run(R"(
           key "p"
           until "occupé sur un autre ordinateur"
           screen
@@ -338,7 +358,8 @@ TEST_F(TeacherModuleTest, AFileLockedElsewhereForEverIsToldAndCanBeGivenUp) {
           wait 0.3
           screen
       )");
-  EXPECT_TRUE(result.Get("screen", 0).Shows("les résultats ne seront pas affichés.")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 0).Shows("les résultats ne seront pas affichés."))
+      << result.Output;
   EXPECT_TRUE(result.Get("screen", 1).Shows("Cliquez sur un bouton")) << result.Output;
 }
 

@@ -38,7 +38,8 @@ TEST(Timing, TheAboutBoxTurnsItsPagesEveryEightSeconds) {
       wait 0.1
       screen
   )");
-  const char* const kPages[] = {"Apprendre à taper vite", "Palimex - 2.55", "Palimex - 2.55", "Développement :"};
+  const char* const kPages[] = {"Apprendre à taper vite", "Palimex - 2.55", "Palimex - 2.55",
+                                "Développement :"};
   for (std::size_t i = 0; i < std::size(kPages); ++i) {
     EXPECT_TRUE(result.Get("screen", i).Shows(kPages[i])) << result.Get("screen", i).Time;
   }
@@ -60,7 +61,8 @@ TEST(Timing, ThePauseClicksOnceASecondAtItsSecond) {
       wait 0.5
       sound
   )";
-  for (int second = 2; second <= 4; ++second) script += R"(
+  for (int second = 2; second <= 4; ++second)
+    script += R"(
       wait 0.45
       sound
       wait 0.1

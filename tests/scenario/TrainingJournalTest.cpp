@@ -40,13 +40,16 @@ constexpr std::string_view kSpeed = R"(
 )";
 
 // The awaited characters' counts as a map: (right, wrong, what was typed).
-using Counts = std::map<std::string, std::tuple<std::int64_t, std::int64_t, std::map<std::string, std::int64_t>>>;
+using Counts =
+    std::map<std::string,
+             std::tuple<std::int64_t, std::int64_t, std::map<std::string, std::int64_t>>>;
 
 Counts CountsOf(const results::JournalEntry& entry) {
   Counts counts;
   for (const results::CharacterCounts& character : entry.Characters) {
     std::map<std::string, std::int64_t> typed;
-    for (const results::Confusion& confusion : character.Typed) typed[confusion.Typed] = confusion.Count;
+    for (const results::Confusion& confusion : character.Typed)
+      typed[confusion.Typed] = confusion.Count;
     counts[character.Awaited] = {character.Right, character.Wrong, typed};
   }
   return counts;
@@ -96,7 +99,8 @@ TEST_F(TrainingJournalTest, ATypingTrainingLeavesThePanelsFiguresAndTheConfusion
       wait 0.3
   )");
   const Block& panel = result.Get("screen");
-  EXPECT_EQ(panel.Text(5, 20, 64), "Temps:  0:02              Frappes: 7                  Erreurs: 2");
+  EXPECT_EQ(panel.Text(5, 20, 64),
+            "Temps:  0:02              Frappes: 7                  Erreurs: 2");
   EXPECT_EQ(panel.Text(60, 14, 9), "  71.43 %");
 
   const std::vector<results::JournalEntry> entries = Entries();
@@ -192,14 +196,16 @@ TEST_F(TrainingJournalTest, ATrainingWithoutAJudgedKeyLeavesNoLine) {
   for (const std::string_view keys : {R"(
       key Esc
       wait 0.3
-  )", R"(
+  )",
+                                      R"(
       key F1
       wait 2
       key F1
       wait 1
       key Left Tab Esc
       wait 0.3
-  )", R"(
+  )",
+                                      R"(
       wait 310
       key Esc
       wait 0.3

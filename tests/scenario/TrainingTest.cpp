@@ -35,7 +35,9 @@ class TrainingTest : public ::testing::Test {
     WriteBytes(dir_.Path() / "PROVERBE.PLX", bytes);
   }
   ScenarioResult Run(std::string_view script) { return RunScenario(script, dir_.Path()); }
-  ScenarioResult Train(std::string_view script) { return Run(std::string(kStart) + std::string(script)); }
+  ScenarioResult Train(std::string_view script) {
+    return Run(std::string(kStart) + std::string(script));
+  }
   std::string Results() const { return ReadBytes(dir_.Path() / "PALIMEX.RES"); }
   bool HasResults() const { return std::filesystem::exists(dir_.Path() / "PALIMEX.RES"); }
 
@@ -77,9 +79,12 @@ TEST_F(TrainingTest, ShowsInstructionsThenTheTrainingScreen) {
   EXPECT_EQ(attrs.Attr(37, 8), 0x0E);  // the awaited letter's cell, yellow for the cursor
   EXPECT_EQ(attrs.Attr(43, 8), 0x70);
   // The first panel: 100 % at the end of the success gauge, no speed.
-  EXPECT_EQ(screen.Text(5, 14, 64), "Réussite:                                             █ 100.00 %");
-  EXPECT_EQ(screen.Text(5, 17, 71), "Vitesse:  █                                               0.00 mots/min");
-  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:00              Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(screen.Text(5, 14, 64),
+            "Réussite:                                             █ 100.00 %");
+  EXPECT_EQ(screen.Text(5, 17, 71),
+            "Vitesse:  █                                               0.00 mots/min");
+  EXPECT_EQ(screen.Text(5, 20, 64),
+            "Temps:  0:00              Frappes: 0                  Erreurs: 0");
   EXPECT_EQ(screen.Text(15, 15, 45), "95-                                       100");
   EXPECT_EQ(screen.Text(15, 18, 45), "10-                   20                  30+");
   // The markers are full blocks in light magenta: only their colour shows.
@@ -125,7 +130,8 @@ TEST_F(TrainingTest, KeysTypedAheadOfTheErrorTonesAreDropped) {
   const ScenarioResult result = Train(kRightThenWrong);
   EXPECT_EQ(result.Get("screen").Text(39, 8, 1), " ");
   EXPECT_EQ(result.Get("attrs").Attr(39, 8), 0x0E);
-  EXPECT_EQ(result.Get("screen").Text(31, 20, 46), "Frappes: 2                  Erreurs: 1       │");
+  EXPECT_EQ(result.Get("screen").Text(31, 20, 46),
+            "Frappes: 2                  Erreurs: 1       │");
 }
 
 TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {
@@ -144,7 +150,8 @@ TEST_F(TrainingTest, SpaceForAnotherLetterIsAWordAKeystrokeAndAnError) {
   const Block& screen = result.Get("screen");
   EXPECT_EQ(screen.Text(60, 14, 9), "  50.00 %");
   EXPECT_EQ(screen.Text(60, 17, 16), "   1.00 mots/min");
-  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  1:00              Frappes: 2                  Erreurs: 1");
+  EXPECT_EQ(screen.Text(5, 20, 64),
+            "Temps:  1:00              Frappes: 2                  Erreurs: 1");
 }
 
 TEST_F(TrainingTest, ControlAndArrowKeysChangeNothing) {
@@ -190,7 +197,8 @@ TEST_F(TrainingTest, TwoPausesThenF1IsIgnored) {
   // Paused in the 5th second, from 09:00:05 to 09:00:17 (the pause reads a
   // key a second: a, then ;): the training's clock goes on from 0:05, and
   // the letter typed during the pause was dropped.
-  EXPECT_EQ(result.Get("screen", 0).Text(5, 20, 64), "Temps:  0:06              Frappes: 0                  Erreurs: 0");
+  EXPECT_EQ(result.Get("screen", 0).Text(5, 20, 64),
+            "Temps:  0:06              Frappes: 0                  Erreurs: 0");
   EXPECT_EQ(result.Get("attrs", 1).Attr(3, 25), 0x3F);
   EXPECT_EQ(result.Get("screen", 1).Text(12, 20, 5), " 0:07");
   // The third F1 pauses nothing: time runs on.
@@ -235,7 +243,8 @@ TEST_F(TrainingTest, PanelGaugesFollowTheCounters) {
   const Block& attrs = result.Get("attrs");
   EXPECT_EQ(screen.Text(60, 14, 9), "  97.50 %");
   EXPECT_EQ(screen.Text(60, 17, 16), "  20.00 mots/min");
-  EXPECT_EQ(screen.Text(5, 20, 64), "Temps:  0:57              Frappes: 200                Erreurs: 5");
+  EXPECT_EQ(screen.Text(5, 20, 64),
+            "Temps:  0:57              Frappes: 200                Erreurs: 5");
   EXPECT_EQ(screen.Text(38, 14, 1), "█");
   EXPECT_EQ(attrs.Attr(38, 14) & 0x0F, 0x0D);
   EXPECT_EQ(attrs.Attr(37, 14), 0x50);  // in the magenta zone
@@ -390,8 +399,7 @@ TEST_F(TrainingTest, FiveMinutesWithoutAKeyRecordNothing) {
 
 TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
   Phrases({"ab"});
-  const ScenarioResult result = Run(
-      "clock 23:58:00.00\n" + std::string(kStart) + R"(
+  const ScenarioResult result = Run("clock 23:58:00.00\n" + std::string(kStart) + R"(
           key "ab"
           wait 150
           key F1
@@ -407,13 +415,15 @@ TEST_F(TrainingTest, TrainingAcrossMidnightCountsItsTime) {
   // 4 minutes past midnight, 3 s of them paused: 5:10 counted, fanfare played.
   EXPECT_EQ(result.Get("screen", 0).Text(12, 20, 5), " 5:10");
   bool fanfare = false;
-  for (const std::string& tone : result.Get("sound").Lines) fanfare = fanfare || tone.starts_with("1047 ");
+  for (const std::string& tone : result.Get("sound").Lines)
+    fanfare = fanfare || tone.starts_with("1047 ");
   EXPECT_TRUE(fanfare);
   EXPECT_EQ(result.Get("screen", 1).Text(29, 9, 15), "Votre note est:");
 }
 
 TEST_F(TrainingTest, FileWithoutPhrasesIsReportedLikeAnUnreadableOne) {
-  for (const std::string& content : {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
+  for (const std::string& content :
+       {std::string("@Titre seul\r\n"), std::string("\r\n\r\n"), std::string()}) {
     WriteBytes(dir_.Path() / "PROVERBE.PLX", content);
     const ScenarioResult result = Run(R"(
         args /EGA
@@ -446,7 +456,8 @@ TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {
   const Block narrow = Train(R"(
       wait 0.1
       screen
-  )").Get("screen");
+  )")
+                           .Get("screen");
   EXPECT_EQ(narrow.Text(3, 6, 74), "│" + std::string(72, 'b') + "│");
   EXPECT_EQ(narrow.Text(3, 8, 1), "│");
   EXPECT_EQ(narrow.Text(76, 8, 1), "│");
@@ -454,7 +465,8 @@ TEST_F(TrainingTest, LongPhrasesLeaveTheFrameOfTheBoxAlone) {
   // wallpaper and the shadow beside them are not touched. Once they are
   // typed, the shorter phrase that follows gives the frame back.
   Phrases({std::string(72, 'a'), std::string(74, 'a')});
-  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"" + std::string(74, 'a') + "\"\nwait 1\nscreen\n");
+  const ScenarioResult result =
+      Train("wait 0.1\nscreen\nkey \"" + std::string(74, 'a') + "\"\nwait 1\nscreen\n");
   const Block& wide = result.Get("screen", 0);
   ASSERT_EQ(wide.Text(3, 6, 74), std::string(74, 'a'));  // the draw of this script's time of day
   EXPECT_EQ(wide.Text(2, 6, 1), narrow.Text(2, 6, 1));
@@ -472,7 +484,8 @@ TEST_F(TrainingTest, AWordProcessorsTypographyIsTypedAsOnAFrenchKeyboard) {
              "@Essai\r\nL\u2019\u0153il\u00A0: \u201Coui\u201D \u2013 non\u2026 \u0152uf\u202F! "
              "Quoi\u00A0? \u2014 fin\u00A0;\r\n");
   const std::string typed = "L'oeil : \\\"oui\\\" - non... OEuf ! Quoi ? - fin ;";
-  const ScenarioResult result = Train("wait 0.1\nscreen\nkey \"" + typed + "\"\nwait 0.5\nscreen\nsound\n");
+  const ScenarioResult result =
+      Train("wait 0.1\nscreen\nkey \"" + typed + "\"\nwait 0.5\nscreen\nsound\n");
   EXPECT_TRUE(result.Get("screen", 0).Shows("  L'oeil : \"oui\" - non... OEuf ! Quoi ? - fin ;  "));
   EXPECT_EQ(result.Get("screen", 1).Text(31, 20, 38), "Frappes: 45                 Erreurs: 0");
   EXPECT_TRUE(result.Get("sound").Lines.empty());

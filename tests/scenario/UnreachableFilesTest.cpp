@@ -23,12 +23,14 @@ namespace fs = std::filesystem;
 
 enum class Unreachable { LinkLoop, InLockedFolder };
 
-const char* NameOf(Unreachable how) { return how == Unreachable::LinkLoop ? "link loop" : "locked folder"; }
+const char* NameOf(Unreachable how) {
+  return how == Unreachable::LinkLoop ? "link loop" : "locked folder";
+}
 
 // `name` in `dir` made unreachable; for a locked folder, the file behind the
 // link holds `bytes`.
-std::unique_ptr<LockedFolder> MakeUnreachable(Unreachable how, const fs::path& dir, const std::string& name,
-                                              std::string_view bytes) {
+std::unique_ptr<LockedFolder> MakeUnreachable(Unreachable how, const fs::path& dir,
+                                              const std::string& name, std::string_view bytes) {
   if (how == Unreachable::LinkLoop) {
     MakeLinkLoop(dir, name);
     return nullptr;
@@ -111,7 +113,8 @@ void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool 
     const TempDir dir;
     const auto locked = MakeUnreachable(how, dir.Path(), "PALIMEX.RES", kept);
     bool failed = false;
-    const ScenarioResult result = RunScenario(R"(
+    const ScenarioResult result = RunScenario(
+        R"(
         wait 0.2
         screen
         key "a"
@@ -119,8 +122,8 @@ void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool 
         screen
         key Enter
         wait 0.2
-    )", dir.Path(),
-        WithProgram([&](program::Program& program) {
+    )",
+        dir.Path(), WithProgram([&](program::Program& program) {
           results::AppendResult(program, "martin", "paul", "6a", 20, results::TypingKind);
           failed = !results::LoadResults(program);
         }));
@@ -132,7 +135,8 @@ void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool 
 
 TEST(UnreachableFiles, AGradeCannotBeRecorded) {
   RecordThenLoadResults([](const ScenarioResult& result, bool) {
-    EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
+    EXPECT_TRUE(
+        result.Get("screen", 0).Shows("Impossible d'enregistrer les résultats sur disque."));
   });
 }
 
@@ -149,8 +153,7 @@ TEST(UnreachableFiles, APhraseFileCannotBeReadAndTheTrainingDoesNotStart) {
     const TempDir dir;
     WriteDefaultConfig(dir.Path());
     const auto locked = MakeUnreachable(how, dir.Path(), "PROVERBE.PLX", "Une phrase.\r\n");
-    const ScenarioResult result =
-        RunScenario(R"(
+    const ScenarioResult result = RunScenario(R"(
             wait 0.5
             key "f"
             wait 0.3
@@ -158,7 +161,8 @@ TEST(UnreachableFiles, APhraseFileCannotBeReadAndTheTrainingDoesNotStart) {
             key Enter
             wait 0.3
             screen
-        )", dir.Path());
+        )",
+                                              dir.Path());
     EXPECT_EQ(result.Count("exit"), 0u) << result.Output;
     EXPECT_TRUE(result.Get("screen", 0).Shows("Impossible de lire le fichier de phrases."));
     EXPECT_FALSE(result.Get("screen", 1).Shows("Erreur"));

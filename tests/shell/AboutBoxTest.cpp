@@ -1,7 +1,6 @@
-#include "shell/AboutBox.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/AboutBox.h"
 #include "support/Scenario.h"
 
 namespace shell {
@@ -26,8 +25,12 @@ std::vector<std::size_t> LineLengths(std::string_view page) {
 
 TEST(AboutBox, EveryPageHasItsForm) {
   const std::vector<std::size_t> kForms[] = {
-      {0, 0, 0, 22, 18},          {0, 14, 0, 21, 0, 34, 0},    {0, 15, 0, 15, 18, 0, 39, 28},
-      {0, 19, 0, 37, 26, 0, 27, 25}, {27, 0, 6, 6, 0, 6, 6, 0}, {0, 0, 30, 0, 30, 0, 16},
+      {0, 0, 0, 22, 18},
+      {0, 14, 0, 21, 0, 34, 0},
+      {0, 15, 0, 15, 18, 0, 39, 28},
+      {0, 19, 0, 37, 26, 0, 27, 25},
+      {27, 0, 6, 6, 0, 6, 6, 0},
+      {0, 0, 30, 0, 30, 0, 16},
       {0, 0, 17, 0, 24, 0, 0},
   };
   const auto pages = AboutPages();
@@ -40,15 +43,21 @@ TEST(AboutBox, EveryPageHasItsForm) {
 TEST(AboutBox, TheIconPageShowsTheHareAndTheTortoise) {
   const auto pages = AboutPages();
   const std::string_view page = pages[4].View();
-  EXPECT_NE(page.find("#\x20\x01\x02\x03\x04\x05#\x06\x09\x0B\x0C\x0E\x0F#"), std::string_view::npos);
-  EXPECT_NE(page.find("#\x10\x11\x12\x13\x14\x15#\x16\x17\x1C\x1D\x1E\x1F#"), std::string_view::npos);
+  EXPECT_NE(page.find("#\x20\x01\x02\x03\x04\x05#\x06\x09\x0B\x0C\x0E\x0F#"),
+            std::string_view::npos);
+  EXPECT_NE(page.find("#\x10\x11\x12\x13\x14\x15#\x16\x17\x1C\x1D\x1E\x1F#"),
+            std::string_view::npos);
 }
 
 TEST(AboutBox, OpensOnlyOnTheExactCellWithTheRightButtonAlone) {
   const struct {
     int X, Y, Buttons;
     bool Opens;
-  } kCases[] = {{33, 12, 2, true}, {33, 12, 3, false}, {33, 12, 1, false}, {34, 12, 2, false}, {33, 11, 2, false}};
+  } kCases[] = {{33, 12, 2, true},
+                {33, 12, 3, false},
+                {33, 12, 1, false},
+                {34, 12, 2, false},
+                {33, 11, 2, false}};
   for (const auto& c : kCases) {
     const ui::MouseState mouse{static_cast<std::uint16_t>(c.X), static_cast<std::uint16_t>(c.Y),
                                static_cast<std::uint8_t>(c.Buttons)};

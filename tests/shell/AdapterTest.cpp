@@ -1,7 +1,6 @@
-#include "shell/Adapter.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/Adapter.h"
 #include "support/ToolkitFixture.h"
 
 namespace shell {
@@ -15,8 +14,8 @@ TEST(DetectAdapter, TheActiveDisplayCodeDecidesWhenTheQueryIsSupported) {
     int Display;
     AdapterClass Expected;
   } kCases[] = {
-      {1, AdapterClass::CGA}, {2, AdapterClass::CGA},  {4, AdapterClass::EGA},
-      {5, AdapterClass::EGA}, {7, AdapterClass::VGA},  {8, AdapterClass::VGA},
+      {1, AdapterClass::CGA},    {2, AdapterClass::CGA},    {4, AdapterClass::EGA},
+      {5, AdapterClass::EGA},    {7, AdapterClass::VGA},    {8, AdapterClass::VGA},
       {0x0B, AdapterClass::CGA}, {0x0C, AdapterClass::CGA},
   };
   for (const auto& c : kCases) {
@@ -32,7 +31,8 @@ TEST(DetectAdapter, WithoutTheDisplayQueryAnEgaAnswersItsMemorySize) {
     bool EgaPresent;
     std::uint8_t Memory;
     AdapterClass Expected;
-  } kCases[] = {{true, 0, AdapterClass::EGA}, {true, 3, AdapterClass::EGA}, {false, 0, AdapterClass::CGA}};
+  } kCases[] = {
+      {true, 0, AdapterClass::EGA}, {true, 3, AdapterClass::EGA}, {false, 0, AdapterClass::CGA}};
   for (const auto& c : kCases) {
     platform::HeadlessSettings settings;
     settings.Video = {std::nullopt, c.EgaPresent, c.Memory};

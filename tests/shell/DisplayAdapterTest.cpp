@@ -1,5 +1,3 @@
-#include "shell/Adapter.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessFrontend.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Keys.h"
 #include "platform/machine/ProgramExit.h"
-#include "platform/headless/HeadlessFrontend.h"
+#include "shell/Adapter.h"
 #include "shell/CaptionForms.h"
 #include "shell/CharacterSet.h"
 #include "shell/Shell.h"
@@ -48,7 +47,8 @@ struct RunResult {
 
 // Runs the program on a headless adapter that answers `display_code`, waits
 // on the main screen, then types q (or closes the window).
-RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = {}, bool close = false) {
+RunResult RunAndQuit(std::uint8_t display_code, std::vector<std::string> args = {},
+                     bool close = false) {
   const palimex::testing::TempDir dir;
   palimex::testing::WriteDefaultConfig(dir.Path());
   platform::HeadlessFrontend frontend{platform::HeadlessSettings{{display_code, true, 3}}};
@@ -107,7 +107,7 @@ TEST(DisplayAdapterTest, VgaWallpapersAreInTheLetteringWithThePlainGeometry) {
   // The upper band starts with the exercises caption, the lower one with the
   // product's; both keep their 12 and 14 cells.
   EXPECT_EQ(run.MainScreen.Row3.substr(0, 24), std::string(vga.ExercisesWallpaper.View()) +
-                                                  std::string(vga.ExercisesWallpaper.View()));
+                                                   std::string(vga.ExercisesWallpaper.View()));
   EXPECT_EQ(run.MainScreen.Row18.substr(0, 14), vga.ProductWallpaper.View());
 }
 
@@ -136,18 +136,22 @@ std::set<int> LetteringCodes() {
 TEST(CharacterSetTest, ThirtyEightLetteringCodesAvoidEveryCodeThatFrenchTextsNeed) {
   const std::set<int> codes = LetteringCodes();
   ASSERT_EQ(codes.size(), 38u);
-  EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](int c) { return c >= 128 && c < 160; }), 11);
+  EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](int c) { return c >= 128 && c < 160; }),
+            11);
   EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](int c) { return c >= 224; }), 27);
   EXPECT_TRUE(codes.contains(254));
   const auto kept = "ÇüéâäàçêëèïîÉôöûùÿ«»≡░▒▓"_cp;
-  for (const char ch : kept.View()) EXPECT_FALSE(codes.contains(static_cast<std::uint8_t>(ch))) << int(static_cast<std::uint8_t>(ch));
+  for (const char ch : kept.View())
+    EXPECT_FALSE(codes.contains(static_cast<std::uint8_t>(ch)))
+        << int(static_cast<std::uint8_t>(ch));
   for (int box = 179; box <= 223; ++box) EXPECT_FALSE(codes.contains(box)) << box;
 }
 
 TEST(CharacterSetTest, RedrawsExactlyTheIconsTheLetteringAndTheFourCorners) {
   const platform::GlyphSet set = ProgramCharacterSet();
   std::set<int> redrawn = LetteringCodes();
-  for (const int code : {1, 2, 3, 4, 5, 6, 9, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 30, 31}) {
+  for (const int code :
+       {1, 2, 3, 4, 5, 6, 9, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 30, 31}) {
     redrawn.insert(code);
   }
   for (const int corner : {191, 192, 217, 218}) redrawn.insert(corner);
@@ -175,7 +179,8 @@ TEST(CharacterSetTest, VgaCaptionsAreWrittenInLetteringAndIconCodesWithTheirLeng
       EXPECT_TRUE(code == ' ' || lettering.contains(code)) << int(code);
     }
   }
-  EXPECT_EQ(captions.TypingWallpaper.View().substr(0, 16), captions.SpeedWallpaper.View().substr(0, 16));
+  EXPECT_EQ(captions.TypingWallpaper.View().substr(0, 16),
+            captions.SpeedWallpaper.View().substr(0, 16));
   EXPECT_EQ(captions.ProductTitle.View()[7], ' ');
   EXPECT_EQ(static_cast<std::uint8_t>(captions.HolderLine.View()[0]), kCopyrightMark);
   EXPECT_EQ(captions.HolderLine.View().substr(1), " Nom");

@@ -1,6 +1,6 @@
-#include "shell/Shell.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/Shell.h"
 
 namespace shell {
 namespace {
@@ -12,8 +12,8 @@ TEST(ParamPresent, ComparesWholeTrimmedArgumentsWithoutRegardToCase) {
     std::vector<std::string> Args;
     bool Present;
   } kCases[] = {
-      {{"/h"}, true},   {{"/H"}, true},  {{" /h "}, true}, {{"x", "/H"}, true},
-      {{"/hx"}, false}, {{"h"}, false},  {{"/"}, false},   {{}, false},
+      {{"/h"}, true},   {{"/H"}, true}, {{" /h "}, true}, {{"x", "/H"}, true},
+      {{"/hx"}, false}, {{"h"}, false}, {{"/"}, false},   {{}, false},
   };
   for (const auto& c : kCases) EXPECT_EQ(ParamPresent(c.Args, "/h"), c.Present);
 }

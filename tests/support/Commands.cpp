@@ -19,15 +19,17 @@ namespace {
 std::filesystem::path OutputFile(std::string_view what) {
   static std::atomic<int> counter{0};
   return std::filesystem::temp_directory_path() /
-         ("palimex-command-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "." + std::string(what));
+         ("palimex-command-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "." +
+          std::string(what));
 }
 
 [[noreturn]] void Exec(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                       const std::vector<std::string>& environment, const std::filesystem::path& out,
-                       const std::filesystem::path& err) {
+                       const std::vector<std::string>& environment,
+                       const std::filesystem::path& out, const std::filesystem::path& err) {
   const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (out_fd < 0 || err_fd < 0 || ::dup2(out_fd, 1) < 0 || ::dup2(err_fd, 2) < 0 || ::chdir(dir.c_str()) != 0) {
+  if (out_fd < 0 || err_fd < 0 || ::dup2(out_fd, 1) < 0 || ::dup2(err_fd, 2) < 0 ||
+      ::chdir(dir.c_str()) != 0) {
     ::_exit(127);
   }
   for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
@@ -40,7 +42,8 @@ std::filesystem::path OutputFile(std::string_view what) {
 
 }  // namespace
 
-BackgroundCommand::BackgroundCommand(const std::vector<std::string>& args, const std::filesystem::path& dir,
+BackgroundCommand::BackgroundCommand(const std::vector<std::string>& args,
+                                     const std::filesystem::path& dir,
                                      const std::vector<std::string>& environment)
     : out_(OutputFile("out")), err_(OutputFile("err")) {
   WriteBytes(out_, "");
@@ -62,8 +65,10 @@ bool BackgroundCommand::WaitFor(const std::filesystem::path& file, std::string_v
   for (;;) {
     if (ReadBytes(file).find(text) != std::string::npos) return true;
     siginfo_t ended{};
-    const bool gone = pid_ <= 0 || ::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-                      ended.si_pid != 0;
+    const bool gone =
+        pid_ <= 0 ||
+        ::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        ended.si_pid != 0;
     if (gone || std::chrono::steady_clock::now() > end) {
       return ReadBytes(file).find(text) != std::string::npos;
     }

@@ -41,14 +41,17 @@ class BackgroundCommand {
 
   // Waits until its standard output holds `text`; false when it ended or
   // the time ran out without it.
-  bool WaitForOutput(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60)) const;
+  bool WaitForOutput(std::string_view text,
+                     std::chrono::seconds limit = std::chrono::seconds(60)) const;
   // The same for its error stream.
-  bool WaitForErrors(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60)) const;
+  bool WaitForErrors(std::string_view text,
+                     std::chrono::seconds limit = std::chrono::seconds(60)) const;
   // Sends `signal` (none: lets it end by itself), waits for its end.
   CommandRun Finish(int signal = 0);
 
  private:
-  bool WaitFor(const std::filesystem::path& file, std::string_view text, std::chrono::seconds limit) const;
+  bool WaitFor(const std::filesystem::path& file, std::string_view text,
+               std::chrono::seconds limit) const;
 
   std::filesystem::path out_;
   std::filesystem::path err_;

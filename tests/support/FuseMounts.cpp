@@ -35,7 +35,8 @@ bool IsMountPoint(const fs::path& path) {
 }
 
 // Mounts `source` at `point`; what bindfs said when it could not.
-std::string Mount(const fs::path& source, const fs::path& point, LockForwarding forwarding, bool& mounted) {
+std::string Mount(const fs::path& source, const fs::path& point, LockForwarding forwarding,
+                  bool& mounted) {
   mounted = false;
   const auto bindfs = Program("bindfs");
   if (!bindfs) return "bindfs is not installed";
@@ -62,8 +63,8 @@ void Unmount(const fs::path& point) {
 
 fs::path FreshMountPoint() {
   static std::atomic<int> counter{0};
-  const fs::path path =
-      fs::temp_directory_path() / ("palimex-mount-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  const fs::path path = fs::temp_directory_path() / ("palimex-mount-" + std::to_string(::getpid()) +
+                                                     "-" + std::to_string(counter++));
   fs::create_directories(path);
   return path;
 }
@@ -72,7 +73,8 @@ fs::path FreshMountPoint() {
 
 std::optional<std::string> FuseUnavailable() {
   if (::access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse cannot be opened here";
-  if (!Program("fusermount3") && ::geteuid() != 0) return "fusermount3 (Debian's fuse3) is not installed";
+  if (!Program("fusermount3") && ::geteuid() != 0)
+    return "fusermount3 (Debian's fuse3) is not installed";
   const TempDir source;
   const fs::path point = FreshMountPoint();
   bool mounted = false;
@@ -84,7 +86,8 @@ std::optional<std::string> FuseUnavailable() {
   return std::nullopt;
 }
 
-BindfsMount::BindfsMount(const fs::path& source, LockForwarding forwarding) : path_(FreshMountPoint()) {
+BindfsMount::BindfsMount(const fs::path& source, LockForwarding forwarding)
+    : path_(FreshMountPoint()) {
   Mount(source, path_, forwarding, mounted_);
 }
 

@@ -11,7 +11,8 @@
 namespace palimex::testing {
 
 // The entries of the journal `text`; the lines skipped go to `skipped`.
-inline std::vector<results::JournalEntry> JournalEntries(const std::string& text, std::uint64_t* skipped = nullptr) {
+inline std::vector<results::JournalEntry> JournalEntries(const std::string& text,
+                                                         std::uint64_t* skipped = nullptr) {
   std::istringstream in(text);
   results::JournalReader reader(in);
   std::vector<results::JournalEntry> entries;

@@ -18,8 +18,12 @@ namespace {
 
 using FcntlFunction = int (*)(int, int, ...);
 
-bool IsOfdLock(int command) { return command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK; }
-bool IsClassicLock(int command) { return command == F_SETLK || command == F_SETLKW || command == F_GETLK; }
+bool IsOfdLock(int command) {
+  return command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+}
+bool IsClassicLock(int command) {
+  return command == F_SETLK || command == F_SETLKW || command == F_GETLK;
+}
 
 // The error that answers `command`, or 0 when it goes on.
 int Refusal(int command) {
@@ -43,13 +47,13 @@ int Answer(const char* name, int fd, int command, void* argument) {
 
 // Every fcntl command takes at most one argument, an int or a pointer,
 // passed alike on the machines that the tests run on.
-#define PALIMEX_LOCK_SHIM_ENTRY(name)                 \
-  extern "C" int name(int fd, int command, ...) {     \
-    va_list arguments;                                \
-    va_start(arguments, command);                     \
-    void* argument = va_arg(arguments, void*);        \
-    va_end(arguments);                                \
-    return Answer(#name, fd, command, argument);      \
+#define PALIMEX_LOCK_SHIM_ENTRY(name)             \
+  extern "C" int name(int fd, int command, ...) { \
+    va_list arguments;                            \
+    va_start(arguments, command);                 \
+    void* argument = va_arg(arguments, void*);    \
+    va_end(arguments);                            \
+    return Answer(#name, fd, command, argument);  \
   }
 
 PALIMEX_LOCK_SHIM_ENTRY(fcntl)

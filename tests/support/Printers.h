@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <ostream>
 
+#include "platform/headless/HeadlessFrontend.h"
 #include "platform/machine/Cell.h"
 #include "platform/machine/Keys.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "platform/terminal/InputDecoder.h"
 
 namespace platform {

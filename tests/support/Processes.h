@@ -13,7 +13,8 @@ namespace palimex::testing {
 
 // Starts `count` processes, the n-th doing `work(n)` and ending with 0 when
 // it answered true; their ids are added to `children`.
-inline void ForkWorkers(int count, const std::function<bool(int n)>& work, std::vector<pid_t>& children) {
+inline void ForkWorkers(int count, const std::function<bool(int n)>& work,
+                        std::vector<pid_t>& children) {
   for (int n = 0; n < count; ++n) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);

@@ -12,7 +12,8 @@
 namespace palimex::testing {
 
 // `name` in UTF-8; `code` is grade + 21 x kind.
-inline std::string RecordBytes(std::string_view name, std::string_view class_name, std::uint8_t code) {
+inline std::string RecordBytes(std::string_view name, std::string_view class_name,
+                               std::uint8_t code) {
   results::ResultRecord record;
   record.Name = platform::Utf8ToCp437(name);
   record.ClassName = class_name;

@@ -1,17 +1,17 @@
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "config/ConfigFile.h"
-#include "platform/machine/Cp437.h"
 #include "platform/headless/Replay.h"
+#include "platform/machine/Cp437.h"
 #include "platform/machine/ProgramExit.h"
 #include "program/Program.h"
 #include "shell/Shell.h"
@@ -60,7 +60,8 @@ std::vector<Block> ParseBlocks(const std::string& output, std::string& console) 
     } else if (block.What == "sound") {
       while (i + 1 < lines.size() && IsToneLine(lines[i + 1])) block.Lines.push_back(lines[++i]);
     } else if (block.What == "printer") {
-      while (i + 1 < lines.size() && !lines[i + 1].starts_with("== ")) block.Lines.push_back(lines[++i]);
+      while (i + 1 < lines.size() && !lines[i + 1].starts_with("== "))
+        block.Lines.push_back(lines[++i]);
     }
     blocks.push_back(std::move(block));
   }
@@ -72,21 +73,24 @@ std::vector<Block> ParseBlocks(const std::string& output, std::string& console) 
 std::string Block::Text(int column, int row, int length) const {
   const std::u32string cells = Decode(Lines.at(static_cast<std::size_t>(row - 1)));
   std::string text;
-  for (const char32_t ch : cells.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length))) {
+  for (const char32_t ch :
+       cells.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length))) {
     platform::AppendUtf8(text, ch);
   }
   return text;
 }
 
 Attribute Block::Attr(int column, int row) const {
-  return {std::stoi(Lines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(column - 1) * 2, 2),
+  return {std::stoi(Lines.at(static_cast<std::size_t>(row - 1))
+                        .substr(static_cast<std::size_t>(column - 1) * 2, 2),
                     nullptr, 16)};
 }
 
 std::string ColoursOf(int attr) {
-  static const char* const kNames[16] = {
-      "black",     "blue",       "green",      "cyan",      "red",           "magenta", "brown",  "light grey",
-      "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
+  static const char* const kNames[16] = {"black",     "blue",          "green",       "cyan",
+                                         "red",       "magenta",       "brown",       "light grey",
+                                         "dark grey", "light blue",    "light green", "light cyan",
+                                         "light red", "light magenta", "yellow",      "white"};
   const std::string blink = (attr & 0x80) != 0 ? "blinking " : "";
   return blink + kNames[attr & 0x0F] + " on " + kNames[(attr >> 4) & 0x07];
 }
@@ -116,7 +120,8 @@ std::vector<std::string> PictureRows(std::string_view picture) {
 
 }  // namespace
 
-::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row, std::string_view picture) {
+::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row,
+                                        std::string_view picture) {
   std::string differences;
   const std::vector<std::string> rows = PictureRows(picture);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -131,7 +136,8 @@ std::vector<std::string> PictureRows(std::string_view picture) {
   return ::testing::AssertionFailure() << differences;
 }
 
-::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row, std::string_view picture,
+::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row,
+                                        std::string_view picture,
                                         const std::map<char, int>& legend) {
   std::string differences;
   const std::vector<std::string> rows = PictureRows(picture);
@@ -147,8 +153,9 @@ std::vector<std::string> PictureRows(std::string_view picture) {
       }
       const int shown = attrs.Attr(cell_column, cell_row);
       if (shown != wanted->second) {
-        differences += "cell (" + std::to_string(cell_column) + ", " + std::to_string(cell_row) + ") is " +
-                       ColoursOf(shown) + " where the picture has " + ColoursOf(wanted->second) + "\n";
+        differences += "cell (" + std::to_string(cell_column) + ", " + std::to_string(cell_row) +
+                       ") is " + ColoursOf(shown) + " where the picture has " +
+                       ColoursOf(wanted->second) + "\n";
       }
     }
   }
@@ -166,7 +173,8 @@ const Block& ScenarioResult::Get(std::string_view what, std::size_t n) const {
     if (block.What == what && n-- == 0) return block;
   }
   ADD_FAILURE() << "no block '" << what << "' in:\n" << Output << Errors;
-  static const Block kEmpty{std::string(what), {}, {}, std::vector<std::string>(25, std::string(80, ' '))};
+  static const Block kEmpty{
+      std::string(what), {}, {}, std::vector<std::string>(25, std::string(80, ' '))};
   return kEmpty;
 }
 
@@ -210,7 +218,8 @@ ScenarioResult RunReplayCommand(std::string_view script, const std::filesystem::
   const TempDir scripts;
   const std::filesystem::path file = scripts.Path() / "script.txt";
   WriteBytes(file, script);
-  const CommandRun run = RunCommand({PALIMEX_REPLAY_BINARY, "--dir", dir.string(), file.string()}, dir, environment);
+  const CommandRun run =
+      RunCommand({PALIMEX_REPLAY_BINARY, "--dir", dir.string(), file.string()}, dir, environment);
   ScenarioResult result;
   result.ExitCode = run.Status;
   result.Output = run.Out;
@@ -227,7 +236,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -237,7 +247,8 @@ void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes
 }
 
 void WriteDefaultConfig(const std::filesystem::path& dir) {
-  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+  const config::ConfigBytes bytes =
+      config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
   WriteBytes(dir / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
 }
 

@@ -32,9 +32,9 @@ void PrintTo(Attribute attr, std::ostream* out);
 std::string ColoursOf(int attr);
 
 struct Block {
-  std::string What;                // screen, attrs, cursor, pointer, sound, palette, printer, exit, running
-  std::string Time;                // HH:MM:SS.hh, empty for exit and running
-  std::string Header;              // the rest of the header line after the time
+  std::string What;    // screen, attrs, cursor, pointer, sound, palette, printer, exit, running
+  std::string Time;    // HH:MM:SS.hh, empty for exit and running
+  std::string Header;  // the rest of the header line after the time
   std::vector<std::string> Lines;  // the lines under the header
 
   // Screen blocks: the text of `length` cells from (column, row), 1-based.
@@ -61,10 +61,12 @@ struct ScenarioResult {
 // of them: one line of text a row, each row as long as its line. When the
 // picture's last line holds only spaces, that many spaces are taken off the
 // start of every line, so that a picture may stand indented in a raw string.
-::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row, std::string_view picture);
+::testing::AssertionResult ShowsPicture(const Block& screen, int column, int row,
+                                        std::string_view picture);
 // The same for an attrs block: each character of the picture stands for the
 // attribute that `legend` gives it, and a space for any attribute.
-::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row, std::string_view picture,
+::testing::AssertionResult ShowsColours(const Block& attrs, int column, int row,
+                                        std::string_view picture,
                                         const std::map<char, int>& legend);
 
 // A fresh directory that is removed with its contents at the end.

@@ -33,7 +33,8 @@ class TmuxSession {
  public:
   // palimex in `dir`, run by a plain shell that keeps its exit code.
   explicit TmuxSession(const std::filesystem::path& dir, const std::string& environment = kXterm)
-      : TmuxSession(dir, PaneCommand{"sh -c " + Quoted(RunLine(dir, environment) + "; exec sleep 600")}) {}
+      : TmuxSession(
+            dir, PaneCommand{"sh -c " + Quoted(RunLine(dir, environment) + "; exec sleep 600")}) {}
   // Any command in the pane.
   struct PaneCommand {
     std::string Text;
@@ -45,7 +46,8 @@ class TmuxSession {
   // The shell line that starts palimex in `dir` and notes its exit code and
   // the terminal's modes once it has ended.
   static constexpr const char* kXterm = "TERM=tmux-256color COLORTERM=truecolor";
-  static std::string RunLine(const std::filesystem::path& dir, const std::string& environment = kXterm) {
+  static std::string RunLine(const std::filesystem::path& dir,
+                             const std::string& environment = kXterm) {
     return "cd " + Quoted(dir.string()) + " && env " + environment + " " + Quoted(PALIMEX_BINARY) +
            "; echo $? > rc; stty -a > modes";
   }
@@ -68,7 +70,8 @@ class TmuxSession {
   std::string Row(int row) const {
     std::istringstream lines(Screen());
     std::string line;
-    for (int i = 1; i <= row && std::getline(lines, line); ++i) {}
+    for (int i = 1; i <= row && std::getline(lines, line); ++i) {
+    }
     return line;
   }
   void Keys(const std::string& keys) const { Tmux("send-keys -t t " + keys); }
@@ -84,7 +87,8 @@ class TmuxSession {
   }
   // alternate screen, cursor shown, any-motion mouse, SGR mouse.
   std::string Modes() const {
-    return Tmux("display -p -t t '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}'");
+    return Tmux(
+        "display -p -t t '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}'");
   }
   pid_t ProgramPid() const {
     const std::string shell = Tmux("display -p -t t '#{pane_pid}'");
@@ -102,7 +106,8 @@ class TmuxSession {
 
   // A loaded machine (the whole test command at once, the sanitizers) may
   // take seconds to show what is awaited.
-  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::milliseconds(15000)) const {
+  bool WaitFor(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(15000)) const {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
       if (condition()) return true;
@@ -127,7 +132,9 @@ class TmuxSession {
   }
   // The exit code once the program has ended.
   std::string ExitCode() const {
-    WaitFor([&] { return std::filesystem::exists(dir_ / "modes") && !ReadBytes(dir_ / "modes").empty(); });
+    WaitFor([&] {
+      return std::filesystem::exists(dir_ / "modes") && !ReadBytes(dir_ / "modes").empty();
+    });
     std::string code = ReadBytes(dir_ / "rc");
     while (!code.empty() && code.back() == '\n') code.pop_back();
     return code;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Machine.h"
 #include "ui/Toolkit.h"
 
 namespace palimex::testing {
@@ -26,7 +26,8 @@ struct Rig {
   // The characters of `length` cells from (column, row), as code page 437.
   std::string Cells(int column, int row, int length) const {
     std::string text;
-    for (int i = 0; i < length; ++i) text += static_cast<char>(machine.CellAt(column + i, row).Char);
+    for (int i = 0; i < length; ++i)
+      text += static_cast<char>(machine.CellAt(column + i, row).Char);
     return text;
   }
   int AttrAt(int column, int row) const { return machine.CellAt(column, row).Attr; }
@@ -38,7 +39,9 @@ struct Rig {
 
 class ToolkitTest : public ::testing::Test {
  protected:
-  std::string Cells(int column, int row, int length) const { return rig_.Cells(column, row, length); }
+  std::string Cells(int column, int row, int length) const {
+    return rig_.Cells(column, row, length);
+  }
   int AttrAt(int column, int row) const { return rig_.AttrAt(column, row); }
 
   Rig rig_;

@@ -1,7 +1,6 @@
-#include "ui/Button.h"
-
 #include "platform/machine/Cp437.h"
 #include "support/ToolkitFixture.h"
+#include "ui/Button.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"
 
@@ -30,10 +29,8 @@ TEST_F(ButtonTest, TheFirstAmpersandMarksTheHotKey) {
     std::uint16_t HotKey;
     std::uint8_t HotPos;
   } kCases[] = {
-      {"&Configuration", "Configuration", 'C', 1},
-      {"  &OK  ", "  OK  ", 'O', 3},
-      {"Programme &Prof", "Programme Prof", 'P', 11},
-      {"a&b&c", "ab&c", 'b', 2},
+      {"&Configuration", "Configuration", 'C', 1},    {"  &OK  ", "  OK  ", 'O', 3},
+      {"Programme &Prof", "Programme Prof", 'P', 11}, {"a&b&c", "ab&c", 'b', 2},
       {"Sans lettre", "Sans lettre", 0, 0},
   };
   for (const auto& c : kCases) {
@@ -114,7 +111,7 @@ TEST_F(ButtonTest, TheLastReactingMemberNamesTheCommandAndEveryMemberIsPolled) {
     std::uint8_t First, Second, Third;
     std::uint16_t Command;
   } kCases[] = {
-      {0, 0, 0, 0},    {1, 0, 0, 256 + 7}, {1, 1, 0, 256 + 0},
+      {0, 0, 0, 0},       {1, 0, 0, 256 + 7}, {1, 1, 0, 256 + 0},
       {1, 0, 1, 256 + 3}, {0, 2, 0, 512 + 0}, {1, 2, 1, 256 + 3},
   };
   for (const auto& c : kCases) {

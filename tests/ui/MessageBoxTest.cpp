@@ -1,5 +1,3 @@
-#include "ui/MessageBox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
 #include "ui/ButtonGroup.h"
+#include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -36,11 +35,15 @@ struct WrapCase {
   std::vector<std::string> Lines;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class WrapMessageTest : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(WrapMessageTest, LaysOutLines) { EXPECT_EQ(Wrapped(GetParam().Text), GetParam().Lines); }
+TEST_P(WrapMessageTest, LaysOutLines) {
+  EXPECT_EQ(Wrapped(GetParam().Text), GetParam().Lines);
+}
 
 const std::string k54(54, 'x');
 const std::string k61(61, 'y');
@@ -48,15 +51,15 @@ const std::string k61(61, 'y');
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapMessageTest,
     ::testing::Values(
-        WrapCase{"Empty", "", {""}},
-        WrapCase{"CarriageReturnEndsLine", "ab\rcd", {"ab\r", "cd"}},
+        WrapCase{"Empty", "", {""}}, WrapCase{"CarriageReturnEndsLine", "ab\rcd", {"ab\r", "cd"}},
         WrapCase{"TwoCarriageReturnsLeaveEmptyLine", "ab\r\rcd", {"ab\r", "\r", "cd"}},
         WrapCase{"SpaceAfterCarriageReturnStartsNextLine", "ab\r cd", {"ab\r", " cd"}},
         WrapCase{"TrailingCarriageReturnOpensEmptyLine", "ab\r", {"ab\r", ""}},
         WrapCase{"SixtyCharactersFillALine", k54 + " abcd e", {k54 + " abcd ", "e"}},
         WrapCase{"SixtyOneGoesToNextLine", k54 + " abcde f", {k54 + " ", "abcde f"}},
         WrapCase{"LongWordOnEmptyLineLeavesItEmpty", k61, {"", k61}},
-        WrapCase{"LongWordAfterTextGetsLineOfItsOwn", "ab " + k61 + " cd", {"ab ", k61 + " ", "cd"}},
+        WrapCase{
+            "LongWordAfterTextGetsLineOfItsOwn", "ab " + k61 + " cd", {"ab ", k61 + " ", "cd"}},
         WrapCase{"WordTooWideForScreenIsCut", std::string(100, 'z'), {"", std::string(73, 'z')}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
@@ -83,7 +86,8 @@ platform::replay::ProgramEntry BoxProgram(std::string text, std::uint8_t kind) {
                       const std::filesystem::path& dir) {
     ui::Toolkit tk(machine, dir);
     for (int row = 1; row < ui::kStatusRow; ++row) {
-      ui::SetColours(tk, static_cast<ui::colour::Colour>(row % 16), static_cast<ui::colour::Colour>(row % 8));
+      ui::SetColours(tk, static_cast<ui::colour::Colour>(row % 16),
+                     static_cast<ui::colour::Colour>(row % 8));
       ui::WriteAt(tk, 1, row, std::string(80, static_cast<char>('A' + row)));
     }
     ui::ShowStatus(tk, " Avant la boîte"_cp);
@@ -119,8 +123,7 @@ TEST(MessageBox, PhraseFileExampleStandsWhereItsGeometrySays) {
   EXPECT_EQ(box.Text(8, 16, 1), "└");
   EXPECT_EQ(box.Text(69, 16, 1), "┘");
   EXPECT_EQ(box.Text(35, 9, 8), " Erreur ");
-  EXPECT_EQ(box.Text(10, 11, 58),
-            "Impossible de lire le fichier de phrases. Sélectionnez-en ");
+  EXPECT_EQ(box.Text(10, 11, 58), "Impossible de lire le fichier de phrases. Sélectionnez-en ");
   EXPECT_EQ(box.Text(10, 12, 42), "un autre depuis le module de configuration");
   EXPECT_EQ(box.Text(36, 14, 8), "   OK   ");
   EXPECT_EQ(box.Text(37, 15, 8), "▀▀▀▀▀▀▀▀");
@@ -136,7 +139,9 @@ struct AnswerCase {
   int Answer;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class MessageBoxAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -155,19 +160,22 @@ TEST_P(MessageBoxAnswerTest, AnswersAsItsButtonsSay) {
 // Réessayer at column 20 and Annuler at column 46 on row 14 as well.
 INSTANTIATE_TEST_SUITE_P(
     Keys, MessageBoxAnswerTest,
-    ::testing::Values(
-        AnswerCase{"OkEnter", ui::kMessageOk, "key Enter", true, 0},
-        AnswerCase{"OkSmallO", ui::kMessageOk, "key \"o\"", true, 0},
-        AnswerCase{"OkCapitalO", ui::kMessageOk, "key \"O\"", true, 0},
-        AnswerCase{"OkClick", ui::kMessageOk, "mouse 38 14 left\nwait 0.05\nmouse 38 14 none", true, 0},
-        AnswerCase{"OkEscDoesNotClose", ui::kMessageOk, "key Esc", false, 0},
-        AnswerCase{"RetryR", ui::kMessageRetry, "key \"r\"", true, 1},
-        AnswerCase{"RetryEsc", ui::kMessageRetry, "key Esc", true, 1},
-        AnswerCase{"RetryClick", ui::kMessageRetry, "mouse 24 14 left\nwait 0.05\nmouse 24 14 none", true, 1},
-        AnswerCase{"CancelA", ui::kMessageRetry, "key \"a\"", true, 0},
-        AnswerCase{"CancelEnter", ui::kMessageRetry, "key Enter", true, 0},
-        AnswerCase{"CancelClick", ui::kMessageRetry, "mouse 50 14 left\nwait 0.05\nmouse 50 14 none", true, 0},
-        AnswerCase{"RetryWaitsPastTheEnterThatOpenedIt", ui::kMessageRetry, "", false, 0}),
+    ::testing::Values(AnswerCase{"OkEnter", ui::kMessageOk, "key Enter", true, 0},
+                      AnswerCase{"OkSmallO", ui::kMessageOk, "key \"o\"", true, 0},
+                      AnswerCase{"OkCapitalO", ui::kMessageOk, "key \"O\"", true, 0},
+                      AnswerCase{"OkClick", ui::kMessageOk,
+                                 "mouse 38 14 left\nwait 0.05\nmouse 38 14 none", true, 0},
+                      AnswerCase{"OkEscDoesNotClose", ui::kMessageOk, "key Esc", false, 0},
+                      AnswerCase{"RetryR", ui::kMessageRetry, "key \"r\"", true, 1},
+                      AnswerCase{"RetryEsc", ui::kMessageRetry, "key Esc", true, 1},
+                      AnswerCase{"RetryClick", ui::kMessageRetry,
+                                 "mouse 24 14 left\nwait 0.05\nmouse 24 14 none", true, 1},
+                      AnswerCase{"CancelA", ui::kMessageRetry, "key \"a\"", true, 0},
+                      AnswerCase{"CancelEnter", ui::kMessageRetry, "key Enter", true, 0},
+                      AnswerCase{"CancelClick", ui::kMessageRetry,
+                                 "mouse 50 14 left\nwait 0.05\nmouse 50 14 none", true, 0},
+                      AnswerCase{"RetryWaitsPastTheEnterThatOpenedIt", ui::kMessageRetry, "", false,
+                                 0}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(MessageBox, RetryKindShowsBothButtonsAndItsStatusLine) {
@@ -194,8 +202,8 @@ TEST(MessageBox, ALongerTextKeepsTheBoxAndItsShadowOnTheScreen) {
 }
 
 TEST(MessageBox, ClosingPutsBackTheWholeScreenStatusLineIncluded) {
-  const ScenarioResult result = RunBox(std::string(kRetryMessage.View()), ui::kMessageRetry,
-                                       "wait 2\nkey \"a\"");
+  const ScenarioResult result =
+      RunBox(std::string(kRetryMessage.View()), ui::kMessageRetry, "wait 2\nkey \"a\"");
   ASSERT_EQ(result.Count("exit"), 1u);
   EXPECT_NE(result.Get("screen", 1).Lines, result.Get("screen", 0).Lines);
   EXPECT_EQ(result.Get("screen", 2).Lines, result.Get("screen", 0).Lines);
@@ -207,13 +215,15 @@ TEST(MessageBox, ClosingPutsBackTheWholeScreenStatusLineIncluded) {
 // answers (the exit code) true when it is, false when the user gives up.
 // `ready_after` asks are needed; 0 never.
 platform::replay::ProgramEntry WaitBoxProgram(int ready_after) {
-  return [ready_after](platform::Machine& machine, const std::vector<std::string>&, const std::filesystem::path& dir) {
+  return [ready_after](platform::Machine& machine, const std::vector<std::string>&,
+                       const std::filesystem::path& dir) {
     ui::Toolkit tk(machine, dir);
     ui::SetColours(tk, ui::colour::kWhite, ui::colour::kBlue);
     ui::WriteAt(tk, 1, 3, std::string(80, 'x'));
     ui::ShowStatus(tk, " Avant la boîte"_cp);
     int asked = 0;
-    const bool done = ui::WaitBox(tk, "Erreur", std::string(kRetryMessage.View()), [&] { return ++asked == ready_after; });
+    const bool done = ui::WaitBox(tk, "Erreur", std::string(kRetryMessage.View()),
+                                  [&] { return ++asked == ready_after; });
     throw platform::ProgramExit{done ? 100 + asked : 0, {}};
   };
 }
@@ -225,7 +235,8 @@ TEST(WaitBox, GoesByItselfOnceTheWaitIsOverAskingEveryTenth) {
       screen
       wait 0.5
       screen
-  )", dir.Path(), WaitBoxProgram(5));
+  )",
+                                            dir.Path(), WaitBoxProgram(5));
   ASSERT_EQ(result.Count("exit"), 1u) << result.Output;
   EXPECT_EQ(result.ExitCode, 105);
   const auto& box = result.Get("screen", 0);
@@ -237,12 +248,13 @@ TEST(WaitBox, GoesByItselfOnceTheWaitIsOverAskingEveryTenth) {
 }
 
 TEST(WaitBox, AnnulerOrEscGivesUp) {
-  for (const char* answer : {"key \"a\"", "key Esc", "mouse 38 14 left\nwait 0.05\nmouse 38 14 none"}) {
+  for (const char* answer :
+       {"key \"a\"", "key Esc", "mouse 38 14 left\nwait 0.05\nmouse 38 14 none"}) {
     const TempDir dir;
-    const ScenarioResult result =
-        RunScenario(std::string("wait 3\n") + answer + R"(
+    const ScenarioResult result = RunScenario(std::string("wait 3\n") + answer + R"(
             wait 0.3
-        )", dir.Path(), WaitBoxProgram(0));
+        )",
+                                              dir.Path(), WaitBoxProgram(0));
     ASSERT_EQ(result.Count("exit"), 1u) << answer << result.Output;
     EXPECT_EQ(result.ExitCode, 0) << answer;
   }

@@ -1,5 +1,3 @@
-#include "ui/PhraseFileList.h"
-
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -9,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/TextFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Keys.h"
-#include "platform/host/TextFile.h"
 #include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
 #include "ui/ButtonGroup.h"
+#include "ui/PhraseFileList.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -43,9 +42,10 @@ struct ListRun {
     Result = RunScenario(script + R"(
         key Esc
         wait 0.1
-    )", dir,
-                         [this, current](platform::Machine& machine, const std::vector<std::string>&,
-                                         const fs::path& path) {
+    )",
+                         dir,
+                         [this, current](platform::Machine& machine,
+                                         const std::vector<std::string>&, const fs::path& path) {
                            ui::Toolkit tk(machine, path);
                            tk.AdapterClass = Adapter;
                            ui::SetColours(tk, ui::colour::kBlack, ui::colour::kLightGrey);
@@ -55,20 +55,24 @@ struct ListRun {
                            ui::ButtonGroup group;
                            group.Init(tk);
                            group.Add(list, 4);
-                           while (tk.LastKey != platform::code::kEsc) Changes.push_back(group.Poll() == 260);
+                           while (tk.LastKey != platform::code::kEsc)
+                             Changes.push_back(group.Poll() == 260);
                            Final = list;
                            throw platform::ProgramExit{0, {}};
                          });
   }
   // The polls that reported a change.
-  std::size_t ChangeCount() const { return static_cast<std::size_t>(std::count(Changes.begin(), Changes.end(), true)); }
+  std::size_t ChangeCount() const {
+    return static_cast<std::size_t>(std::count(Changes.begin(), Changes.end(), true));
+  }
 };
 
 // A phrase file whose first line is `first_line` (UTF-8, written as code
 // page 437 unless `utf8`), followed by one phrase.
 void WritePhraseFile(const fs::path& dir, const std::string& name, const std::string& first_line,
                      bool utf8 = false) {
-  WriteBytes(dir / name, (utf8 ? first_line : platform::Utf8ToCp437(first_line)) + "\r\nUne phrase.\r\n");
+  WriteBytes(dir / name,
+             (utf8 ? first_line : platform::Utf8ToCp437(first_line)) + "\r\nUne phrase.\r\n");
 }
 
 // Files N01.PLX to N<count>.PLX, each listed by its name.
@@ -84,7 +88,8 @@ void WriteNumberedFiles(const fs::path& dir, int count) {
 // selected entry (0 when none shows magenta).
 std::vector<std::string> RowsShown(const Block& screen, int column = 5, int length = 3) {
   std::vector<std::string> rows;
-  for (int row = kFirstRow; row <= kLastRow; ++row) rows.push_back(screen.Text(column, row, length));
+  for (int row = kFirstRow; row <= kLastRow; ++row)
+    rows.push_back(screen.Text(column, row, length));
   return rows;
 }
 int SelectedRow(const Block& attrs) {
@@ -147,16 +152,19 @@ TEST(PhraseFileList, ListsEachFileByItsTitleOrItsNameInTheSearchsOrder) {
   EXPECT_EQ(attrs.Attr(35, 5), 0x7E);
 
   std::vector<std::string> names;
-  for (const ui::PhraseFileEntry& entry : run.Final.Entries) names.emplace_back(entry.FileName.View());
-  EXPECT_EQ(names, (std::vector<std::string>{"CACHE.PLX", "DICTEE.PLX", "EXACT.PLX", "LONG.PLX", "PROVERBE.PLX",
-                                             "SUB.PLX", "UTF8.PLX", "VIDE.PLX", "MINUS.PLX"}));
+  for (const ui::PhraseFileEntry& entry : run.Final.Entries)
+    names.emplace_back(entry.FileName.View());
+  EXPECT_EQ(names, (std::vector<std::string>{"CACHE.PLX", "DICTEE.PLX", "EXACT.PLX", "LONG.PLX",
+                                             "PROVERBE.PLX", "SUB.PLX", "UTF8.PLX", "VIDE.PLX",
+                                             "MINUS.PLX"}));
   EXPECT_EQ(run.Final.SelectedFile().View(), "PROVERBE.PLX");
 }
 
 TEST(PhraseFileList, TheSelectedEntryIsWhiteOnMagentaOnACga) {
   const TempDir dir;
   WriteNumberedFiles(dir.Path(), 2);
-  for (const auto& [adapter, attr] : {std::pair{ui::AdapterClass::CGA, 0x5F}, std::pair{ui::AdapterClass::EGA, 0x50}}) {
+  for (const auto& [adapter, attr] :
+       {std::pair{ui::AdapterClass::CGA, 0x5F}, std::pair{ui::AdapterClass::EGA, 0x50}}) {
     ListRun run;
     run.Adapter = adapter;
     run.Run(dir.Path(), "N02.PLX", R"(
@@ -195,7 +203,9 @@ struct MoveCase {
   std::size_t Changes;
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class PhraseFileListMoves : public ::testing::TestWithParam<MoveCase> {};
 
@@ -219,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"DownOnTheLast", "N03.PLX", "key Down", "N03.PLX", 0},
                       MoveCase{"DownThenUp", "N01.PLX", "key Down Down Up", "N02.PLX", 3},
                       MoveCase{"ClickOnAnEntry", "N01.PLX", "mouse 20 8 left", "N03.PLX", 1},
-                      MoveCase{"ClickBelowTheLastEntry", "N02.PLX", "mouse 20 12 left", "N02.PLX", 0},
+                      MoveCase{"ClickBelowTheLastEntry", "N02.PLX", "mouse 20 12 left", "N02.PLX",
+                               0},
                       MoveCase{"ClickPastTheRightEdge", "N02.PLX", "mouse 36 6 left", "N02.PLX", 0},
                       MoveCase{"RightButtonOnAnEntry", "N02.PLX", "mouse 20 6 right", "N02.PLX", 0},
                       MoveCase{"CurrentNotListed", "AUTRE.PLX", "", "N01.PLX", 0}),
@@ -312,8 +323,10 @@ TEST(PhraseFileList, LongNamesAreShownWhereTheSystemKeepsThemAndTheShortNameOpen
     const platform::ShortName file = run.Final.SelectedFile();
     const std::string alias(file.View());
     EXPECT_TRUE(alias.starts_with("PR") && alias.ends_with("~1.PLX")) << alias;
-    const std::string shown = long_names ? "Proverbes du monde entier" : alias.substr(0, alias.size() - 4);
-    EXPECT_EQ(run.Result.Get("screen").Text(5, kFirstRow, static_cast<int>(shown.size()) + 1), shown + " ");
+    const std::string shown =
+        long_names ? "Proverbes du monde entier" : alias.substr(0, alias.size() - 4);
+    EXPECT_EQ(run.Result.Get("screen").Text(5, kFirstRow, static_cast<int>(shown.size()) + 1),
+              shown + " ");
 
     platform::TextFile opened;
     platform::String line;
@@ -329,7 +342,8 @@ TEST(PhraseFileList, LongNamesAreShownWhereTheSystemKeepsThemAndTheShortNameOpen
 class FolderListings {
  public:
   explicit FolderListings(const fs::path& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_OPEN | IN_ACCESS | IN_CLOSE_NOWRITE | IN_ONLYDIR);
+    if (fd_ >= 0)
+      inotify_add_watch(fd_, dir.c_str(), IN_OPEN | IN_ACCESS | IN_CLOSE_NOWRITE | IN_ONLYDIR);
   }
   ~FolderListings() {
     if (fd_ >= 0) close(fd_);
@@ -362,8 +376,10 @@ TEST(PhraseFileList, TheFolderIsListedOnceHoweverManyFilesItHolds) {
   const TempDir dir;
   for (int n = 0; n < 40; ++n) {
     const std::string number = std::to_string(n);
-    WritePhraseFile(dir.Path(), "Proverbes de France " + number + ".plx", n % 2 == 0 ? "@Titre " + number : "Sans titre.");
-    WritePhraseFile(dir.Path(), "P" + number + ".PLX", n % 2 == 0 ? "@Titre " + number : "Sans titre.");
+    WritePhraseFile(dir.Path(), "Proverbes de France " + number + ".plx",
+                    n % 2 == 0 ? "@Titre " + number : "Sans titre.");
+    WritePhraseFile(dir.Path(), "P" + number + ".PLX",
+                    n % 2 == 0 ? "@Titre " + number : "Sans titre.");
   }
   for (const bool long_names : {true, false}) {
     FolderListings listings(dir.Path());

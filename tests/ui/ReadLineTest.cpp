@@ -1,5 +1,3 @@
-#include "ui/ReadLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
+#include "ui/ReadLine.h"
 
 namespace {
 
@@ -21,18 +20,18 @@ struct Entries {
   std::vector<std::string> Results;
   ScenarioResult Run(const std::string& script) {
     const TempDir dir;
-    return RunScenario(script, dir.Path(), [this](platform::Machine& machine,
-                                                  const std::vector<std::string>&,
-                                                  const std::filesystem::path& path) {
-      ui::Toolkit tk(machine, path);
-      int row = 3;
-      for (const bool masked : Masked) {
-        machine.GotoXY(5, row);
-        Results.emplace_back(ui::ReadLine(tk, masked).View());
-        row += 3;
-      }
-      throw platform::ProgramExit{0, {}};
-    });
+    return RunScenario(script, dir.Path(),
+                       [this](platform::Machine& machine, const std::vector<std::string>&,
+                              const std::filesystem::path& path) {
+                         ui::Toolkit tk(machine, path);
+                         int row = 3;
+                         for (const bool masked : Masked) {
+                           machine.GotoXY(5, row);
+                           Results.emplace_back(ui::ReadLine(tk, masked).View());
+                           row += 3;
+                         }
+                         throw platform::ProgramExit{0, {}};
+                       });
   }
 };
 
@@ -43,7 +42,9 @@ struct EntryCase {
   std::vector<std::string> Results;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class ReadLineCases : public ::testing::TestWithParam<EntryCase> {};
 
@@ -65,36 +66,62 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"EnterAtOnceGivesNothing", {kPlain}, "Enter", {""}},
         EntryCase{"TypedText", {kPlain}, "\"Élève 3\" Enter", {"\x90l\x8Ave 3"}},
-        EntryCase{"KeepsTheFirst126", {kPlain}, "\"" + std::string(130, 'w') + "\" Enter",
+        EntryCase{"KeepsTheFirst126",
+                  {kPlain},
+                  "\"" + std::string(130, 'w') + "\" Enter",
                   {std::string(126, 'w')}},
-        EntryCase{"BackspaceOnEmptyDoesNothing", {kPlain}, "Backspace Backspace \"ab\" Enter", {"ab"}},
-        EntryCase{"BackspaceAndCtrlSEraseOne", {kPlain}, "\"abcd\" Backspace Ctrl+S \"x\" Enter",
+        EntryCase{
+            "BackspaceOnEmptyDoesNothing", {kPlain}, "Backspace Backspace \"ab\" Enter", {"ab"}},
+        EntryCase{"BackspaceAndCtrlSEraseOne",
+                  {kPlain},
+                  "\"abcd\" Backspace Ctrl+S \"x\" Enter",
                   {"abx"}},
         EntryCase{"EscAndCtrlAEraseAll", {kPlain}, "\"abc\" Esc \"de\" Ctrl+A \"f\" Enter", {"f"}},
-        EntryCase{"CtrlFRecallsTheRestOfThePreviousLine", {kPlain, kPlain},
-                  "\"DUPONT\" Enter \"DU\" Ctrl+F Enter", {"DUPONT", "DUPONT"}},
-        EntryCase{"CtrlDRecallsOneCharacter", {kPlain, kPlain},
-                  "\"DUPONT\" Enter \"DU\" Ctrl+D Enter", {"DUPONT", "DUP"}},
-        EntryCase{"RecallFollowsThePosition", {kPlain, kPlain},
-                  "\"DUPONT\" Enter \"MA\" Ctrl+F Enter", {"DUPONT", "MAPONT"}},
-        EntryCase{"RecallStopsAtTheEndOfTheLongerLine", {kPlain, kPlain, kPlain},
+        EntryCase{"CtrlFRecallsTheRestOfThePreviousLine",
+                  {kPlain, kPlain},
+                  "\"DUPONT\" Enter \"DU\" Ctrl+F Enter",
+                  {"DUPONT", "DUPONT"}},
+        EntryCase{"CtrlDRecallsOneCharacter",
+                  {kPlain, kPlain},
+                  "\"DUPONT\" Enter \"DU\" Ctrl+D Enter",
+                  {"DUPONT", "DUP"}},
+        EntryCase{"RecallFollowsThePosition",
+                  {kPlain, kPlain},
+                  "\"DUPONT\" Enter \"MA\" Ctrl+F Enter",
+                  {"DUPONT", "MAPONT"}},
+        EntryCase{"RecallStopsAtTheEndOfTheLongerLine",
+                  {kPlain, kPlain, kPlain},
                   "\"DUPONT\" Enter \"MARTINEZ\" Enter \"DU\" Ctrl+F Enter",
                   {"DUPONT", "MARTINEZ", "DURTINEZ"}},
-        EntryCase{"RecallStopsAtTheEndOfTheLastLine", {kPlain, kPlain, kPlain},
+        EntryCase{"RecallStopsAtTheEndOfTheLastLine",
+                  {kPlain, kPlain, kPlain},
                   "\"MARTINEZ\" Enter \"DUPONT\" Enter Ctrl+F Enter",
                   {"MARTINEZ", "DUPONT", "DUPONT"}},
-        EntryCase{"ErasedCharactersComeBack", {kPlain}, "\"ABC\" Backspace Backspace Ctrl+F Enter",
+        EntryCase{"ErasedCharactersComeBack",
+                  {kPlain},
+                  "\"ABC\" Backspace Backspace Ctrl+F Enter",
                   {"ABC"}},
         EntryCase{"NothingToRecallAtFirst", {kPlain}, "Ctrl+D Ctrl+F \"a\" Enter", {"a"}},
-        EntryCase{"ArrowsAndFunctionKeysChangeNothing", {kPlain}, "\"A\" Left Right Up F1 Del \"B\" Enter",
+        EntryCase{"ArrowsAndFunctionKeysChangeNothing",
+                  {kPlain},
+                  "\"A\" Left Right Up F1 Del \"B\" Enter",
                   {"AB"}},
-        EntryCase{"OtherControlCodesChangeNothing", {kPlain}, "\"A\" Tab Ctrl+B code:7 \"B\" Enter", {"AB"}},
-        EntryCase{"MaskedRecallsNothing", {kPlain, kMasked}, "\"DUPONT\" Enter Ctrl+F Ctrl+D \"x\" Enter",
+        EntryCase{"OtherControlCodesChangeNothing",
+                  {kPlain},
+                  "\"A\" Tab Ctrl+B code:7 \"B\" Enter",
+                  {"AB"}},
+        EntryCase{"MaskedRecallsNothing",
+                  {kPlain, kMasked},
+                  "\"DUPONT\" Enter Ctrl+F Ctrl+D \"x\" Enter",
                   {"DUPONT", "x"}},
-        EntryCase{"MaskedLeavesNothingToRecall", {kMasked, kPlain}, "\"SECRET\" Enter Ctrl+F Enter",
+        EntryCase{"MaskedLeavesNothingToRecall",
+                  {kMasked, kPlain},
+                  "\"SECRET\" Enter Ctrl+F Enter",
                   {"SECRET", ""}},
-        EntryCase{"MaskedLeavesThePlainStoreAlone", {kPlain, kMasked, kPlain},
-                  "\"DUPONT\" Enter \"SECRET\" Enter Ctrl+F Enter", {"DUPONT", "SECRET", "DUPONT"}}),
+        EntryCase{"MaskedLeavesThePlainStoreAlone",
+                  {kPlain, kMasked, kPlain},
+                  "\"DUPONT\" Enter \"SECRET\" Enter Ctrl+F Enter",
+                  {"DUPONT", "SECRET", "DUPONT"}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(ReadLine, EchoesAndErasesAtTheCursorAndEndsOnTheRowBelow) {
@@ -128,8 +155,8 @@ TEST(ReadLine, EchoesAndErasesAtTheCursorAndEndsOnTheRowBelow) {
 
 TEST(ReadLine, ALongEntryRunsOnToTheNextRowAndTheLastFourAreNotEchoed) {
   Entries entries{{kPlain}, {}};
-  const ScenarioResult result =
-      entries.Run("key \"" + std::string(126, 'm') + "wxyz\"\nwait 0.5\nscreen\nkey Enter\nwait 0.1\n");
+  const ScenarioResult result = entries.Run("key \"" + std::string(126, 'm') +
+                                            "wxyz\"\nwait 0.5\nscreen\nkey Enter\nwait 0.1\n");
   const auto& screen = result.Get("screen");
   EXPECT_EQ(screen.Text(5, 3, 76), std::string(76, 'm'));
   EXPECT_EQ(screen.Text(1, 4, 51), std::string(50, 'm') + " ");

@@ -1,8 +1,7 @@
-#include "ui/Screen.h"
-
 #include "platform/machine/Cp437.h"
 #include "support/ToolkitFixture.h"
 #include "ui/Clock.h"
+#include "ui/Screen.h"
 
 namespace ui {
 namespace {
@@ -21,7 +20,8 @@ TEST_F(ScreenTest, DrawFrameCoversItsRectAndDarkensWhatLiesUnder) {
   EXPECT_EQ(Cells(10, 5, 20), std::string("┌────── Test ──────┐"_cp));
   EXPECT_EQ(Cells(17, 5, 6), " Test ");
   EXPECT_EQ(Cells(10, 7, 20), std::string("│"_cp) + std::string(18, ' ') + std::string("│"_cp));
-  EXPECT_EQ(Cells(10, 9, 20), std::string("└"_cp) + std::string(18, "─"_cp.Bytes[0]) + std::string("┘"_cp));
+  EXPECT_EQ(Cells(10, 9, 20),
+            std::string("└"_cp) + std::string(18, "─"_cp.Bytes[0]) + std::string("┘"_cp));
   EXPECT_EQ(AttrAt(10, 5), 0x70);
   // The shadow: columns 30 and 31 of rows 6 to 9, row 10 from column 12 to 31.
   for (int row = 6; row <= 9; ++row) {
@@ -83,7 +83,8 @@ TEST_F(ClockTest, ShowsTheHourRightAlignedAndTheMinutesAndSecondsInTwoDigits) {
   const struct {
     std::uint32_t Time;
     std::string_view Shown;
-  } kCases[] = {{(9 * 3600 + 5 * 60 + 7) * 100, "│  9:05:07"}, {(14 * 3600 + 30 * 60) * 100, "│ 14:30:00"},
+  } kCases[] = {{(9 * 3600 + 5 * 60 + 7) * 100, "│  9:05:07"},
+                {(14 * 3600 + 30 * 60) * 100, "│ 14:30:00"},
                 {0, "│  0:00:00"}};
   for (const auto& c : kCases) {
     Rig rig(Rig::StartingAt(c.Time));

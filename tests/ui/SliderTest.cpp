@@ -1,5 +1,3 @@
-#include "ui/Slider.h"
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +6,7 @@
 #include "support/ToolkitFixture.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Screen.h"
+#include "ui/Slider.h"
 
 namespace ui {
 namespace {
@@ -29,8 +28,8 @@ class SliderTest : public ToolkitTest {
   void Build(double value) { slider_.Init(tk_, 41, 9, 70, 0.2, 6.0, value); }
   // Puts the pointer on a cell with these buttons down.
   void PointAt(int column, int row, std::uint8_t buttons) {
-    machine_.SetMouse((column - 1) * platform::kMousePointsPerCell, (row - 1) * platform::kMousePointsPerCell,
-                      buttons);
+    machine_.SetMouse((column - 1) * platform::kMousePointsPerCell,
+                      (row - 1) * platform::kMousePointsPerCell, buttons);
   }
   // The column of the only handle on the track, 0 when there is none.
   int HandleColumn() const {

@@ -1,8 +1,7 @@
-#include "ui/Strings.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/machine/Cp437.h"
+#include "ui/Strings.h"
 
 namespace ui {
 namespace {

@@ -47,11 +47,11 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "platform/headless/Replay.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/VgaRender.h"
-#include "platform/headless/HeadlessFrontend.h"
-#include "platform/headless/Replay.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
 #include "shell/Shell.h"
@@ -68,7 +68,8 @@ void WritePpm(const std::string& path, const platform::Picture& picture) {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << picture.Width << ' ' << picture.Height << "\n255\n";
   for (const std::uint32_t pixel : picture.Pixels) {
-    const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
+    const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
+                         static_cast<char>(pixel)};
     out.write(rgb, 3);
   }
 }
@@ -76,7 +77,9 @@ void WritePpm(const std::string& path, const platform::Picture& picture) {
 // A window that a window manager is taking over is off the screen for a
 // moment, and X refuses to read its pixels then: the check looks again
 // rather than end at Xlib's first error.
-int NoteError(Display*, XErrorEvent*) { return 0; }
+int NoteError(Display*, XErrorEvent*) {
+  return 0;
+}
 
 // The window's picture; empty when X could not give it.
 platform::Picture Grab(Display* display, Window window) {
@@ -99,9 +102,9 @@ platform::Picture Grab(Display* display, Window window) {
 
 // The VGA frames that give each phase of the cursor's and of the blinking
 // characters' blink, one after the other.
-constexpr std::array<std::uint64_t, 4> kBlinkPhaseFrames = {0, platform::kCursorBlinkFrames,
-                                                            platform::kTextBlinkFrames,
-                                                            platform::kTextBlinkFrames + platform::kCursorBlinkFrames};
+constexpr std::array<std::uint64_t, 4> kBlinkPhaseFrames = {
+    0, platform::kCursorBlinkFrames, platform::kTextBlinkFrames,
+    platform::kTextBlinkFrames + platform::kCursorBlinkFrames};
 
 // The pictures that the program shows, in every blink phase, after `script`
 // run in `dir` from `second` of the day, then the pointer brought to the
@@ -110,7 +113,8 @@ constexpr std::array<std::uint64_t, 4> kBlinkPhaseFrames = {0, platform::kCursor
 std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::string_view script,
                                         std::uint32_t second,
                                         std::optional<platform::window::MousePoint> pointer) {
-  std::string text = "clock " + platform::FormatTimeOfDay(second * 100) + "\n" + std::string(script) + "\n";
+  std::string text =
+      "clock " + platform::FormatTimeOfDay(second * 100) + "\n" + std::string(script) + "\n";
   if (pointer) {
     text += "mouse " + std::to_string(pointer->X / platform::kMousePointsPerCell + 1) + " " +
             std::to_string(pointer->Y / platform::kMousePointsPerCell + 1) + "\n";
@@ -118,13 +122,13 @@ std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::s
   text += "wait 0.1\n";
   std::vector<platform::Picture> pictures;
   std::ostringstream blocks;
-  const int status = platform::replay::RunReplay(text, dir, shell::Run, blocks, std::cerr,
-                                                 [&](const platform::Machine& machine) {
-                                                   const platform::VgaState state = platform::CaptureVga(machine);
-                                                   for (const std::uint64_t frame : kBlinkPhaseFrames) {
-                                                     pictures.push_back(platform::RenderVga(state, frame));
-                                                   }
-                                                 });
+  const int status = platform::replay::RunReplay(
+      text, dir, shell::Run, blocks, std::cerr, [&](const platform::Machine& machine) {
+        const platform::VgaState state = platform::CaptureVga(machine);
+        for (const std::uint64_t frame : kBlinkPhaseFrames) {
+          pictures.push_back(platform::RenderVga(state, frame));
+        }
+      });
   if (status == platform::replay::kScriptErrorStatus) return {};
   return pictures;
 }
@@ -133,17 +137,21 @@ std::vector<platform::Picture> Expected(const std::filesystem::path& dir, std::s
 platform::Picture Cropped(const platform::Picture& shot, const platform::window::Layout& layout) {
   platform::Picture picture{layout.Width, layout.Height, {}};
   for (int y = 0; y < layout.Height; ++y) {
-    const auto line = shot.Pixels.begin() + static_cast<std::ptrdiff_t>((layout.Y + y) * shot.Width + layout.X);
+    const auto line =
+        shot.Pixels.begin() + static_cast<std::ptrdiff_t>((layout.Y + y) * shot.Width + layout.X);
     picture.Pixels.insert(picture.Pixels.end(), line, line + layout.Width);
   }
   return picture;
 }
 
-platform::Picture Scaled(const platform::window::PictureScaler& scaler, const platform::Picture& picture) {
-  platform::Picture out{scaler.Width(), scaler.Height(),
-                        std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
+platform::Picture Scaled(const platform::window::PictureScaler& scaler,
+                         const platform::Picture& picture) {
+  platform::Picture out{
+      scaler.Width(), scaler.Height(),
+      std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
   for (int y = 0; y < out.Height; ++y) {
-    scaler.ScaleLine(picture, y, &out.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.Width)]);
+    scaler.ScaleLine(
+        picture, y, &out.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.Width)]);
   }
   return out;
 }
@@ -156,16 +164,19 @@ struct RowRange {
 
 // The lines of the window's picture that show those rows and nothing of
 // the rows around them (which a fractional scale mixes in at the borders).
-platform::window::LineSpan LinesOnlyOf(const platform::window::PictureScaler& scaler, RowRange rows) {
+platform::window::LineSpan LinesOnlyOf(const platform::window::PictureScaler& scaler,
+                                       RowRange rows) {
   const int first = (rows.First - 1) * platform::kGlyphHeight;
   const int end = rows.Last * platform::kGlyphHeight;
   platform::window::LineSpan lines = scaler.LinesOf(first, end);
   if (first > 0) lines.First = std::max(lines.First, scaler.LinesOf(first - 1, first).End);
-  if (end < platform::kVgaLines) lines.End = std::min(lines.End, scaler.LinesOf(end, end + 1).First);
+  if (end < platform::kVgaLines)
+    lines.End = std::min(lines.End, scaler.LinesOf(end, end + 1).First);
   return lines;
 }
 
-bool LinesEqual(const platform::Picture& a, const platform::Picture& b, platform::window::LineSpan lines) {
+bool LinesEqual(const platform::Picture& a, const platform::Picture& b,
+                platform::window::LineSpan lines) {
   if (a.Width != b.Width || a.Height != b.Height) return false;
   const auto begin = static_cast<std::ptrdiff_t>(lines.First * a.Width);
   const auto end = static_cast<std::ptrdiff_t>(lines.End * a.Width);
@@ -173,24 +184,30 @@ bool LinesEqual(const platform::Picture& a, const platform::Picture& b, platform
 }
 
 // A window as large as the screen is taken as full screen.
-platform::window::Layout LayoutIn(Display* display, const platform::Picture& shot, int picture_width) {
+platform::window::Layout LayoutIn(Display* display, const platform::Picture& shot,
+                                  int picture_width) {
   const Screen* screen = DefaultScreenOfDisplay(display);
-  const bool full_screen = shot.Width == WidthOfScreen(screen) && shot.Height == HeightOfScreen(screen);
-  return platform::window::FitPicture(shot.Width, shot.Height, picture_width, platform::kVgaLines, full_screen);
+  const bool full_screen =
+      shot.Width == WidthOfScreen(screen) && shot.Height == HeightOfScreen(screen);
+  return platform::window::FitPicture(shot.Width, shot.Height, picture_width, platform::kVgaLines,
+                                      full_screen);
 }
 
 // Where the X pointer is over the window's picture, in the mouse service's
 // space, if it is over the window at all (Xvfb keeps it in the middle of the
 // screen, where the window opens).
-std::optional<platform::window::MousePoint> PointerOver(Display* display, Window window, const platform::Picture& shot,
-                                                        const platform::window::Layout& layout, int picture_width) {
+std::optional<platform::window::MousePoint> PointerOver(Display* display, Window window,
+                                                        const platform::Picture& shot,
+                                                        const platform::window::Layout& layout,
+                                                        int picture_width) {
   Window root = 0, child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;
   unsigned mask = 0;
-  if (!XQueryPointer(display, window, &root, &child, &root_x, &root_y, &x, &y, &mask)) return std::nullopt;
+  if (!XQueryPointer(display, window, &root, &child, &root_x, &root_y, &x, &y, &mask))
+    return std::nullopt;
   if (x < 0 || y < 0 || x >= shot.Width || y >= shot.Height) return std::nullopt;
-  return platform::window::MousePointAt(layout, x, y, picture_width, platform::kVgaLines, platform::kMouseWidth,
-                                        platform::kMouseHeight);
+  return platform::window::MousePointAt(layout, x, y, picture_width, platform::kVgaLines,
+                                        platform::kMouseWidth, platform::kMouseHeight);
 }
 
 std::uint32_t SecondOfDayNow() {
@@ -209,7 +226,8 @@ int Prepare(const std::vector<std::string>& args) {
   }
   const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
   for (std::size_t i = first_dir; i < args.size(); ++i) {
-    std::ofstream(std::filesystem::path(args[i]) / "PALIMEX.CFG", std::ios::binary).write(bytes.data(), bytes.size());
+    std::ofstream(std::filesystem::path(args[i]) / "PALIMEX.CFG", std::ios::binary)
+        .write(bytes.data(), bytes.size());
   }
   return 0;
 }
@@ -232,7 +250,8 @@ std::optional<CheckArgs> ParseCheckArgs(const std::vector<std::string>& args) {
       check.Script.assign(std::istreambuf_iterator<char>(in), {});
     } else if (args[i] == "--rows") {
       if (std::sscanf(args[i + 1].c_str(), "%d-%d", &check.Rows.First, &check.Rows.Last) != 2 ||
-          check.Rows.First < 1 || check.Rows.Last > platform::kRows || check.Rows.First > check.Rows.Last) {
+          check.Rows.First < 1 || check.Rows.Last > platform::kRows ||
+          check.Rows.First > check.Rows.Last) {
         return std::nullopt;
       }
     } else {
@@ -268,7 +287,8 @@ int Check(const CheckArgs& check) {
     shot = Grab(display, check.Target);
     if (shot.Pixels.empty()) continue;
     const platform::window::Layout layout = LayoutIn(display, shot, width);
-    const platform::window::PictureScaler scaler(width, platform::kVgaLines, layout.Width, layout.Height);
+    const platform::window::PictureScaler scaler(width, platform::kVgaLines, layout.Width,
+                                                 layout.Height);
     const auto pointer = PointerOver(display, check.Target, shot, layout, width);
     const platform::Picture seen = Cropped(shot, layout);
     const platform::window::LineSpan lines = LinesOnlyOf(scaler, check.Rows);
@@ -276,11 +296,13 @@ int Check(const CheckArgs& check) {
     for (std::uint32_t back = 0; back <= 2; ++back) {
       // Each headless run, scaled, is made once: the window is looked at
       // several times in a second, and a loaded machine makes them slowly.
-      const ExpectedKey key{now - back, pointer.has_value(), pointer ? pointer->X : 0, pointer ? pointer->Y : 0,
-                            layout.Width, layout.Height};
+      const ExpectedKey key{
+          now - back,   pointer.has_value(), pointer ? pointer->X : 0, pointer ? pointer->Y : 0,
+          layout.Width, layout.Height};
       auto known = expected_runs.find(key);
       if (known == expected_runs.end()) {
-        std::vector<platform::Picture> pictures = Expected(check.Dir, check.Script, now - back, pointer);
+        std::vector<platform::Picture> pictures =
+            Expected(check.Dir, check.Script, now - back, pointer);
         if (pictures.empty()) {
           XCloseDisplay(display);
           return 2;
@@ -292,8 +314,9 @@ int Check(const CheckArgs& check) {
         if (!LinesEqual(seen, scaled, lines)) continue;
         WritePpm(check.Out + ".ppm", shot);
         std::cout << "window matches the machine's rendering in rows " << check.Rows.First << " to "
-                  << check.Rows.Last << " (" << width << "x" << platform::kVgaLines << " shown " << layout.Width
-                  << "x" << layout.Height << " at " << layout.X << "," << layout.Y << ")\n";
+                  << check.Rows.Last << " (" << width << "x" << platform::kVgaLines << " shown "
+                  << layout.Width << "x" << layout.Height << " at " << layout.X << "," << layout.Y
+                  << ")\n";
         XCloseDisplay(display);
         return 0;
       }
@@ -303,8 +326,8 @@ int Check(const CheckArgs& check) {
   XCloseDisplay(display);
   WritePpm(check.Out + ".ppm", shot);
   WritePpm(check.Out + "-expected.ppm", expected);
-  std::cerr << "palimex-window-check: the window differs from the machine's rendering in rows " << check.Rows.First
-            << " to " << check.Rows.Last << "\n";
+  std::cerr << "palimex-window-check: the window differs from the machine's rendering in rows "
+            << check.Rows.First << " to " << check.Rows.Last << "\n";
   return 1;
 }
 
@@ -325,9 +348,11 @@ int FramingWindowManager(const std::string& ready) {
     XNextEvent(display, &event);
     if (event.type == ConfigureRequest) {
       const XConfigureRequestEvent& request = event.xconfigurerequest;
-      XWindowChanges changes{request.x, request.y, request.width, request.height, request.border_width,
-                             request.above, request.detail};
-      XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+      XWindowChanges changes{
+          request.x,     request.y,     request.width, request.height, request.border_width,
+          request.above, request.detail};
+      XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask),
+                       &changes);
     } else if (event.type == MapRequest) {
       const Window window = event.xmaprequest.window;
       XWindowAttributes attributes{};
@@ -350,17 +375,19 @@ int FramingWindowManager(const std::string& ready) {
 std::optional<platform::VgaState> ProgramScreen(const std::filesystem::path& dir) {
   std::optional<platform::VgaState> state;
   std::ostringstream blocks;
-  platform::replay::RunReplay(kMainScreenScript, dir, shell::Run, blocks, std::cerr,
-                              [&](const platform::Machine& machine) { state = platform::CaptureVga(machine); });
+  platform::replay::RunReplay(
+      kMainScreenScript, dir, shell::Run, blocks, std::cerr,
+      [&](const platform::Machine& machine) { state = platform::CaptureVga(machine); });
   return state;
 }
 
 // The dots of one cell, as the colours of its 8 columns and 16 lines (a
 // ninth column, if any, is left out).
-using CellDots = std::array<std::array<std::uint32_t, platform::kGlyphWidth>, platform::kGlyphHeight>;
+using CellDots =
+    std::array<std::array<std::uint32_t, platform::kGlyphWidth>, platform::kGlyphHeight>;
 
-CellDots DotsOf(const platform::Picture& shot, const platform::window::Layout& layout, int char_width, int column,
-                int row) {
+CellDots DotsOf(const platform::Picture& shot, const platform::window::Layout& layout,
+                int char_width, int column, int row) {
   CellDots dots{};
   for (int line = 0; line < platform::kGlyphHeight; ++line) {
     for (int dot = 0; dot < platform::kGlyphWidth; ++dot) {
@@ -374,7 +401,8 @@ CellDots DotsOf(const platform::Picture& shot, const platform::window::Layout& l
 
 // True when the dots are `glyph` drawn in `foreground`; with `cursor`, a
 // line lit from end to end (the cursor's) matches any line of the glyph.
-bool ShowsGlyph(const CellDots& dots, const platform::Glyph& glyph, std::uint32_t foreground, bool cursor) {
+bool ShowsGlyph(const CellDots& dots, const platform::Glyph& glyph, std::uint32_t foreground,
+                bool cursor) {
   for (int line = 0; line < platform::kGlyphHeight; ++line) {
     std::uint8_t bits = 0;
     for (int dot = 0; dot < platform::kGlyphWidth; ++dot) {
@@ -403,7 +431,8 @@ std::optional<std::uint8_t> ReadCell(const CellDots& dots, const platform::Glyph
   std::vector<std::pair<std::uint32_t, int>> colours;
   for (const auto& line : dots) {
     for (const std::uint32_t colour : line) {
-      auto it = std::find_if(colours.begin(), colours.end(), [&](const auto& c) { return c.first == colour; });
+      auto it = std::find_if(colours.begin(), colours.end(),
+                             [&](const auto& c) { return c.first == colour; });
       if (it == colours.end()) {
         colours.emplace_back(colour, 1);
       } else {
@@ -413,7 +442,8 @@ std::optional<std::uint8_t> ReadCell(const CellDots& dots, const platform::Glyph
   }
   if (colours.size() == 1) return std::uint8_t{' '};
   if (colours.size() != 2) return std::nullopt;
-  std::sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::sort(colours.begin(), colours.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
   static const std::vector<std::uint8_t> kCodes = CodesToTry();
   for (const bool cursor : {false, true}) {
     for (const auto& [foreground, count] : colours) {
@@ -427,20 +457,22 @@ std::optional<std::uint8_t> ReadCell(const CellDots& dots, const platform::Glyph
 
 int Read(const std::vector<std::string>& args) {
   RowRange rows;
-  if (args.size() != 3 || std::sscanf(args[0].c_str(), "%d-%d", &rows.First, &rows.Last) != 2 || rows.First < 1 ||
-      rows.Last > platform::kRows || rows.First > rows.Last) {
+  if (args.size() != 3 || std::sscanf(args[0].c_str(), "%d-%d", &rows.First, &rows.Last) != 2 ||
+      rows.First < 1 || rows.Last > platform::kRows || rows.First > rows.Last) {
     return 2;
   }
   const auto target = static_cast<Window>(std::strtoul(args[1].c_str(), nullptr, 0));
   const std::optional<platform::VgaState> program = ProgramScreen(args[2]);
   Display* display = XOpenDisplay(nullptr);
   if (!program || !display) {
-    std::cerr << "palimex-window-check: " << (display ? "the program did not run headless" : "no display") << "\n";
+    std::cerr << "palimex-window-check: "
+              << (display ? "the program did not run headless" : "no display") << "\n";
     if (display) XCloseDisplay(display);
     return 2;
   }
   const platform::Picture shot = Grab(display, target);
-  const platform::window::Layout layout = LayoutIn(display, shot, platform::kColumns * program->CharWidth);
+  const platform::window::Layout layout =
+      LayoutIn(display, shot, platform::kColumns * program->CharWidth);
   XCloseDisplay(display);
   if (layout.Scale == 0) {
     std::cerr << "palimex-window-check: the window shows its picture at no whole scale\n";
@@ -449,7 +481,8 @@ int Read(const std::vector<std::string>& args) {
   for (int row = rows.First; row <= rows.Last; ++row) {
     std::string line;
     for (int column = 1; column <= platform::kColumns; ++column) {
-      const auto code = ReadCell(DotsOf(shot, layout, program->CharWidth, column, row), program->Glyphs);
+      const auto code =
+          ReadCell(DotsOf(shot, layout, program->CharWidth, column, row), program->Glyphs);
       line += code ? platform::Cp437ToUtf8(std::string(1, static_cast<char>(*code))) : "\uFFFD";
     }
     std::cout << line << "\n";
@@ -462,7 +495,8 @@ int Read(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--prepare") return Prepare({args.begin() + 1, args.end()});
-  if (args.size() == 2 && args[0] == "--framing-window-manager") return FramingWindowManager(args[1]);
+  if (args.size() == 2 && args[0] == "--framing-window-manager")
+    return FramingWindowManager(args[1]);
   if (!args.empty() && args[0] == "--read") return Read({args.begin() + 1, args.end()});
   const std::optional<CheckArgs> check = ParseCheckArgs(args);
   if (!check) {

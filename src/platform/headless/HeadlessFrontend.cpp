@@ -16,7 +16,9 @@ void HeadlessFrontend::Step(Machine& machine, std::uint32_t ms) {
   if (observer_) observer_(machine);
 }
 
-void HeadlessFrontend::Poll(Machine& machine, PollKind /*kind*/) { Step(machine, kPollQuantumMs); }
+void HeadlessFrontend::Poll(Machine& machine, PollKind /*kind*/) {
+  Step(machine, kPollQuantumMs);
+}
 
 void HeadlessFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   // One millisecond at a time, so that scripted events land inside the delay.
@@ -34,7 +36,8 @@ std::tm HeadlessFrontend::DateAndTime() {
   day.tm_mon = settings_.StartDate.Month - 1;
   day.tm_mday = settings_.StartDate.Day;
   // Counted in UTC, where every day has its 86,400 seconds, as the virtual clock's have.
-  const std::time_t now = timegm(&day) + static_cast<std::time_t>((settings_.StartHundredths + elapsed_ms_ / 10) / 100);
+  const std::time_t now =
+      timegm(&day) + static_cast<std::time_t>((settings_.StartHundredths + elapsed_ms_ / 10) / 100);
   std::tm when{};
   gmtime_r(&now, &when);
   return when;

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine/Frontend.h"
 #include "platform/headless/ScriptedPrinter.h"
+#include "platform/machine/Frontend.h"
 
 namespace platform {
 
@@ -33,7 +33,7 @@ struct HeadlessSettings {
   VideoAnswers Video = kVgaColour;
   SystemAnswers System{};
   std::uint32_t StartHundredths = 9 * 360000;  // 09:00:00.00
-  CalendarDate StartDate{2026, 9, 1};          // the virtual clock's day, the next ones past midnight
+  CalendarDate StartDate{2026, 9, 1};  // the virtual clock's day, the next ones past midnight
   bool MousePresent = true;
   PrinterBehaviour Printer{};
 };
@@ -43,7 +43,8 @@ class HeadlessFrontend final : public Frontend {
   // Virtual time that one poll of input or time costs.
   static constexpr std::uint32_t kPollQuantumMs = 1;
 
-  explicit HeadlessFrontend(HeadlessSettings settings) : settings_(settings), printer_(settings.Printer) {}
+  explicit HeadlessFrontend(HeadlessSettings settings)
+      : settings_(settings), printer_(settings.Printer) {}
 
   // Called after every step of the virtual clock.
   void SetObserver(std::function<void(Machine&)> observer) { observer_ = std::move(observer); }

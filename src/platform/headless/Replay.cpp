@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/machine/Cp437.h"
-#include "platform/machine/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/headless/ReplayScript.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/ProgramExit.h"
 
 namespace platform::replay {
 
@@ -113,8 +113,8 @@ class Runner {
     return true;
   }
   bool Apply(const MouseStep& step, int) {
-    machine_.SetMouse((step.Column - 1) * kMousePointsPerCell,
-                      (step.Row - 1) * kMousePointsPerCell, step.Buttons);
+    machine_.SetMouse((step.Column - 1) * kMousePointsPerCell, (step.Row - 1) * kMousePointsPerCell,
+                      step.Buttons);
     return true;
   }
   bool Apply(const ShiftStep& step, int) {
@@ -199,7 +199,8 @@ class Runner {
   }
   void PrintPrinter(const std::string& time) {
     out_ << "== printer " << time << '\n';
-    for (const std::string& line : frontend_.Printer().TakePrinted()) out_ << Cp437ToUtf8AsShown(line) << '\n';
+    for (const std::string& line : frontend_.Printer().TakePrinted())
+      out_ << Cp437ToUtf8AsShown(line) << '\n';
   }
   void PrintPalette(const std::string& time) {
     out_ << "== palette " << time;

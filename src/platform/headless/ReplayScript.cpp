@@ -26,14 +26,14 @@ std::vector<std::string> SplitWordsOrThrow(std::string_view line, int line_numbe
 // A key word: a name, Ctrl+X, Alt+X, code:N or scan:N.
 std::optional<Key> NamedKey(const std::string& word) {
   static const std::map<std::string, Key> kNames = {
-      {"Enter", {13, scan::kEnter}},   {"Esc", {27, scan::kEsc}},
-      {"Tab", {9, scan::kTab}},        {"Backspace", {8, scan::kBackspace}},
-      {"Space", {' ', scan::kSpace}},  {"F11", {0, scan::kF11}},
-      {"F12", {0, scan::kF12}},        {"Up", {0, scan::kUp}},
-      {"Down", {0, scan::kDown}},      {"Left", {0, scan::kLeft}},
-      {"Right", {0, scan::kRight}},    {"PgUp", {0, scan::kPgUp}},
-      {"PgDn", {0, scan::kPgDn}},      {"Home", {0, scan::kHome}},
-      {"End", {0, scan::kEnd}},        {"Ins", {0, scan::kIns}},
+      {"Enter", {13, scan::kEnter}},  {"Esc", {27, scan::kEsc}},
+      {"Tab", {9, scan::kTab}},       {"Backspace", {8, scan::kBackspace}},
+      {"Space", {' ', scan::kSpace}}, {"F11", {0, scan::kF11}},
+      {"F12", {0, scan::kF12}},       {"Up", {0, scan::kUp}},
+      {"Down", {0, scan::kDown}},     {"Left", {0, scan::kLeft}},
+      {"Right", {0, scan::kRight}},   {"PgUp", {0, scan::kPgUp}},
+      {"PgDn", {0, scan::kPgDn}},     {"Home", {0, scan::kHome}},
+      {"End", {0, scan::kEnd}},       {"Ins", {0, scan::kIns}},
       {"Del", {0, scan::kDel}},
   };
   if (const auto found = kNames.find(word); found != kNames.end()) return found->second;
@@ -51,20 +51,25 @@ std::optional<Key> NamedKey(const std::string& word) {
     if (letter >= 'a' && letter <= 'z') return letter - 'a';
     return -1;
   };
-  if (const int i = letter_after("Ctrl+"); i >= 0) return CtrlLetterKey(static_cast<std::uint8_t>('a' + i));
-  if (const int i = letter_after("Alt+"); i >= 0) return Key{0, AltScanCode(static_cast<std::uint8_t>('a' + i))};
+  if (const int i = letter_after("Ctrl+"); i >= 0)
+    return CtrlLetterKey(static_cast<std::uint8_t>('a' + i));
+  if (const int i = letter_after("Alt+"); i >= 0)
+    return Key{0, AltScanCode(static_cast<std::uint8_t>('a' + i))};
   const auto number_after = [&](std::string_view prefix) -> int {
     if (word.compare(0, prefix.size(), prefix) != 0) return -1;
     int value = -1;
-    const auto [end, error] = std::from_chars(word.data() + prefix.size(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || value < 0 || value > 255) return -1;
+    const auto [end, error] =
+        std::from_chars(word.data() + prefix.size(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || value < 0 || value > 255)
+      return -1;
     return value;
   };
   if (const int code = number_after("code:"); code >= 0) {
     const auto byte = static_cast<std::uint8_t>(code);
     return Key{byte, ScanCodeOfChar(byte)};
   }
-  if (const int code = number_after("scan:"); code >= 0) return Key{0, static_cast<std::uint8_t>(code)};
+  if (const int code = number_after("scan:"); code >= 0)
+    return Key{0, static_cast<std::uint8_t>(code)};
   return std::nullopt;
 }
 
@@ -99,8 +104,8 @@ std::uint32_t ParseClock(const std::string& word, int line) {
   char tail = 0;
   if (std::sscanf(word.c_str(), "%2d:%2d:%2d.%2d%c", &hours, &minutes, &seconds, &hundredths,
                   &tail) != 4 ||
-      hours > 23 || minutes > 59 || seconds > 59 || hundredths > 99 || hours < 0 ||
-      minutes < 0 || seconds < 0 || hundredths < 0) {
+      hours > 23 || minutes > 59 || seconds > 59 || hundredths > 99 || hours < 0 || minutes < 0 ||
+      seconds < 0 || hundredths < 0) {
     throw ScriptError(line, "expected HH:MM:SS.hh: " + word);
   }
   return static_cast<std::uint32_t>(hours * 360000 + minutes * 6000 + seconds * 100 + hundredths);
@@ -184,18 +189,23 @@ std::uint8_t ParseButtons(const std::string& word, int line) {
 std::uint8_t ParseShift(const std::vector<std::string>& words, int line) {
   std::uint8_t flags = 0;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    if (words[i] == "ctrl") flags |= kCtrlHeld;
-    else if (words[i] == "alt") flags |= kAltHeld;
-    else if (words[i] == "lshift") flags |= kLeftShift;
-    else if (words[i] == "rshift") flags |= kRightShift;
-    else throw ScriptError(line, "unknown shift key: " + words[i]);
+    if (words[i] == "ctrl")
+      flags |= kCtrlHeld;
+    else if (words[i] == "alt")
+      flags |= kAltHeld;
+    else if (words[i] == "lshift")
+      flags |= kLeftShift;
+    else if (words[i] == "rshift")
+      flags |= kRightShift;
+    else
+      throw ScriptError(line, "unknown shift key: " + words[i]);
   }
   return flags;
 }
 
 std::optional<Output> OutputNamed(const std::string& word) {
   static const std::map<std::string, Output> kOutputs = {
-      {"screen", Output::Screen}, {"attrs", Output::Attrs},     {"cursor", Output::Cursor},
+      {"screen", Output::Screen},   {"attrs", Output::Attrs}, {"cursor", Output::Cursor},
       {"pointer", Output::Pointer}, {"sound", Output::Sound}, {"palette", Output::Palette},
       {"printer", Output::Printer}};
   const auto found = kOutputs.find(word);
@@ -219,7 +229,8 @@ PrinterBehaviour ParsePrinterBehaviour(const std::string& line_text, int line) {
   }
   if (words[1] == "fails-after") {
     ExpectCount(words, 3, 3, line);
-    return {PrinterBehaviour::FailsAfter, static_cast<std::uint32_t>(ParseInt(words[2], 0, 1'000'000, line))};
+    return {PrinterBehaviour::FailsAfter,
+            static_cast<std::uint32_t>(ParseInt(words[2], 0, 1'000'000, line))};
   }
   throw ScriptError(line, "expected ready, absent or fails-after N: " + words[1]);
 }
@@ -236,14 +247,20 @@ bool ApplySetup(Script& script, const std::string& line_text, int line) {
     script.Args.assign(words.begin() + 1, words.end());
   } else if (verb == "adapter") {
     ExpectCount(words, 2, 2, line);
-    if (words[1] == "vga") video = kVgaColour;
-    else if (words[1] == "ega") video = kEgaColour;
-    else if (words[1] == "cga") video = kCga;
-    else throw ScriptError(line, "expected vga, ega or cga: " + words[1]);
+    if (words[1] == "vga")
+      video = kVgaColour;
+    else if (words[1] == "ega")
+      video = kEgaColour;
+    else if (words[1] == "cga")
+      video = kCga;
+    else
+      throw ScriptError(line, "expected vga, ega or cga: " + words[1]);
   } else if (verb == "display") {
     ExpectCount(words, 2, 2, line);
-    if (words[1] == "none") video.ActiveDisplay.reset();
-    else video.ActiveDisplay = static_cast<std::uint8_t>(ParseInt(words[1], 0, 255, line));
+    if (words[1] == "none")
+      video.ActiveDisplay.reset();
+    else
+      video.ActiveDisplay = static_cast<std::uint8_t>(ParseInt(words[1], 0, 255, line));
   } else if (verb == "ega") {
     ExpectCount(words, 2, 2, line);
     if (words[1] != "present" && words[1] != "absent") {
@@ -255,8 +272,10 @@ bool ApplySetup(Script& script, const std::string& line_text, int line) {
     script.Settings.System.Dos = ParseVersion(words[1], line);
   } else if (verb == "windows") {
     ExpectCount(words, 2, 2, line);
-    if (words[1] == "none") script.Settings.System.Windows.reset();
-    else script.Settings.System.Windows = ParseVersion(words[1], line);
+    if (words[1] == "none")
+      script.Settings.System.Windows.reset();
+    else
+      script.Settings.System.Windows = ParseVersion(words[1], line);
   } else if (verb == "clock") {
     ExpectCount(words, 2, 2, line);
     script.Settings.StartHundredths = ParseClock(words[1], line);
@@ -354,7 +373,8 @@ Script ParseScript(std::string_view text) {
       continue;
     }
     if (ApplySetup(script, line_text, line)) {
-      if (time_has_passed) throw ScriptError(line, "set-up lines come before the first wait or until");
+      if (time_has_passed)
+        throw ScriptError(line, "set-up lines come before the first wait or until");
       continue;
     }
     Step step = ParseTimelineStep(line_text, line);

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Machine.h"
 
 namespace platform::replay {
 
@@ -21,19 +21,36 @@ struct ScriptError : std::runtime_error {
   int Line;
 };
 
-struct WaitStep { std::uint64_t DurationMs; };
-struct KeysStep { std::vector<Key> Keys; };
-struct MouseStep { int Column; int Row; std::uint8_t Buttons; };
-struct ShiftStep { std::uint8_t Flags; };
+struct WaitStep {
+  std::uint64_t DurationMs;
+};
+struct KeysStep {
+  std::vector<Key> Keys;
+};
+struct MouseStep {
+  int Column;
+  int Row;
+  std::uint8_t Buttons;
+};
+struct ShiftStep {
+  std::uint8_t Flags;
+};
 struct BreakStep {};
-struct UntilStep { std::string Text; std::uint64_t LimitMs; };  // Text in code page 437
-struct PrinterStep { PrinterBehaviour Behaviour; };
+struct UntilStep {
+  std::string Text;
+  std::uint64_t LimitMs;
+};  // Text in code page 437
+struct PrinterStep {
+  PrinterBehaviour Behaviour;
+};
 
 enum class Output { Screen, Attrs, Cursor, Pointer, Sound, Palette, Printer };
-struct OutputStep { Output What; };
+struct OutputStep {
+  Output What;
+};
 
-using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, UntilStep, PrinterStep,
-                          OutputStep>;
+using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, UntilStep,
+                          PrinterStep, OutputStep>;
 
 struct TimelineLine {
   int Line;

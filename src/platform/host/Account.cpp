@@ -28,7 +28,8 @@ std::string AccountFullName() {
   passwd entry{};
   passwd* found = nullptr;
   int error = 0;
-  while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+  while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+             ERANGE &&
          buffer.size() < kLargestBufferSize) {
     buffer.resize(buffer.size() * 2);
   }

@@ -40,7 +40,8 @@ bool FitsEightThree(std::string_view name) {
   const std::size_t dot = name.find('.');
   const std::string_view base = name.substr(0, dot);
   const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-  if (base.empty() || base.size() > kBaseLength || extension.size() > kExtensionLength) return false;
+  if (base.empty() || base.size() > kBaseLength || extension.size() > kExtensionLength)
+    return false;
   if (dot != std::string_view::npos && extension.empty()) return false;
   return std::all_of(base.begin(), base.end(), FitsShortName) &&
          std::all_of(extension.begin(), extension.end(), FitsShortName);
@@ -105,7 +106,9 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
   return MatchesGlob(pattern_base, base) && MatchesGlob(pattern_extension, extension);
 }
 
-std::string HostName(const fs::path& path) { return Utf8ToCp437(path.filename().string()); }
+std::string HostName(const fs::path& path) {
+  return Utf8ToCp437(path.filename().string());
+}
 
 }  // namespace
 
@@ -122,12 +125,15 @@ bool IsPlainFileName(std::string_view name) {
   });
 }
 
-fs::path NewFilePath(const fs::path& dir, std::string_view name) { return dir / Cp437ToUtf8(name); }
+fs::path NewFilePath(const fs::path& dir, std::string_view name) {
+  return dir / Cp437ToUtf8(name);
+}
 
 bool CanReadFolder(const fs::path& dir) {
   std::error_code error;
   const fs::file_status status = fs::status(dir, error);
-  constexpr fs::perms kReadBits = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms kReadBits =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   if (error || !fs::is_directory(status) || (status.permissions() & kReadBits) == fs::perms::none) {
     return false;
   }
@@ -141,12 +147,14 @@ bool CanReadFolder(const fs::path& dir) {
 
 HostFileKind KindOf(const fs::path& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
+  if (::stat(path.c_str(), &info) != 0)
+    return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
   if (!S_ISREG(info.st_mode)) return HostFileKind::Unusable;
   // The folder that holds the file itself, wherever the links lead.
   std::error_code error;
   const fs::path real = fs::canonical(path, error);
-  return !error && CanReadFolder(real.parent_path()) ? HostFileKind::Regular : HostFileKind::Unusable;
+  return !error && CanReadFolder(real.parent_path()) ? HostFileKind::Regular
+                                                     : HostFileKind::Unusable;
 }
 
 std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
@@ -204,7 +212,8 @@ bool IsReadOnly(const fs::path& file) {
   std::error_code error;
   const fs::perms perms = fs::status(file, error).permissions();
   if (error) return false;
-  constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  constexpr fs::perms kWriteBits =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   return (perms & kWriteBits) == fs::perms::none;
 }
 

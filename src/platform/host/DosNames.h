@@ -60,7 +60,7 @@ HostFileKind KindOf(const std::filesystem::path& path);
 
 // One entry of the directory search.
 struct DirectoryEntry {
-  ShortName Name;                 // capitals, as the search gives it
+  ShortName Name;  // capitals, as the search gives it
   std::filesystem::path HostPath;
 };
 

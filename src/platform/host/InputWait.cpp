@@ -47,7 +47,8 @@ bool InputWait::Wait(std::chrono::microseconds timeout) {
   std::array<epoll_event, 2> ready{};
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
   const timespec length{seconds.count(), std::chrono::nanoseconds(timeout - seconds).count()};
-  const int count = epoll_pwait2(epoll_fd_, ready.data(), static_cast<int>(ready.size()), &length, nullptr);
+  const int count =
+      epoll_pwait2(epoll_fd_, ready.data(), static_cast<int>(ready.size()), &length, nullptr);
   bool input = false;
   for (int i = 0; i < count; ++i) {
     if (ready[static_cast<std::size_t>(i)].data.fd != g_wake_read) {
@@ -55,7 +56,8 @@ bool InputWait::Wait(std::chrono::microseconds timeout) {
       continue;
     }
     std::array<char, 64> drained;
-    while (read(g_wake_read, drained.data(), drained.size()) > 0) {}
+    while (read(g_wake_read, drained.data(), drained.size()) > 0) {
+    }
   }
   return input;
 }

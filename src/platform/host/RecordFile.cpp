@@ -22,7 +22,9 @@ constexpr off_t kLockByte = off_t{1} << 30;
 
 }  // namespace
 
-RecordFile::~RecordFile() { Close(); }
+RecordFile::~RecordFile() {
+  Close();
+}
 
 bool RecordFile::OpenHost(const fs::path& path, int flags) {
   Close();
@@ -44,7 +46,8 @@ bool RecordFile::OpenForReading(const fs::path& path) {
 
 bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
-  if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir)) return false;
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir))
+    return false;
   return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
 }
 
@@ -113,7 +116,8 @@ LockAttempt RecordFile::TryLock(FileLock kind) {
     result = ::fcntl(fd_, F_SETLK, &lock);
   }
   if (result == 0) return LockAttempt::Locked;
-  return errno == EAGAIN || errno == EACCES || errno == EINTR ? LockAttempt::Busy : LockAttempt::Refused;
+  return errno == EAGAIN || errno == EACCES || errno == EINTR ? LockAttempt::Busy
+                                                              : LockAttempt::Refused;
 }
 
 bool RecordFile::IsFileAt(const fs::path& path) const {
@@ -123,7 +127,9 @@ bool RecordFile::IsFileAt(const fs::path& path) const {
          open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
 }
 
-bool RecordFile::Flush() { return IsOpen() && ::fsync(fd_) == 0; }
+bool RecordFile::Flush() {
+  return IsOpen() && ::fsync(fd_) == 0;
+}
 
 bool RecordFile::Close() {
   if (!IsOpen()) return true;

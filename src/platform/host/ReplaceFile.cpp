@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
+#include "platform/machine/Cp437.h"
 
 namespace platform {
 
@@ -38,7 +38,9 @@ fs::path TemporaryPath(const fs::path& dir, std::string_view name, std::uint32_t
 
 bool IsTemporaryName(std::string_view host_name) {
   constexpr std::size_t kTail = 1 + kNumberDigits + kTemporaryEnd.size();  // ".0123ABCD.tmp"
-  if (host_name.size() < 1 + 1 + kTail || host_name[0] != '.' || !host_name.ends_with(kTemporaryEnd)) return false;
+  if (host_name.size() < 1 + 1 + kTail || host_name[0] != '.' ||
+      !host_name.ends_with(kTemporaryEnd))
+    return false;
   const std::string_view number = host_name.substr(host_name.size() - kTail, 1 + kNumberDigits);
   return number[0] == '.' && std::all_of(number.begin() + 1, number.end(), [](char ch) {
            return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
@@ -52,7 +54,8 @@ struct Target {
 };
 
 bool WriteContent(int fd, const Target& target, std::string_view bytes) {
-  return (!target.OldMode || ::fchmod(fd, *target.OldMode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return (!target.OldMode || ::fchmod(fd, *target.OldMode) == 0) && WriteAll(fd, bytes) &&
+         ::fsync(fd) == 0;
 }
 
 enum class Outcome { Done, Failed, Unsupported };
@@ -69,7 +72,8 @@ bool LinkUnnamed(int fd, const fs::path& path) {
 // Linking an unnamed file fails for want of /proc or of the right to link a
 // descriptor, or because the file system cannot: the named way is left.
 Outcome LinkFailure() {
-  return errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP ? Outcome::Unsupported : Outcome::Failed;
+  return errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP ? Outcome::Unsupported
+                                                                  : Outcome::Failed;
 }
 
 // The whole unnamed file takes the target's name. Where no file has it, in
@@ -100,9 +104,11 @@ Outcome ReplaceThroughUnnamedFile(const fs::path& dir, std::string_view name, co
   const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) {
     // Kernels and file systems without unnamed files answer one of these.
-    return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::Unsupported : Outcome::Failed;
+    return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::Unsupported
+                                                                     : Outcome::Failed;
   }
-  const Outcome outcome = WriteContent(fd, target, bytes) ? NameUnnamed(fd, dir, name, target) : Outcome::Failed;
+  const Outcome outcome =
+      WriteContent(fd, target, bytes) ? NameUnnamed(fd, dir, name, target) : Outcome::Failed;
   const bool closed = ::close(fd) == 0;
   return outcome == Outcome::Done && !closed ? Outcome::Failed : outcome;
 }
@@ -132,13 +138,15 @@ bool ReplaceThroughNamedFile(const fs::path& dir, std::string_view name, const T
 
 }  // namespace
 
-bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view bytes, TemporaryFile way) {
+bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view bytes,
+                 TemporaryFile way) {
   // In a folder that cannot be read, the file that the name answers to
   // cannot be known: it might be replaced by the wrong one.
   if (!IsPlainFileName(name) || !CanReadFolder(dir) || IsReadOnly(dir)) return false;
   Target target{FindFile(dir, name).value_or(NewFilePath(dir, name)), std::nullopt};
   const HostFileKind kind = KindOf(target.Path);
-  if (kind == HostFileKind::Unusable || (kind == HostFileKind::Regular && IsReadOnly(target.Path))) return false;
+  if (kind == HostFileKind::Unusable || (kind == HostFileKind::Regular && IsReadOnly(target.Path)))
+    return false;
   struct stat old {};
   if (kind == HostFileKind::Regular) {
     if (::stat(target.Path.c_str(), &old) != 0) return false;
@@ -156,20 +164,24 @@ bool ReplaceFile(const fs::path& dir, std::string_view name, std::string_view by
 }
 
 NewFileOutcome WriteNewFile(const fs::path& dir, std::string_view name, std::string_view bytes) {
-  if (!IsPlainFileName(name) || !CanReadFolder(dir) || IsReadOnly(dir)) return NewFileOutcome::Failed;
+  if (!IsPlainFileName(name) || !CanReadFolder(dir) || IsReadOnly(dir))
+    return NewFileOutcome::Failed;
   if (FindFile(dir, name)) return NewFileOutcome::NameTaken;
   fs::path temporary;
   const int fd = CreateTemporary(dir, name, temporary);
   if (fd < 0) return NewFileOutcome::Failed;
   const fs::path target = NewFilePath(dir, name);
   const bool written = WriteContent(fd, Target{target, std::nullopt}, bytes);
-  NewFileOutcome outcome = ::close(fd) == 0 && written ? NewFileOutcome::Written : NewFileOutcome::Failed;
+  NewFileOutcome outcome =
+      ::close(fd) == 0 && written ? NewFileOutcome::Written : NewFileOutcome::Failed;
   if (outcome == NewFileOutcome::Written &&
       ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
     // Where the file system cannot rename without replacing, the name,
     // free a moment ago, is taken by a plain rename.
-    if (errno == EEXIST) outcome = NewFileOutcome::NameTaken;
-    else if (errno != EINVAL || ::rename(temporary.c_str(), target.c_str()) != 0) outcome = NewFileOutcome::Failed;
+    if (errno == EEXIST)
+      outcome = NewFileOutcome::NameTaken;
+    else if (errno != EINVAL || ::rename(temporary.c_str(), target.c_str()) != 0)
+      outcome = NewFileOutcome::Failed;
   }
   if (outcome != NewFileOutcome::Written) {
     ::unlink(temporary.c_str());
@@ -186,7 +198,8 @@ void RemoveStaleTemporaryFiles(const fs::path& dir) {
   std::error_code error;
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (!IsTemporaryName(it->path().filename().string()) || !fs::is_regular_file(it->symlink_status(ignored))) {
+    if (!IsTemporaryName(it->path().filename().string()) ||
+        !fs::is_regular_file(it->symlink_status(ignored))) {
       continue;
     }
     const auto written = it->last_write_time(ignored);

@@ -33,7 +33,8 @@ enum class NewFileOutcome { Written, NameTaken, Failed };
 // whole, so that a kill never leaves a part of the content under `name`.
 // Fails, leaving no file, in a read-only or unreadable directory and on any
 // failure of the disk.
-NewFileOutcome WriteNewFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
+NewFileOutcome WriteNewFile(const std::filesystem::path& dir, std::string_view name,
+                            std::string_view bytes);
 
 // Removes what a replacing or a new file cut short by a kill or a power cut left in `dir`:
 // files of the pattern of the named temporary files older than a minute, so

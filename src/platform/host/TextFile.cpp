@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/machine/Cp437.h"
-#include "platform/machine/Cp437Equivalents.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Cp437Equivalents.h"
 
 namespace platform {
 
@@ -37,7 +37,8 @@ bool IsMultiByteUtf8(std::string_view bytes) {
 
 // A byte-order mark is itself a multi-byte sequence, so it marks the text as
 // UTF-8 on its own; it is not part of the text.
-std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding, std::vector<LackedCharacter>& equivalents,
+std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding,
+                        std::vector<LackedCharacter>& equivalents,
                         std::vector<LackedCharacter>& missing) {
   equivalents.clear();
   missing.clear();

@@ -16,9 +16,15 @@ struct Cell {
 
 inline constexpr std::uint8_t kBlinkBit = 0x80;
 
-constexpr std::uint8_t ForegroundOf(std::uint8_t attr) { return attr & 0x0F; }
-constexpr std::uint8_t BackgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x07; }
-constexpr bool Blinks(std::uint8_t attr) { return (attr & kBlinkBit) != 0; }
+constexpr std::uint8_t ForegroundOf(std::uint8_t attr) {
+  return attr & 0x0F;
+}
+constexpr std::uint8_t BackgroundOf(std::uint8_t attr) {
+  return (attr >> 4) & 0x07;
+}
+constexpr bool Blinks(std::uint8_t attr) {
+  return (attr & kBlinkBit) != 0;
+}
 
 // The attribute of the cell under the mouse driver's text pointer: its
 // default screen mask 77FFh and cursor mask 7700h keep the character, drop

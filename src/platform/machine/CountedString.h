@@ -4,8 +4,8 @@
 #pragma once
 
 #include <algorithm>
-#include <concepts>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ class CountedString {
   constexpr CountedString() = default;
   // Any text converts: literals, code page 437 literals, views and strings.
   template <typename Text>
-    requires std::convertible_to<const Text&, std::string_view>
+  requires std::convertible_to<const Text&, std::string_view>
   constexpr CountedString(const Text& text) {  // NOLINT
     Assign(std::string_view(text));
   }

@@ -78,10 +78,17 @@ constexpr std::optional<Utf8Step> DecodeUtf8(std::string_view text, std::size_t 
   int extra = 0;
   char32_t ch = 0;
   if (lead < 0x80) return Utf8Step{lead, pos + 1};
-  if ((lead & 0xE0) == 0xC0) { extra = 1; ch = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; ch = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; ch = lead & 0x07; }
-  else return std::nullopt;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    ch = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    ch = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    ch = lead & 0x07;
+  } else
+    return std::nullopt;
   if (pos + extra >= text.size()) return std::nullopt;
   for (int i = 1; i <= extra; ++i) {
     const unsigned char cont = byte(pos + i);

@@ -55,7 +55,9 @@ constexpr std::array<char, 256> kEveryCode = [] {
 
 constexpr std::string_view kMissingMark = "?";
 
-bool IsControlCode(std::uint8_t code) { return code < 32 || code == 127; }
+bool IsControlCode(std::uint8_t code) {
+  return code < 32 || code == 127;
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ Cp437Form Cp437FormOf(char32_t ch) {
 
 std::string_view TypedCodes(char32_t ch) {
   const Cp437Form form = Cp437FormOf(ch);
-  if (form.Reading == Cp437Reading::Own && IsControlCode(static_cast<std::uint8_t>(form.Codes[0]))) return {};
+  if (form.Reading == Cp437Reading::Own && IsControlCode(static_cast<std::uint8_t>(form.Codes[0])))
+    return {};
   return form.Codes;
 }
 

@@ -37,9 +37,9 @@ inline constexpr std::uint8_t kDown = 0x50;
 inline constexpr std::uint8_t kPgDn = 0x51;
 inline constexpr std::uint8_t kIns = 0x52;
 inline constexpr std::uint8_t kDel = 0x53;
-inline constexpr std::uint8_t kShiftF1 = 0x54;  // Shift+F1 to Shift+F10 follow one another
-inline constexpr std::uint8_t kCtrlF1 = 0x5E;   // Ctrl+F1 to Ctrl+F10
-inline constexpr std::uint8_t kAltF1 = 0x68;    // Alt+F1 to Alt+F10
+inline constexpr std::uint8_t kShiftF1 = 0x54;   // Shift+F1 to Shift+F10 follow one another
+inline constexpr std::uint8_t kCtrlF1 = 0x5E;    // Ctrl+F1 to Ctrl+F10
+inline constexpr std::uint8_t kAltF1 = 0x68;     // Alt+F1 to Alt+F10
 inline constexpr std::uint8_t kShiftF11 = 0x87;  // then Shift+F12
 inline constexpr std::uint8_t kCtrlF11 = 0x89;   // then Ctrl+F12
 inline constexpr std::uint8_t kAltF11 = 0x8B;    // then Alt+F12
@@ -102,8 +102,8 @@ constexpr std::uint8_t FunctionKeyScanCode(int n, KeyModifier modifier) {
 inline constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-inline constexpr std::array<std::uint8_t, 10> kDigitScanCodes = {
-    0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
+inline constexpr std::array<std::uint8_t, 10> kDigitScanCodes = {0x0B, 0x02, 0x03, 0x04, 0x05,
+                                                                 0x06, 0x07, 0x08, 0x09, 0x0A};
 
 // The scan code that goes with a typed character code, 0 when the character
 // has no key of its own on the US layout.
@@ -127,17 +127,28 @@ constexpr std::uint8_t ScanCodeOfChar(std::uint8_t code) {
     case '*': return kDigitScanCodes[8];
     case '(': return kDigitScanCodes[9];
     case ')': return kDigitScanCodes[0];
-    case '-': case '_': return 0x0C;
-    case '=': case '+': return 0x0D;
-    case '[': case '{': return 0x1A;
-    case ']': case '}': return 0x1B;
-    case ';': case ':': return 0x27;
-    case '\'': case '"': return 0x28;
-    case '`': case '~': return 0x29;
-    case '\\': case '|': return 0x2B;
-    case ',': case '<': return 0x33;
-    case '.': case '>': return 0x34;
-    case '/': case '?': return 0x35;
+    case '-':
+    case '_': return 0x0C;
+    case '=':
+    case '+': return 0x0D;
+    case '[':
+    case '{': return 0x1A;
+    case ']':
+    case '}': return 0x1B;
+    case ';':
+    case ':': return 0x27;
+    case '\'':
+    case '"': return 0x28;
+    case '`':
+    case '~': return 0x29;
+    case '\\':
+    case '|': return 0x2B;
+    case ',':
+    case '<': return 0x33;
+    case '.':
+    case '>': return 0x34;
+    case '/':
+    case '?': return 0x35;
     default: return 0;
   }
 }
@@ -146,7 +157,8 @@ constexpr std::uint8_t ScanCodeOfChar(std::uint8_t code) {
 // letter's scan code.
 constexpr Key CtrlLetterKey(std::uint8_t letter) {
   const int index = (letter | 0x20) - 'a';
-  return Key{static_cast<std::uint8_t>(index + 1), kLetterScanCodes[static_cast<std::size_t>(index)]};
+  return Key{static_cast<std::uint8_t>(index + 1),
+             kLetterScanCodes[static_cast<std::size_t>(index)]};
 }
 
 // The scan code that Alt with a character gives as an extended key: the

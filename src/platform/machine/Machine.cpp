@@ -208,7 +208,9 @@ std::uint8_t Machine::ReadKey() {
   return key.Char;
 }
 
-Key Machine::ReadKeyPair() { return WaitForKey(); }
+Key Machine::ReadKeyPair() {
+  return WaitForKey();
+}
 
 std::uint8_t Machine::ShiftFlags() {
   Pump(PollKind::Shift);
@@ -285,6 +287,8 @@ std::tm Machine::DateAndTime() {
   return frontend_.DateAndTime();
 }
 
-void Machine::ConsoleWrite(std::string_view cp437) { frontend_.ConsoleOutput(cp437); }
+void Machine::ConsoleWrite(std::string_view cp437) {
+  frontend_.ConsoleOutput(cp437);
+}
 
 }  // namespace platform

@@ -22,7 +22,9 @@ inline constexpr int kRows = 25;
 
 // Where the cell at `column`, `row` (from 1) stands in a screen's cells, kept
 // row after row.
-constexpr int CellIndex(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+constexpr int CellIndex(int column, int row) {
+  return (row - 1) * kColumns + (column - 1);
+}
 
 // Bits of the keyboard's shift-state flags, as the BIOS keeps them.
 enum ShiftFlag : std::uint8_t {
@@ -66,8 +68,7 @@ inline constexpr std::uint8_t kEgaInformationSelector = 0x10;
 // The VGA palette registers after a mode set: text colour n shows as the
 // 6-bit colour in register n (brown is 14h, the bright colours 38h to 3Fh).
 inline constexpr std::array<std::uint8_t, 16> kDefaultPalette = {
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 // The VGA's ports and registers that the character width involves.
 namespace vga {

@@ -15,7 +15,8 @@ void SquareWave::Fill(float* samples, std::size_t count) {
     // through the ramp down.
     if (gain_ == 0.0) sounding_hz_ = Audible(wanted_hz_) ? wanted_hz_ : 0;
     const double target = Audible(wanted_hz_) ? 1.0 : 0.0;
-    gain_ = target > gain_ ? std::min(target, gain_ + ramp_step_) : std::max(target, gain_ - ramp_step_);
+    gain_ = target > gain_ ? std::min(target, gain_ + ramp_step_)
+                           : std::max(target, gain_ - ramp_step_);
 
     const bool high = phase_ < 0.5;
     samples[i] = static_cast<float>((high ? 1.0 : -1.0) * gain_) * kAmplitude;

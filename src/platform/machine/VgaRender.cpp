@@ -16,8 +16,12 @@ int PanningShift(int char_width, std::uint8_t panning) {
   return panning & 7;
 }
 
-bool TextShownAt(std::uint64_t frame) { return (frame / kTextBlinkFrames) % 2 == 0; }
-bool CursorShownAt(std::uint64_t frame) { return (frame / kCursorBlinkFrames) % 2 == 0; }
+bool TextShownAt(std::uint64_t frame) {
+  return (frame / kTextBlinkFrames) % 2 == 0;
+}
+bool CursorShownAt(std::uint64_t frame) {
+  return (frame / kCursorBlinkFrames) % 2 == 0;
+}
 
 }  // namespace
 
@@ -27,7 +31,8 @@ CursorLines EmulatedCursorLines(CursorShape shape) {
   if (start & kCursorOffBit) return {};
   // The BIOS scales a shape given for 8 lines (end line below 8) to the cell.
   if (end < 8 && start < 0x20) {
-    start = end == start + 1 ? (end + 1) * kGlyphHeight / 8 - 2 : (start + 1) * kGlyphHeight / 8 - 1;
+    start =
+        end == start + 1 ? (end + 1) * kGlyphHeight / 8 - 2 : (start + 1) * kGlyphHeight / 8 - 1;
     end = (end + 1) * kGlyphHeight / 8 - 1;
   }
   if (start > end || start >= kGlyphHeight) return {};
@@ -61,12 +66,14 @@ VgaState CaptureVga(const Machine& machine) {
 
 bool BlinkMatters(const VgaState& state) {
   if (state.Cursor.Shown()) return true;
-  return std::any_of(state.Cells.begin(), state.Cells.end(), [](Cell cell) { return Blinks(cell.Attr); });
+  return std::any_of(state.Cells.begin(), state.Cells.end(),
+                     [](Cell cell) { return Blinks(cell.Attr); });
 }
 
 Picture RenderVga(const VgaState& state, std::uint64_t frame) {
   const int width = kColumns * state.CharWidth;
-  Picture picture{width, kVgaLines, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
+  Picture picture{width, kVgaLines,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kVgaLines)};
   std::array<VgaSpan, kRows> rows{};
   for (int row = 1; row <= kRows; ++row) rows[static_cast<std::size_t>(row - 1)].Row = row;
   RenderVgaSpans(state, frame, rows, picture);
@@ -81,7 +88,8 @@ PictureColumns PictureColumnsOf(const VgaState& state, const VgaSpan& span) {
   return {std::max(0, first), span.LastColumn * state.CharWidth};
 }
 
-void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans, Picture& picture) {
+void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans,
+                    Picture& picture) {
   const int char_width = state.CharWidth;
   const int shift = PanningShift(char_width, state.PelPanning);
   const int width = kColumns * char_width;
@@ -106,35 +114,41 @@ void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const 
         std::uint8_t attr = cell.Attr;
         if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
         const std::uint32_t background = colours[BackgroundOf(attr)];
-        const bool cursor_here = cursor_shown && column == state.CursorColumn && row == state.CursorRow &&
-                                 scan >= state.Cursor.First && scan <= state.Cursor.Last;
+        const bool cursor_here = cursor_shown && column == state.CursorColumn &&
+                                 row == state.CursorRow && scan >= state.Cursor.First &&
+                                 scan <= state.Cursor.Last;
         // A blinking character in its dark half shows only its background;
         // the cursor shows in the foreground colour all the same.
         const bool blinking_off = Blinks(attr) && !text_shown && !cursor_here;
         const std::uint32_t foreground = blinking_off ? background : colours[ForegroundOf(attr)];
-        const std::uint8_t dots = cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
+        const std::uint8_t dots =
+            cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
         const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
         for (int dot = 0; dot < kGlyphWidth; ++dot) {
-          line[x0 + static_cast<std::size_t>(dot)] = (dots & (0x80 >> dot)) ? foreground : background;
+          line[x0 + static_cast<std::size_t>(dot)] =
+              (dots & (0x80 >> dot)) ? foreground : background;
         }
         if (char_width == 9) {
           const bool ninth = cursor_here || (NinthDotRepeatsEighth(cell.Char) && (dots & 0x01));
           line[x0 + 8] = ninth ? foreground : background;
         }
       }
-      const auto out = picture.Pixels.begin() +
-                       static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width + shown.First);
+      const auto out =
+          picture.Pixels.begin() +
+          static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width + shown.First);
       std::copy(line.begin() + shown.First + shift, line.begin() + shown.End + shift, out);
     }
   }
 }
 
-std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
-                                     std::uint64_t next_frame) {
+std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame,
+                                     const VgaState& next, std::uint64_t next_frame) {
   const bool everything = shown.Glyphs != next.Glyphs || shown.Palette != next.Palette ||
                           shown.CharWidth != next.CharWidth || shown.PelPanning != next.PelPanning;
-  const bool pointer_moved = shown.PointerColumn != next.PointerColumn || shown.PointerRow != next.PointerRow;
-  const bool cursor_changed = shown.Cursor != next.Cursor || shown.CursorColumn != next.CursorColumn ||
+  const bool pointer_moved =
+      shown.PointerColumn != next.PointerColumn || shown.PointerRow != next.PointerRow;
+  const bool cursor_changed = shown.Cursor != next.Cursor ||
+                              shown.CursorColumn != next.CursorColumn ||
                               shown.CursorRow != next.CursorRow;
   const bool cursor_blinked = CursorShownAt(shown_frame) != CursorShownAt(next_frame);
   const bool text_blinked = TextShownAt(shown_frame) != TextShownAt(next_frame);

@@ -23,7 +23,9 @@ inline constexpr int kTextBlinkFrames = 16;
 inline constexpr int kVgaLines = kRows * kGlyphHeight;  // 400
 
 // The VGA's frame at `ms` milliseconds of its clock.
-constexpr std::uint64_t VgaFrameAt(std::uint64_t ms) { return ms * kVgaFramesPerSecond / 1000; }
+constexpr std::uint64_t VgaFrameAt(std::uint64_t ms) {
+  return ms * kVgaFramesPerSecond / 1000;
+}
 // From `ms` milliseconds of the VGA's clock, the whole milliseconds to the
 // first at which the cursor's phase (and so the characters' blink, whose
 // phases fall on every second of them) has changed.
@@ -49,7 +51,9 @@ constexpr std::uint32_t PackedColour(std::uint8_t register_value) {
 // The 9-dot cell's last column: the line-drawing codes C0h to DFh repeat
 // their eighth dot so that their lines join; every other code leaves it as
 // background.
-constexpr bool NinthDotRepeatsEighth(std::uint8_t code) { return code >= 0xC0 && code <= 0xDF; }
+constexpr bool NinthDotRepeatsEighth(std::uint8_t code) {
+  return code >= 0xC0 && code <= 0xDF;
+}
 
 // The scan lines that the cursor covers in the 16-line cell, after the VGA
 // BIOS's emulation of shapes given in the 8-line terms of the CGA; empty
@@ -93,13 +97,14 @@ struct VgaSpan {
 };
 // Draws only the cells of `spans` of that picture into `picture`, which has
 // its size: a frontend redraws what changed, not the whole screen.
-void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans, Picture& picture);
+void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans,
+                    Picture& picture);
 // The cells whose dots differ between the picture of `shown` at
 // `shown_frame` and that of `next` at `next_frame`, a span a row from the
 // first to the last that changed (whole rows when the character set, the
 // palette, the cell width or the panning changed).
-std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame, const VgaState& next,
-                                     std::uint64_t next_frame);
+std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_frame,
+                                     const VgaState& next, std::uint64_t next_frame);
 // Where the span's dots lie in the picture of `state`, panning included.
 struct PictureColumns {
   int First = 0;

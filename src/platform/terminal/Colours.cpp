@@ -12,10 +12,22 @@ namespace {
 // The 16 basic colours as the Linux console and most terminals show them
 // (the VGA's own), in the terminal's order.
 constexpr std::array<Rgb, 16> kBasicColours = {{
-    {0, 0, 0}, {170, 0, 0}, {0, 170, 0}, {170, 85, 0},
-    {0, 0, 170}, {170, 0, 170}, {0, 170, 170}, {170, 170, 170},
-    {85, 85, 85}, {255, 85, 85}, {85, 255, 85}, {255, 255, 85},
-    {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255},
+    {0, 0, 0},
+    {170, 0, 0},
+    {0, 170, 0},
+    {170, 85, 0},
+    {0, 0, 170},
+    {170, 0, 170},
+    {0, 170, 170},
+    {170, 170, 170},
+    {85, 85, 85},
+    {255, 85, 85},
+    {85, 255, 85},
+    {255, 255, 85},
+    {85, 85, 255},
+    {255, 85, 255},
+    {85, 255, 255},
+    {255, 255, 255},
 }};
 
 // The levels of the 6 by 6 by 6 cube of the 256 colours (xterm's).
@@ -52,7 +64,8 @@ std::uint8_t Nearest256(Rgb rgb) {
   const int r = NearestCubeLevel(rgb.R);
   const int g = NearestCubeLevel(rgb.G);
   const int b = NearestCubeLevel(rgb.B);
-  const Rgb cube{static_cast<std::uint8_t>(kCubeLevels[r]), static_cast<std::uint8_t>(kCubeLevels[g]),
+  const Rgb cube{static_cast<std::uint8_t>(kCubeLevels[r]),
+                 static_cast<std::uint8_t>(kCubeLevels[g]),
                  static_cast<std::uint8_t>(kCubeLevels[b])};
   // The grey ramp 232 to 255 runs from 8 to 238 by 10.
   const int mean = (rgb.R + rgb.G + rgb.B) / 3;
@@ -77,7 +90,8 @@ std::uint8_t Nearest16(Rgb rgb) {
 
 std::uint32_t TerminalColour(Rgb rgb, ColourDepth depth) {
   switch (depth) {
-    case ColourDepth::Direct: return (std::uint32_t{rgb.R} << 16) | (std::uint32_t{rgb.G} << 8) | rgb.B;
+    case ColourDepth::Direct:
+      return (std::uint32_t{rgb.R} << 16) | (std::uint32_t{rgb.G} << 8) | rgb.B;
     case ColourDepth::Indexed256: return Nearest256(rgb);
     case ColourDepth::Basic16: return Nearest16(rgb);
   }

@@ -19,7 +19,9 @@ constexpr char kBell = '\a';
 // The control strings that terminals send as answers (device control,
 // operating-system command, and the rarer start-of-string, privacy message
 // and application program command) begin with ESC and one of these.
-bool IsStringIntroducer(char ch) { return ch == 'P' || ch == ']' || ch == 'X' || ch == '^' || ch == '_'; }
+bool IsStringIntroducer(char ch) {
+  return ch == 'P' || ch == ']' || ch == 'X' || ch == '^' || ch == '_';
+}
 
 // Private-use key numbers of the kitty keyboard protocol.
 namespace kitty {
@@ -155,9 +157,15 @@ struct PcKey {
   std::uint8_t Added = 0;                   // modifiers that the name itself carries
 };
 
-constexpr PcKey FixedKey(platform::Key key) { return {PcKey::Fixed, key}; }
-constexpr PcKey ExtendedKey(const ExtendedKeyCodes& codes) { return {PcKey::Extended, {}, &codes}; }
-constexpr PcKey FunctionKey(int n) { return {PcKey::Function, {}, nullptr, n}; }
+constexpr PcKey FixedKey(platform::Key key) {
+  return {PcKey::Fixed, key};
+}
+constexpr PcKey ExtendedKey(const ExtendedKeyCodes& codes) {
+  return {PcKey::Extended, {}, &codes};
+}
+constexpr PcKey FunctionKey(int n) {
+  return {PcKey::Function, {}, nullptr, n};
+}
 // Tab, which Shift makes the back-tab.
 constexpr PcKey kTabKey{PcKey::Tab};
 
@@ -244,7 +252,8 @@ bool EmitSentKey(Sent how, int name, std::uint8_t modifiers, std::vector<InputEv
 
 // A byte below 32 or 127, as the terminal sends the keys that make them.
 void EmitControl(std::uint8_t byte, std::uint8_t modifiers, std::vector<InputEvent>& out) {
-  if (!EmitSentKey(Sent::ControlByte, byte, modifiers, out)) EmitCtrlLetter(byte - 1, modifiers, out);
+  if (!EmitSentKey(Sent::ControlByte, byte, modifiers, out))
+    EmitCtrlLetter(byte - 1, modifiers, out);
 }
 
 // A typed character, through the table of equivalences for what code page
@@ -254,8 +263,9 @@ void EmitUnicode(char32_t ch, std::uint8_t modifiers, std::vector<InputEvent>& o
 }
 
 std::uint8_t ModifiersOf(int parameter) {
-  return parameter > 1 ? static_cast<std::uint8_t>((parameter - 1) & (kModShift | kModAlt | kModCtrl))
-                       : std::uint8_t{0};
+  return parameter > 1
+             ? static_cast<std::uint8_t>((parameter - 1) & (kModShift | kModAlt | kModCtrl))
+             : std::uint8_t{0};
 }
 
 }  // namespace
@@ -265,7 +275,8 @@ struct InputDecoder::Parsed {
   std::size_t Consumed = 0;  // 0: wait for more bytes
 };
 
-void InputDecoder::Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out) {
+void InputDecoder::Feed(std::string_view bytes, std::uint64_t now_ms,
+                        std::vector<InputEvent>& out) {
   // A terminal sends a string in one burst: one left open that long ago was
   // cut off, and what comes now is typed.
   if (in_string_ && now_ms >= last_feed_ms_ + kEscTimeoutMs) in_string_ = false;
@@ -314,7 +325,10 @@ InputDecoder::Parsed InputDecoder::ParseOne(std::string_view s, bool expired,
     return {step->Next};
   }
   // A character cut by the end of a read waits for its other bytes.
-  const std::size_t length = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
+  const std::size_t length = (byte & 0xE0) == 0xC0   ? 2
+                             : (byte & 0xF0) == 0xE0 ? 3
+                             : (byte & 0xF8) == 0xF0 ? 4
+                                                     : 1;
   bool could_continue = length > s.size();
   for (std::size_t i = 1; i < s.size() && i < length; ++i) {
     if ((static_cast<std::uint8_t>(s[i]) & 0xC0) != 0x80) could_continue = false;
@@ -484,8 +498,10 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
   }
   char32_t ch = static_cast<char32_t>(code);
   if ((modifiers & kModShift) != 0) {
-    if (p.Given[0][1]) ch = static_cast<char32_t>(p.Values[0][1]);
-    else ch = UpCase(ch);
+    if (p.Given[0][1])
+      ch = static_cast<char32_t>(p.Values[0][1]);
+    else
+      ch = UpCase(ch);
   }
   if ((modifiers & kModCtrl) != 0 && ch >= 'a' && ch <= 'z') {
     EmitCtrlLetter(static_cast<int>(ch - 'a'), modifiers, out);
@@ -512,8 +528,10 @@ void InputDecoder::MouseReport(std::string_view params, char final, std::vector<
   }
   if ((b & kWheel) == 0) {
     if ((b & kMotion) != 0) {
-      if ((b & 3) == 3) mouse_buttons_ = 0;  // moved with no button held
-      else mouse_buttons_ |= button;
+      if ((b & 3) == 3)
+        mouse_buttons_ = 0;  // moved with no button held
+      else
+        mouse_buttons_ |= button;
     } else if (final == 'M') {
       mouse_buttons_ |= button;
     } else {

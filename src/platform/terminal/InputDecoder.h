@@ -19,13 +19,13 @@ namespace platform::terminal {
 enum TerminalModifier : std::uint8_t { kModShift = 1, kModAlt = 2, kModCtrl = 4 };
 
 enum class EventKind : std::uint8_t {
-  Key,             // Key (may be {0, 0}: a key that the BIOS ignores) and Modifiers
-  Mouse,           // Column, Row and the Buttons held
-  Break,           // Ctrl+C
-  Suspend,         // Ctrl+Z
-  ShiftState,      // ShiftFlags, from the modifier keys' own reports
-  KittyKeyboard,   // the terminal answered the keyboard-protocol query
-  SyncUpdate,      // the terminal knows the synchronized-update mode
+  Key,            // Key (may be {0, 0}: a key that the BIOS ignores) and Modifiers
+  Mouse,          // Column, Row and the Buttons held
+  Break,          // Ctrl+C
+  Suspend,        // Ctrl+Z
+  ShiftState,     // ShiftFlags, from the modifier keys' own reports
+  KittyKeyboard,  // the terminal answered the keyboard-protocol query
+  SyncUpdate,     // the terminal knows the synchronized-update mode
 };
 
 struct InputEvent {

@@ -9,7 +9,8 @@ namespace {
 
 std::unique_ptr<audio::Speaker> LoadSpeaker() {
   using Open = audio::Speaker* (*)();
-  const auto open = reinterpret_cast<Open>(LoadModuleSymbol(kSpeakerModuleName, "PalimexOpenSpeaker"));
+  const auto open =
+      reinterpret_cast<Open>(LoadModuleSymbol(kSpeakerModuleName, "PalimexOpenSpeaker"));
   if (open == nullptr) return nullptr;
   return std::unique_ptr<audio::Speaker>(open());
 }

@@ -21,11 +21,14 @@ int CursorStyle(CursorShape shape) {
   return 2 * (shape.End - shape.Start + 1) >= cell_lines ? kBlockCursor : kUnderlineCursor;
 }
 
-void AppendNumber(int value, std::string& out) { out += std::to_string(value); }
+void AppendNumber(int value, std::string& out) {
+  out += std::to_string(value);
+}
 
 }  // namespace
 
-Painter::Painter(ColourDepth depth, bool cursor_styles) : depth_(depth), cursor_styles_(cursor_styles) {}
+Painter::Painter(ColourDepth depth, bool cursor_styles)
+    : depth_(depth), cursor_styles_(cursor_styles) {}
 
 int Painter::PointerCell(const Machine& machine) {
   if (!machine.PointerVisible()) return -1;
@@ -89,7 +92,8 @@ void Painter::Paint(const Machine& machine, std::string& out) {
   if (machine.Palette() != palette_ || !valid_) {
     palette_ = machine.Palette();
     same_look = false;
-    for (std::size_t i = 0; i < colours_.size(); ++i) colours_[i] = TerminalColour(PaletteColour(palette_[i]), depth_);
+    for (std::size_t i = 0; i < colours_.size(); ++i)
+      colours_[i] = TerminalColour(PaletteColour(palette_[i]), depth_);
   }
   const int pointer_cell = PointerCell(machine);
   if (!valid_) {
@@ -104,7 +108,8 @@ void Painter::Paint(const Machine& machine, std::string& out) {
       const int index = CellIndex(column, row);
       Cell& painted = painted_[static_cast<std::size_t>(index)];
       const Cell cell = machine.CellAt(column, row);
-      if (same_look && cell == painted && index != pointer_cell && index != painted_pointer_cell_) continue;
+      if (same_look && cell == painted && index != pointer_cell && index != painted_pointer_cell_)
+        continue;
       painted = cell;
       const Shown wanted = Wanted(cell, index == pointer_cell);
       Shown& shown = shadow_[static_cast<std::size_t>(index)];

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/HostClock.h"
+#include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/ProgramExit.h"
 
@@ -32,7 +32,8 @@ constexpr std::uint64_t kNeverPresented = ~std::uint64_t{0};
 std::uint64_t NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
+         static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
 }
 
 std::string EnvironmentValue(const char* name) {
@@ -68,8 +69,9 @@ void TerminalFrontend::Close() {
 void TerminalFrontend::Enter() {
   if (tty_.Entered()) return;
   if (!tty_.Interactive()) {
-    throw ProgramExit{1, "palimex: the terminal display needs a terminal on standard input and "
-                         "output (palimex-replay runs the program without one)."};
+    throw ProgramExit{1,
+                      "palimex: the terminal display needs a terminal on standard input and "
+                      "output (palimex-replay runs the program without one)."};
   }
   tty_.Enter(mouse_reporting_, !linux_console_);
   if (!queried_ && !linux_console_) {
@@ -115,7 +117,8 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   const std::uint64_t deadline = NowMs() + delay_ms;
   std::uint64_t now = NowMs();
   do {
-    TakeInput(machine, PollKind::KeyCheck, std::chrono::milliseconds(deadline > now ? deadline - now : 0));
+    TakeInput(machine, PollKind::KeyCheck,
+              std::chrono::milliseconds(deadline > now ? deadline - now : 0));
     now = NowMs();
   } while (now < deadline);
   pacer_.Delayed(now);
@@ -124,13 +127,16 @@ void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
 // A wait ends early for what falls due: the rest of an escape sequence, a
 // mouse event held back for a later mouse reading (once it may go, the next
 // reading takes it, however far off).
-std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms, std::chrono::microseconds wait) const {
+std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms,
+                                                         std::chrono::microseconds wait) const {
   const auto until = [now_ms](std::uint64_t due_ms) {
     return std::chrono::milliseconds(due_ms > now_ms ? due_ms - now_ms : 0);
   };
   const std::uint64_t mouse_due = button_change_ms_ + kButtonHoldMs;
-  if (!mouse_events_.empty() && mouse_due > now_ms) wait = std::min<std::chrono::microseconds>(wait, until(mouse_due));
-  if (const auto deadline = decoder_.Deadline()) wait = std::min<std::chrono::microseconds>(wait, until(*deadline));
+  if (!mouse_events_.empty() && mouse_due > now_ms)
+    wait = std::min<std::chrono::microseconds>(wait, until(mouse_due));
+  if (const auto deadline = decoder_.Deadline())
+    wait = std::min<std::chrono::microseconds>(wait, until(*deadline));
   return wait;
 }
 
@@ -204,9 +210,10 @@ bool TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
   while (!mouse_events_.empty()) {
     const InputEvent event = mouse_events_.front();
     const bool change = event.Buttons != machine.Pointer().Buttons;
-    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs)) return false;
-    machine.SetMouse((event.Column - 1) * kMousePointsPerCell, (event.Row - 1) * kMousePointsPerCell,
-                     event.Buttons);
+    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs))
+      return false;
+    machine.SetMouse((event.Column - 1) * kMousePointsPerCell,
+                     (event.Row - 1) * kMousePointsPerCell, event.Buttons);
     mouse_events_.pop_front();
     if (change) {
       button_change_ms_ = NowMs();
@@ -236,7 +243,8 @@ void TerminalFrontend::Suspend() {
   // job stops, and this process stops here until continued. A program
   // started with stops ignored (no job control) goes on at once.
   struct sigaction inherited {};
-  if (sigaction(SIGTSTP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) kill(0, SIGTSTP);
+  if (sigaction(SIGTSTP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+    kill(0, SIGTSTP);
   Enter();
 }
 
@@ -276,9 +284,13 @@ std::tm TerminalFrontend::DateAndTime() {
   return LocalDateAndTime();
 }
 
-void TerminalFrontend::HundredthsMatter() { pacer_.HundredthsRead(); }
+void TerminalFrontend::HundredthsMatter() {
+  pacer_.HundredthsRead();
+}
 
-void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) { speaker_.SetFrequency(freq_hz); }
+void TerminalFrontend::SpeakerChanged(std::uint32_t freq_hz) {
+  speaker_.SetFrequency(freq_hz);
+}
 
 void TerminalFrontend::ConsoleOutput(std::string_view cp437) {
   const std::string text = Cp437ToUtf8(cp437, ControlCodes::AsControls);

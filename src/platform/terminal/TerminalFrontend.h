@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/Frontend.h"
 #include "platform/host/PollPacer.h"
 #include "platform/host/printer/SystemPrinter.h"
+#include "platform/machine/Frontend.h"
 #include "platform/terminal/InputDecoder.h"
 #include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"
@@ -64,7 +64,8 @@ class TerminalFrontend final : public Frontend {
   void Suspend();
   void CheckSize();
   void Present(Machine& machine);
-  std::chrono::microseconds NextDeadline(std::uint64_t now_ms, std::chrono::microseconds wait) const;
+  std::chrono::microseconds NextDeadline(std::uint64_t now_ms,
+                                         std::chrono::microseconds wait) const;
 
   TerminalSettings settings_;
   Tty tty_;

@@ -52,7 +52,8 @@ extern "C" void NoteSignal(int signal_number) {
 extern "C" void FatalSignal(int signal_number) {
   if (g_record.Armed != 0) {
     g_record.Armed = 0;
-    [[maybe_unused]] const ssize_t written = write(g_record.OutputFd, g_record.Bytes.data(), g_record.Length);
+    [[maybe_unused]] const ssize_t written =
+        write(g_record.OutputFd, g_record.Bytes.data(), g_record.Length);
     if (g_record.HasModes) tcsetattr(g_record.Fd, TCSAFLUSH, &g_record.Modes);
   }
   signal(signal_number, SIG_DFL);
@@ -62,8 +63,8 @@ extern "C" void FatalSignal(int signal_number) {
 // Raw input: every byte as it comes, no echo, no signals from the keys
 // (Ctrl+C and Ctrl+Z are the program's), no output processing.
 termios RawModes(termios modes) {
-  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IXON);
+  modes.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -91,7 +92,8 @@ void UndoStack::Push(Stage stage, std::string undo_bytes) {
 }
 
 bool UndoStack::Has(Stage stage) const {
-  return std::any_of(entries_.begin(), entries_.end(), [stage](const Entry& e) { return e.Stage == stage; });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [stage](const Entry& e) { return e.Stage == stage; });
 }
 
 std::string UndoStack::Bytes() const {
@@ -104,11 +106,16 @@ std::string UndoStack::Bytes() const {
   return bytes;
 }
 
-Tty::Tty(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd), input_wait_(input_fd) {}
+Tty::Tty(int input_fd, int output_fd)
+    : input_fd_(input_fd), output_fd_(output_fd), input_wait_(input_fd) {}
 
-Tty::~Tty() { Leave(); }
+Tty::~Tty() {
+  Leave();
+}
 
-bool Tty::Interactive() const { return isatty(input_fd_) == 1 && isatty(output_fd_) == 1; }
+bool Tty::Interactive() const {
+  return isatty(input_fd_) == 1 && isatty(output_fd_) == 1;
+}
 
 void Tty::Enter(bool mouse_reporting, bool cursor_styles) {
   if (entered_) return;
@@ -188,7 +195,9 @@ void Tty::ReleaseSignals() {
   }
 }
 
-void Tty::Write(std::string_view bytes) { WriteAll(output_fd_, bytes); }
+void Tty::Write(std::string_view bytes) {
+  WriteAll(output_fd_, bytes);
+}
 
 std::optional<TerminalSize> Tty::Size() const {
   winsize size{};
@@ -199,7 +208,9 @@ std::optional<TerminalSize> Tty::Size() const {
 // The input is watched through an epoll set made once: a wait that times
 // out then costs the kernel no look at the terminal, which is most of what
 // an idle program spends. A noted signal ends the wait at once.
-bool Tty::Wait(std::chrono::microseconds timeout) { return input_wait_.Wait(timeout); }
+bool Tty::Wait(std::chrono::microseconds timeout) {
+  return input_wait_.Wait(timeout);
+}
 
 std::optional<std::string> Tty::Read() {
   std::array<char, 4096> buffer;
@@ -223,7 +234,9 @@ std::vector<int> Tty::TakeSignals() {
 std::optional<std::uint8_t> Tty::ConsoleShiftFlags() const {
   char state = 6;  // TIOCLINUX subcode 6: the shift state
   if (ioctl(input_fd_, TIOCLINUX, &state) != 0) return std::nullopt;
-  const auto held = [state](int bit) { return (static_cast<unsigned char>(state) >> bit & 1) != 0; };
+  const auto held = [state](int bit) {
+    return (static_cast<unsigned char>(state) >> bit & 1) != 0;
+  };
   std::uint8_t flags = 0;
   if (held(KG_SHIFTR)) flags |= kRightShift;
   if (held(KG_SHIFTL) || (held(KG_SHIFT) && !held(KG_SHIFTR))) flags |= kLeftShift;

@@ -54,7 +54,8 @@ std::optional<Key> ExtendedKey(SDL_Keycode sym, Uint16 mod) {
     case SDLK_PAGEDOWN: return EditingKey(extended::kPgDn, mod);
     case SDLK_INSERT: return EditingKey(extended::kIns, mod);
     case SDLK_DELETE: return EditingKey(extended::kDel, mod);
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key{13, scan::kEnter};
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key{13, scan::kEnter};
     case SDLK_BACKSPACE: return Key{8, scan::kBackspace};
     case SDLK_TAB: return (mod & KMOD_SHIFT) ? Key{0, scan::kTab} : Key{9, scan::kTab};
     case SDLK_ESCAPE: return Key{27, scan::kEsc};
@@ -78,8 +79,10 @@ std::optional<Key> PressedKey(SDL_Keycode sym, Uint16 mod) {
   // gives a letter's or a digit's Alt code, with Ctrl held or not.
   const bool letter = sym >= SDLK_a && sym <= SDLK_z;
   const bool digit = sym >= SDLK_0 && sym <= SDLK_9;
-  if ((letter || digit) && (mod & KMOD_LALT)) return Key{0, AltScanCode(static_cast<std::uint8_t>(sym))};
-  if (letter && (mod & KMOD_CTRL) && !(mod & KMOD_ALT)) return CtrlLetterKey(static_cast<std::uint8_t>(sym));
+  if ((letter || digit) && (mod & KMOD_LALT))
+    return Key{0, AltScanCode(static_cast<std::uint8_t>(sym))};
+  if (letter && (mod & KMOD_CTRL) && !(mod & KMOD_ALT))
+    return CtrlLetterKey(static_cast<std::uint8_t>(sym));
   return ExtendedKey(sym, mod);
 }
 
@@ -98,8 +101,12 @@ std::vector<Key> TypedKeys(std::string_view utf8, Uint16 mod) {
   return keys;
 }
 
-bool IsBreak(SDL_Keycode sym, Uint16 mod) { return (sym == SDLK_PAUSE || sym == SDLK_CANCEL) && (mod & KMOD_CTRL); }
+bool IsBreak(SDL_Keycode sym, Uint16 mod) {
+  return (sym == SDLK_PAUSE || sym == SDLK_CANCEL) && (mod & KMOD_CTRL);
+}
 
-bool IsFullScreenToggle(SDL_Keycode sym, Uint16 mod) { return sym == SDLK_RETURN && (mod & KMOD_ALT); }
+bool IsFullScreenToggle(SDL_Keycode sym, Uint16 mod) {
+  return sym == SDLK_RETURN && (mod & KMOD_ALT);
+}
 
 }  // namespace platform::window

@@ -24,12 +24,14 @@ constexpr Layout Centred(int window_width, int window_height, int width, int hei
 
 // The largest size with the picture's aspect that fits the window: whole
 // scale when its size is a whole multiple of the picture's.
-constexpr Layout FillWindow(int window_width, int window_height, int picture_width, int picture_height) {
+constexpr Layout FillWindow(int window_width, int window_height, int picture_width,
+                            int picture_height) {
   int width = window_width;
   int height = (window_width * picture_height + picture_width / 2) / picture_width;
   if (height > window_height) {
     height = window_height;
-    width = std::min(window_width, (window_height * picture_width + picture_height / 2) / picture_height);
+    width = std::min(window_width,
+                     (window_height * picture_width + picture_height / 2) / picture_height);
   }
   width = std::max(1, width);
   height = std::max(1, height);
@@ -39,12 +41,13 @@ constexpr Layout FillWindow(int window_width, int window_height, int picture_wid
   return Centred(window_width, window_height, width, height, scale);
 }
 
-constexpr Layout FitPicture(int window_width, int window_height, int picture_width, int picture_height,
-                            bool full_screen = false) {
+constexpr Layout FitPicture(int window_width, int window_height, int picture_width,
+                            int picture_height, bool full_screen = false) {
   const Layout largest = FillWindow(window_width, window_height, picture_width, picture_height);
   const int scale = std::min(window_width / picture_width, window_height / picture_height);
   const long long whole_area = 1LL * picture_width * scale * picture_height * scale;
-  if (full_screen || scale < 1 || whole_area * 4 < 3LL * largest.Width * largest.Height) return largest;
+  if (full_screen || scale < 1 || whole_area * 4 < 3LL * largest.Width * largest.Height)
+    return largest;
   return Centred(window_width, window_height, picture_width * scale, picture_height * scale, scale);
 }
 
@@ -54,10 +57,12 @@ struct MousePoint {
   int X = 0;
   int Y = 0;
 };
-constexpr MousePoint MousePointAt(const Layout& layout, int x, int y, int picture_width, int picture_height,
-                                  int mouse_width, int mouse_height) {
-  const int dot_x = std::clamp((x - layout.X) * picture_width / std::max(1, layout.Width), 0, picture_width - 1);
-  const int dot_y = std::clamp((y - layout.Y) * picture_height / std::max(1, layout.Height), 0, picture_height - 1);
+constexpr MousePoint MousePointAt(const Layout& layout, int x, int y, int picture_width,
+                                  int picture_height, int mouse_width, int mouse_height) {
+  const int dot_x =
+      std::clamp((x - layout.X) * picture_width / std::max(1, layout.Width), 0, picture_width - 1);
+  const int dot_y = std::clamp((y - layout.Y) * picture_height / std::max(1, layout.Height), 0,
+                               picture_height - 1);
   return {dot_x * mouse_width / picture_width, dot_y * mouse_height / picture_height};
 }
 

@@ -67,7 +67,8 @@ bool PictureScaler::RepeatsLineAbove(int y) const {
   return line.Count == 1 && above.Count == 1 && line.First == above.First;
 }
 
-void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out, LineSpan columns) const {
+void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out,
+                              LineSpan columns) const {
   const Share& rows = vertical_.At(y);
   if (rows.Count == 1 && horizontal_.Whole() > 0) {  // each dot a run of whole pixels
     const int whole = horizontal_.Whole();
@@ -89,7 +90,8 @@ void PictureScaler::ScaleLine(const Picture& picture, int y, std::uint32_t* out,
     for (int r = 0; r < rows.Count; ++r) {
       const auto row_weight = static_cast<std::uint32_t>(vertical_.Weight(rows, r));
       for (int d = 0; d < dots.Count; ++d) {
-        const std::uint32_t weight = row_weight * static_cast<std::uint32_t>(horizontal_.Weight(dots, d));
+        const std::uint32_t weight =
+            row_weight * static_cast<std::uint32_t>(horizontal_.Weight(dots, d));
         const std::uint32_t pixel = picture.At(dots.First + d, rows.First + r);
         red += (pixel >> 16 & 0xFF) * weight;
         green += (pixel >> 8 & 0xFF) * weight;

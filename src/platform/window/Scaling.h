@@ -25,7 +25,8 @@ class PictureScaler {
   PictureScaler(int from_width, int from_height, int to_width, int to_height);
 
   bool Scales(int from_width, int from_height, int to_width, int to_height) const {
-    return from_width == from_width_ && from_height == from_height_ && to_width == Width() && to_height == Height();
+    return from_width == from_width_ && from_height == from_height_ && to_width == Width() &&
+           to_height == Height();
   }
   int Width() const { return horizontal_.Size(); }
   int Height() const { return vertical_.Size(); }
@@ -36,7 +37,9 @@ class PictureScaler {
   LineSpan ColumnsOf(int first, int end) const { return horizontal_.Covering(first, end); }
   // Line `y` of the result, `Width()` pixels of 0x00RRGGBB; of them only
   // those of `columns`, when given.
-  void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const { ScaleLine(picture, y, out, {0, Width()}); }
+  void ScaleLine(const Picture& picture, int y, std::uint32_t* out) const {
+    ScaleLine(picture, y, out, {0, Width()});
+  }
   void ScaleLine(const Picture& picture, int y, std::uint32_t* out, LineSpan columns) const;
   // True when line `y` is line `y - 1` again (a dot of whole pixels high).
   bool RepeatsLineAbove(int y) const;
@@ -57,7 +60,9 @@ class PictureScaler {
     // Pixels a dot when the size is a whole multiple, else 0.
     int Whole() const { return whole_; }
     const Share& At(int i) const { return shares_[static_cast<std::size_t>(i)]; }
-    int Weight(const Share& share, int k) const { return weights_[static_cast<std::size_t>(share.WeightsAt + k)]; }
+    int Weight(const Share& share, int k) const {
+      return weights_[static_cast<std::size_t>(share.WeightsAt + k)];
+    }
     // The pixels that show any of the dots from `first` to before `end`.
     LineSpan Covering(int first, int end) const;
 

@@ -9,14 +9,14 @@
 #include <span>
 #include <string_view>
 
-#include "platform/machine/Cp437.h"
 #include "platform/host/HostClock.h"
 #include "platform/host/InputWait.h"
-#include "platform/machine/Machine.h"
 #include "platform/host/PollPacer.h"
-#include "platform/machine/VgaRender.h"
 #include "platform/host/audio/Speaker.h"
 #include "platform/host/printer/SystemPrinter.h"
+#include "platform/machine/Cp437.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/VgaRender.h"
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
@@ -71,28 +71,33 @@ class WindowFrontend final : public Frontend {
     SDL_Rect usable{0, 0, kPictureWidth * 2, kVgaLines * 2};
     SDL_GetDisplayUsableBounds(0, &usable);
     const Layout start = FitPicture(usable.w, usable.h, kPictureWidth, kVgaLines);
-    window_ = SDL_CreateWindow("Palimex", usable.x + start.X, usable.y + start.Y, start.Width, start.Height,
+    window_ = SDL_CreateWindow("Palimex", usable.x + start.X, usable.y + start.Y, start.Width,
+                               start.Height,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     // The picture is made dot for dot by the program and written straight
     // into the window's own pixels (on X11, shared memory): no renderer, and
     // none of the memory that a GL driver takes (llvmpipe's is 70 MB).
-    SDL_SetWindowMinimumSize(window_, std::min(kPictureWidth, start.Width), std::min(kVgaLines, start.Height));
+    SDL_SetWindowMinimumSize(window_, std::min(kPictureWidth, start.Width),
+                             std::min(kVgaLines, start.Height));
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info)) {
-      if (const std::optional<int> connection = DisplayConnection(info)) display_wait_.emplace(*connection);
+      if (const std::optional<int> connection = DisplayConnection(info))
+        display_wait_.emplace(*connection);
       if (info.subsystem == SDL_SYSWM_X11) x11_display_ = info.info.x11.display;
     }
     SDL_DisplayMode mode{};
-    const int refresh_hz =
-        SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
+    const int refresh_hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0
+                               ? mode.refresh_rate
+                               : kDefaultRefreshHz;
     frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
     struct sigaction close_action {};
     sigemptyset(&close_action.sa_mask);
     close_action.sa_flags = SA_RESTART;  // Xlib takes an interrupted read for a lost display
     close_action.sa_handler = NoteCloseSignal;
-    for (const int signal_number : {SIGTERM, SIGINT}) sigaction(signal_number, &close_action, nullptr);
+    for (const int signal_number : {SIGTERM, SIGINT})
+      sigaction(signal_number, &close_action, nullptr);
     return true;
   }
 
@@ -180,7 +185,8 @@ class WindowFrontend final : public Frontend {
       return true;
     }
     const Uint64 now_ms = SDL_GetTicks64();
-    if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs && !display_wait_->Wait({})) {
+    if (display_wait_ && !pump_due_ && now_ms - pumped_ms_ < kPumpIntervalMs &&
+        !display_wait_->Wait({})) {
       return false;
     }
     pump_due_ = false;
@@ -197,7 +203,8 @@ class WindowFrontend final : public Frontend {
   bool WaitForEvent(Machine& machine, std::chrono::microseconds timeout) {
     if (timeout.count() <= 0) return false;
     if (display_wait_) {
-      if ((pump_due_ || SDL_GetTicks64() - pumped_ms_ >= kPumpIntervalMs) && TakeEvents(machine)) return true;
+      if ((pump_due_ || SDL_GetTicks64() - pumped_ms_ >= kPumpIntervalMs) && TakeEvents(machine))
+        return true;
       if (!display_wait_->Wait(timeout)) return false;
       pump_due_ = true;
       return TakeEvents(machine);
@@ -282,9 +289,9 @@ class WindowFrontend final : public Frontend {
     SDL_GetWindowSizeInPixels(window_, &output_w, &output_h);
     const int picture_w = kColumns * machine.CharWidth();
     const Layout layout = FitPicture(output_w, output_h, picture_w, kVgaLines, FullScreen());
-    const MousePoint point =
-        MousePointAt(layout, window_x * output_w / std::max(1, window_w), window_y * output_h / std::max(1, window_h),
-                     picture_w, kVgaLines, kMouseWidth, kMouseHeight);
+    const MousePoint point = MousePointAt(layout, window_x * output_w / std::max(1, window_w),
+                                          window_y * output_h / std::max(1, window_h), picture_w,
+                                          kVgaLines, kMouseWidth, kMouseHeight);
     machine.SetMouse(point.X, point.Y, buttons_);
     return true;
   }
@@ -299,7 +306,8 @@ class WindowFrontend final : public Frontend {
   std::chrono::microseconds WaitBound(std::chrono::microseconds wait) const {
     const Uint64 now_ms = SDL_GetTicks64();
     const auto until = [now_ms](Uint64 then_ms) {
-      return std::chrono::microseconds(std::chrono::milliseconds(then_ms > now_ms ? then_ms - now_ms : 0));
+      return std::chrono::microseconds(
+          std::chrono::milliseconds(then_ms > now_ms ? then_ms - now_ms : 0));
     };
     if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
     if (blinks_) wait = std::min(wait, until(now_ms + MsToNextBlinkPhase(now_ms - start_ms_)));
@@ -316,11 +324,13 @@ class WindowFrontend final : public Frontend {
     const std::uint64_t frame = VgaFrame(now_ms);
     // Nothing was written to the machine, and no blink changed its phase: nothing to look at.
     const bool revised = machine.Revision() != checked_revision_;
-    const bool blink_changed = blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
+    const bool blink_changed =
+        blinks_ && frame / kCursorBlinkFrames != presented_frame_ / kCursorBlinkFrames;
     if (!repaint_all_ && !revised && !blink_changed) return;
     // A blink alone changes nothing of the machine's state.
     VgaState state = revised || repaint_all_ ? CaptureVga(machine) : presented_;
-    if (state.CharWidth != presented_.CharWidth) repaint_all_ = true;  // the picture's width and place change
+    if (state.CharWidth != presented_.CharWidth)
+      repaint_all_ = true;  // the picture's width and place change
     std::vector<VgaSpan> spans(kRows);
     if (repaint_all_) {
       for (int row = 1; row <= kRows; ++row) spans[static_cast<std::size_t>(row - 1)].Row = row;
@@ -329,7 +339,8 @@ class WindowFrontend final : public Frontend {
     }
     // What was written looks the same at this frame (the pointer hidden and
     // shown again, say): nothing to present, nor to hold for a wake.
-    frame_held_ = !spans.empty() && !repaint_all_ && !answer_due_ && now_ms < presented_ms_ + frame_interval_ms_;
+    frame_held_ = !spans.empty() && !repaint_all_ && !answer_due_ &&
+                  now_ms < presented_ms_ + frame_interval_ms_;
     if (frame_held_) return;  // looked at again when the refresh allows
     checked_revision_ = machine.Revision();
     blinks_ = BlinkMatters(state);
@@ -354,7 +365,8 @@ class WindowFrontend final : public Frontend {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const Picture& picture = on_screen_;
-    const Layout layout = FitPicture(surface->w, surface->h, picture.Width, picture.Height, FullScreen());
+    const Layout layout =
+        FitPicture(surface->w, surface->h, picture.Width, picture.Height, FullScreen());
     if (!scaler_.Scales(picture.Width, picture.Height, layout.Width, layout.Height)) {
       scaler_ = PictureScaler(picture.Width, picture.Height, layout.Width, layout.Height);
     }
@@ -366,16 +378,21 @@ class WindowFrontend final : public Frontend {
     for (const VgaSpan& span : spans) {
       const PictureColumns dots = PictureColumnsOf(state, span);
       const LineSpan columns = scaler_.ColumnsOf(dots.First, dots.End);
-      const LineSpan lines = scaler_.LinesOf((span.Row - 1) * kGlyphHeight, span.Row * kGlyphHeight);
+      const LineSpan lines =
+          scaler_.LinesOf((span.Row - 1) * kGlyphHeight, span.Row * kGlyphHeight);
       const int width = columns.End - columns.First;
-      auto* const origin = static_cast<std::uint8_t*>(surface->pixels) + (layout.X + columns.First) * bytes_per_pixel;
+      auto* const origin = static_cast<std::uint8_t*>(surface->pixels) +
+                           (layout.X + columns.First) * bytes_per_pixel;
       for (int y = lines.First; y < lines.End; ++y) {
-        if (y == lines.First || !scaler_.RepeatsLineAbove(y)) scaler_.ScaleLine(picture, y, line.data(), columns);
+        if (y == lines.First || !scaler_.RepeatsLineAbove(y))
+          scaler_.ScaleLine(picture, y, line.data(), columns);
         SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, line.data() + columns.First, width * 4,
                           surface->format->format,
-                          origin + static_cast<std::ptrdiff_t>(layout.Y + y) * surface->pitch, surface->pitch);
+                          origin + static_cast<std::ptrdiff_t>(layout.Y + y) * surface->pitch,
+                          surface->pitch);
       }
-      changed.push_back({layout.X + columns.First, layout.Y + lines.First, width, lines.End - lines.First});
+      changed.push_back(
+          {layout.X + columns.First, layout.Y + lines.First, width, lines.End - lines.First});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (repaint_all_) {
@@ -399,7 +416,7 @@ class WindowFrontend final : public Frontend {
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
   std::optional<InputWait> display_wait_;  // the display's connection
-  Display* x11_display_ = nullptr;          // on X11
+  Display* x11_display_ = nullptr;         // on X11
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;

@@ -20,7 +20,8 @@ bool DisplayNamed() {
 std::unique_ptr<Frontend> OpenWindowFrontend() {
   if (!DisplayNamed()) return nullptr;
   using Open = Frontend* (*)();
-  const auto open = reinterpret_cast<Open>(LoadModuleSymbol(kWindowModuleName, "PalimexOpenWindowFrontend"));
+  const auto open =
+      reinterpret_cast<Open>(LoadModuleSymbol(kWindowModuleName, "PalimexOpenWindowFrontend"));
   if (!open) return nullptr;
   return std::unique_ptr<Frontend>(open());
 }

@@ -38,13 +38,15 @@ TEST(Replay, UntilWaitsForTheTextAndTheClockShowsWhenItCame) {
 }
 
 TEST(Replay, TimeOfDayFollowsTheVirtualClock) {
-  const ScenarioResult result = RunScenario("clock 10:20:30.40\nwait 2.5\ncursor\nwait 0.01\ncursor\n");
+  const ScenarioResult result =
+      RunScenario("clock 10:20:30.40\nwait 2.5\ncursor\nwait 0.01\ncursor\n");
   EXPECT_EQ(result.Get("cursor", 0).Time, "10:20:32.90");
   EXPECT_EQ(result.Get("cursor", 1).Time, "10:20:32.91");
 }
 
 TEST(Replay, AfterTheExitTheRemainingOutputLinesShowTheFinalState) {
-  const ScenarioResult result = RunScenario("wait 1\nkey \"q\"\nwait 1\nkey \"x\"\ncursor\nwait 5\npointer\n");
+  const ScenarioResult result =
+      RunScenario("wait 1\nkey \"q\"\nwait 1\nkey \"x\"\ncursor\nwait 5\npointer\n");
   EXPECT_EQ(result.ExitCode, 0);
   ASSERT_EQ(result.Blocks.size(), 3u);
   EXPECT_EQ(result.Blocks[0].What, "exit");
@@ -58,12 +60,14 @@ TEST(Replay, AfterTheExitTheRemainingOutputLinesShowTheFinalState) {
 TEST(Replay, ThePrinterTakesRefusesOrIsAbsentAsTheScriptSays) {
   using namespace platform::literals;
   std::vector<std::string> met;
-  const platform::replay::ProgramEntry entry = [&](platform::Machine& machine, const std::vector<std::string>&,
+  const platform::replay::ProgramEntry entry = [&](platform::Machine& machine,
+                                                   const std::vector<std::string>&,
                                                    const std::filesystem::path&) {
     for (int line = 1; line <= 6; ++line) {
       const auto output = machine.Printer().Open();
       met.push_back(!output ? "absent"
-                    : output->WriteLine("ligne " + std::to_string(line) + std::string(1, '\0') + std::string("é═"_cp.View()))
+                    : output->WriteLine("ligne " + std::to_string(line) + std::string(1, '\0') +
+                                        std::string("é═"_cp.View()))
                         ? "taken"
                         : "refused");
       machine.Delay(100);
@@ -72,9 +76,11 @@ TEST(Replay, ThePrinterTakesRefusesOrIsAbsentAsTheScriptSays) {
   };
   const TempDir dir;
   const ScenarioResult result = RunScenario(
-      "printer fails-after 2\nwait 0.25\nprinter\nprinter absent\nwait 0.1\nprinter ready\nwait 0.3\nprinter\n",
+      "printer fails-after 2\nwait 0.25\nprinter\nprinter absent\nwait 0.1\nprinter ready\nwait "
+      "0.3\nprinter\n",
       dir.Path(), entry);
-  EXPECT_EQ(met, (std::vector<std::string>{"taken", "taken", "refused", "absent", "taken", "taken"}));
+  EXPECT_EQ(met,
+            (std::vector<std::string>{"taken", "taken", "refused", "absent", "taken", "taken"}));
   EXPECT_EQ(result.Get("printer", 0).Time, "09:00:00.25");
   EXPECT_EQ(result.Get("printer", 0).Lines, (std::vector<std::string>{"ligne 1 é═", "ligne 2 é═"}));
   EXPECT_EQ(result.Get("printer", 1).Lines, (std::vector<std::string>{"ligne 5 é═", "ligne 6 é═"}));

@@ -1,9 +1,8 @@
-#include "platform/host/DosNames.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
 #include "platform/host/TextFile.h"
@@ -157,10 +156,14 @@ TEST(DosNames, WhatAPathLeadsToIsToldWithoutFailing) {
     const char* Path;
     HostFileKind Kind;
   } kCases[] = {
-      {"plain.txt", HostFileKind::Regular},   {"link", HostFileKind::Regular},
-      {"absent", HostFileKind::Missing},      {"dangling", HostFileKind::Missing},
-      {"sub", HostFileKind::Unusable},        {"loop", HostFileKind::Unusable},
-      {"back", HostFileKind::Unusable},       {"behind", HostFileKind::Unusable},
+      {"plain.txt", HostFileKind::Regular},
+      {"link", HostFileKind::Regular},
+      {"absent", HostFileKind::Missing},
+      {"dangling", HostFileKind::Missing},
+      {"sub", HostFileKind::Unusable},
+      {"loop", HostFileKind::Unusable},
+      {"back", HostFileKind::Unusable},
+      {"behind", HostFileKind::Unusable},
       {"locked/inside.txt", HostFileKind::Unusable},
   };
   for (const auto& c : kCases) EXPECT_EQ(platform::KindOf(dir.Path() / c.Path), c.Kind) << c.Path;

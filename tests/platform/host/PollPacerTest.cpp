@@ -1,9 +1,9 @@
-#include "platform/host/PollPacer.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "platform/host/PollPacer.h"
 
 namespace platform {
 namespace {
@@ -29,17 +29,28 @@ std::string Waits(const std::string& steps) {
     PollKind kind = PollKind::Mouse;
     if (std::string_view("KwkCM").find(step[0]) != std::string_view::npos) pacer.Polled(now);
     switch (step[0]) {
-      case 'K': case 'w':
+      case 'K':
+      case 'w':
         kind = step[0] == 'K' ? PollKind::KeyCheck : PollKind::KeyWait;
         pacer.KeyPolled(now, false);
         break;
-      case 'k': kind = PollKind::KeyCheck; pacer.KeyPolled(now, true); break;
+      case 'k':
+        kind = PollKind::KeyCheck;
+        pacer.KeyPolled(now, true);
+        break;
       case 'C': kind = PollKind::Clock; break;
       case 'M': break;
       case 'r': pacer.TimeRead(); continue;
-      case 'h': pacer.HundredthsRead(); hundredths = true; continue;
+      case 'h':
+        pacer.HundredthsRead();
+        hundredths = true;
+        continue;
       case 'd': continue;
-      case 'D': now += 30; pacer.Delayed(now); hundredths = false; continue;
+      case 'D':
+        now += 30;
+        pacer.Delayed(now);
+        hundredths = false;
+        continue;
       case 'i': pacer.InputArrived(now); continue;
       case '+': now += std::stoull(step.substr(1)); continue;
       default: ADD_FAILURE() << "no step " << step; continue;
@@ -113,15 +124,17 @@ TEST(PollPacer, TheWaitEndsAtTheNextSecondOrHundredth) {
     std::uint32_t Nanoseconds;
     std::int64_t WaitUs;
   } kCases[] = {
-      {false, 0, 999'000},        {false, 500'000'000, 499'500}, {false, 999'000'000, 999},
-      {false, 999'999'999, 1},    {true, 0, 9'990},              {true, 3'000'000, 6'993},
-      {true, 999'999'999, 1},     {true, 10'000'001, 9'990},
+      {false, 0, 999'000},       {false, 500'000'000, 499'500},
+      {false, 999'000'000, 999}, {false, 999'999'999, 1},
+      {true, 0, 9'990},          {true, 3'000'000, 6'993},
+      {true, 999'999'999, 1},    {true, 10'000'001, 9'990},
   };
   for (const auto& c : kCases) {
     PollPacer pacer;
     pacer.Start(0);
     if (c.Hundredths) pacer.HundredthsRead();
-    EXPECT_EQ(pacer.WaitLength(c.Nanoseconds).count(), c.WaitUs) << c.Nanoseconds << (c.Hundredths ? " hundredths" : "");
+    EXPECT_EQ(pacer.WaitLength(c.Nanoseconds).count(), c.WaitUs)
+        << c.Nanoseconds << (c.Hundredths ? " hundredths" : "");
   }
   // The hundredths count until the next wait only.
   PollPacer pacer;

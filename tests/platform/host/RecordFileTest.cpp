@@ -1,7 +1,6 @@
-#include "platform/host/RecordFile.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/host/RecordFile.h"
 #include "support/Scenario.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/host/ReplaceFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/host/ReplaceFile.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
 #include "support/ShortNames.h"
@@ -70,15 +69,11 @@ TEST(ReplaceFile, TheCleanUpRemovesOnlyStaleTemporaryFilesOfItsOwnPattern) {
     bool Aged;
     bool Removed;
   } kCases[] = {
-      {".PALIMEX.CFG.0123ABCD.tmp", true, true},
-      {".NOUVEAU.CFG.FFFFFFFF.tmp", true, true},
+      {".PALIMEX.CFG.0123ABCD.tmp", true, true},   {".NOUVEAU.CFG.FFFFFFFF.tmp", true, true},
       {".PALIMEX.CFG.4567CDEF.tmp", false, false},  // another PC's save going on
-      {".PALIMEX.CFG.0123abcd.tmp", true, false},
-      {".PALIMEX.CFG.0123ABC.tmp", true, false},
-      {"PALIMEX.CFG.0123ABCD.tmp", true, false},
-      {"..0123ABCD.tmp", true, false},
-      {".NOTES.0123ABCD.txt", true, false},
-      {"PALIMEX.CFG", true, false},
+      {".PALIMEX.CFG.0123abcd.tmp", true, false},  {".PALIMEX.CFG.0123ABC.tmp", true, false},
+      {"PALIMEX.CFG.0123ABCD.tmp", true, false},   {"..0123ABCD.tmp", true, false},
+      {".NOTES.0123ABCD.txt", true, false},        {"PALIMEX.CFG", true, false},
   };
   for (const auto& c : kCases) {
     WriteBytes(dir.Path() / c.Name, "x");
@@ -119,11 +114,13 @@ TEST_P(ReplaceFileWays, KilledSavesLeaveTheFileWholeAndNothingThatTheCleanUpKeep
     // Each stray is aged past a minute and cleaned up at once, as a start-up would.
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
       if (entry.path().filename() != "PALIMEX.CFG") {
-        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        fs::last_write_time(entry.path(),
+                            fs::file_time_type::clock::now() - std::chrono::minutes(2));
       }
     }
     platform::RemoveStaleTemporaryFiles(dir.Path());
-    ASSERT_EQ(ShortNames(dir.Path()), std::vector<std::string>{"PALIMEX.CFG"}) << "after kill " << kill;
+    ASSERT_EQ(ShortNames(dir.Path()), std::vector<std::string>{"PALIMEX.CFG"})
+        << "after kill " << kill;
   }
   // Unnamed, only a kill between the link of the fresh name and its rename
   // leaves it (under 1 % of the kills here); named, most kills do.
@@ -133,9 +130,11 @@ TEST_P(ReplaceFileWays, KilledSavesLeaveTheFileWholeAndNothingThatTheCleanUpKeep
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ReplaceFileWays,
-                         ::testing::Values(platform::TemporaryFile::Unnamed, platform::TemporaryFile::Named),
+                         ::testing::Values(platform::TemporaryFile::Unnamed,
+                                           platform::TemporaryFile::Named),
                          [](const ::testing::TestParamInfo<platform::TemporaryFile>& way) {
-                           return way.param == platform::TemporaryFile::Unnamed ? "Unnamed" : "Named";
+                           return way.param == platform::TemporaryFile::Unnamed ? "Unnamed"
+                                                                                : "Named";
                          });
 
 }  // namespace

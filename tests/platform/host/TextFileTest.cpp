@@ -1,10 +1,9 @@
-#include "platform/host/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/host/TextFile.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -14,7 +13,9 @@ using palimex::testing::WriteBytes;
 
 TEST(TextFile, LinesEndAtACarriageReturnALineFeedOrBothAndTheFileAtCtrlZ) {
   platform::TextFile text;
-  text.OpenBytes("@Titre\r\nune\ndeux\rtrois tres longue\n\r\nquatre\r\n\x1A" "cachée\r\n");
+  text.OpenBytes(
+      "@Titre\r\nune\ndeux\rtrois tres longue\n\r\nquatre\r\n\x1A"
+      "cachée\r\n");
   std::vector<std::string> lines;
   platform::String line;
   while (!text.Eof()) {
@@ -79,7 +80,8 @@ TEST(TextFile, TellsWhereItReadACharacterThroughTheTableOrAsTheMark) {
     return pairs;
   };
   // Offsets in the text as read: "OEil ?\r\nl'été", Œ two letters long.
-  EXPECT_EQ(places(text.Equivalents()), (std::vector<std::pair<char32_t, std::size_t>>{{U'Œ', 0}, {U'’', 9}}));
+  EXPECT_EQ(places(text.Equivalents()),
+            (std::vector<std::pair<char32_t, std::size_t>>{{U'Œ', 0}, {U'’', 9}}));
   EXPECT_EQ(places(text.Missing()), (std::vector<std::pair<char32_t, std::size_t>>{{U'€', 5}}));
 }
 

@@ -1,6 +1,6 @@
-#include "platform/machine/Cell.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/machine/Cell.h"
 
 namespace platform {
 namespace {
@@ -17,7 +17,8 @@ TEST(Cell, AnAttributeGivesItsColoursItsBlinkAndTheColoursUnderThePointer) {
       {0x07, 7, 0, false, 0x70},   // light grey on black: black on light grey
       {0x1E, 14, 1, false, 0x61},  // yellow on blue: brown on blue, the intensity lost
       {0x70, 0, 7, false, 0x07},
-      {0x8F, 15, 0, true, 0x70},   // blinking white: blink and intensity lost
+      // blinking white: blink and intensity lost
+      {0x8F, 15, 0, true, 0x70},
       {0xF4, 4, 7, true, 0x03},
       {0x00, 0, 0, false, 0x77},
       {0xFF, 15, 7, true, 0x00},

@@ -1,8 +1,7 @@
-#include "platform/machine/Cp437.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/machine/CountedString.h"
+#include "platform/machine/Cp437.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/machine/Keys.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/machine/Keys.h"
 #include "support/Printers.h"
 
 namespace platform {
@@ -26,7 +25,8 @@ TEST(Keys, TheModifierInForceDecidesTheCodeOfAnEditingOrFunctionKey) {
   };
   for (const auto& c : kCases) {
     const KeyModifier modifier = ModifierInForce(c.Shift, c.Ctrl, c.Alt);
-    const std::string held = std::string(c.Shift ? "Shift " : "") + (c.Ctrl ? "Ctrl " : "") + (c.Alt ? "Alt" : "");
+    const std::string held =
+        std::string(c.Shift ? "Shift " : "") + (c.Ctrl ? "Ctrl " : "") + (c.Alt ? "Alt" : "");
     EXPECT_EQ(extended::kUp.With(modifier), c.Up) << held;
     EXPECT_EQ(FunctionKeyScanCode(1, modifier), c.F1) << held;
     EXPECT_EQ(FunctionKeyScanCode(12, modifier), c.F12) << held;
@@ -37,8 +37,8 @@ TEST(Keys, AltAndCtrlCodesOfCharacters) {
   const struct {
     std::uint8_t Char;
     std::uint8_t AltScan;
-  } kAlt[] = {{'a', 0x1E}, {'Q', 0x10}, {'z', 0x2C}, {'1', 0x78}, {'9', 0x80}, {'0', 0x81},
-              {'-', 0}, {' ', 0}, {0x82, 0}};
+  } kAlt[] = {{'a', 0x1E}, {'Q', 0x10}, {'z', 0x2C}, {'1', 0x78}, {'9', 0x80},
+              {'0', 0x81}, {'-', 0},    {' ', 0},    {0x82, 0}};
   for (const auto& c : kAlt) EXPECT_EQ(AltScanCode(c.Char), c.AltScan) << int{c.Char};
 
   EXPECT_EQ(CtrlLetterKey('a'), (Key{1, 0x1E}));

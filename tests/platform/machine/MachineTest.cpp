@@ -1,9 +1,8 @@
-#include "platform/machine/Machine.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/machine/ProgramExit.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/ProgramExit.h"
 #include "support/Printers.h"
 
 namespace platform {

@@ -1,11 +1,10 @@
-#include "platform/machine/OsDetect.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "platform/machine/Machine.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Machine.h"
+#include "platform/machine/OsDetect.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/machine/SquareWave.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "platform/machine/SquareWave.h"
 
 namespace platform::audio {
 namespace {
@@ -20,7 +20,8 @@ std::vector<float> Samples(SquareWave& wave, int ms) {
 int ZeroCrossings(const std::vector<float>& samples) {
   int crossings = 0;
   for (std::size_t i = 1; i < samples.size(); ++i) {
-    if ((samples[i - 1] < 0) != (samples[i] < 0) && samples[i] != 0 && samples[i - 1] != 0) ++crossings;
+    if ((samples[i - 1] < 0) != (samples[i] < 0) && samples[i] != 0 && samples[i - 1] != 0)
+      ++crossings;
   }
   return crossings;
 }
@@ -61,7 +62,8 @@ TEST(SquareWave, ANewFrequencyWaitsForTheNextEdgeAndThePhaseRunsOn) {
   wave.Fill(after.data(), after.size());
   // The half period under way finishes at the old frequency: no sliver.
   int first_run = 1;
-  while (first_run < static_cast<int>(after.size()) && (after[first_run] < 0) == (after[0] < 0)) ++first_run;
+  while (first_run < static_cast<int>(after.size()) && (after[first_run] < 0) == (after[0] < 0))
+    ++first_run;
   EXPECT_NEAR(first_run, 240 - 100, 1);
   EXPECT_NEAR(ZeroCrossings(Samples(wave, 1000)), 2000, 2);
 }

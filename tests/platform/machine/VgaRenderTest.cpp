@@ -1,11 +1,10 @@
-#include "platform/machine/VgaRender.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <numeric>
 
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/VgaRender.h"
 
 namespace platform {
 namespace {
@@ -15,10 +14,17 @@ TEST(PaletteColour, SixBitRegistersScaleToEightBitColours) {
     std::uint8_t Register;
     std::uint32_t Colour;
   } kCases[] = {
-      {0x00, 0x000000}, {0x01, 0x0000AA}, {0x02, 0x00AA00}, {0x04, 0xAA0000}, {0x05, 0xAA00AA},
+      {0x00, 0x000000},
+      {0x01, 0x0000AA},
+      {0x02, 0x00AA00},
+      {0x04, 0xAA0000},
+      {0x05, 0xAA00AA},
       {0x14, 0xAA5500},  // brown: red two thirds, green one third
-      {0x07, 0xAAAAAA}, {0x38, 0x555555}, {0x3F, 0xFFFFFF},
-      {0x26, 0xFFAA00},  // the main screen's orange
+      {0x07, 0xAAAAAA},
+      {0x38, 0x555555},
+      {0x3F, 0xFFFFFF},
+      // the main screen's orange
+      {0x26, 0xFFAA00},
       {0x13, 0x00FFAA},  // sea green
       {0x2C, 0xFF0055},  // rose red
   };
@@ -53,7 +59,8 @@ TEST_F(RenderTest, CellsAreEightOrNineDotsWide) {
 TEST_F(RenderTest, OnlyTheLineDrawingCodesRepeatTheirEighthDotInTheNinthColumn) {
   WidthNine();
   machine_.SetPaletteRegister(vga::kPelPanningRegister, 8);
-  const std::uint8_t codes[] = {0xC4 /* ─ */, 0xDB /* █ */, 0xB3 /* │ */, 0xDF /* ▀ */, 'X', 0xE0, 0xBF /* ┐ */};
+  const std::uint8_t codes[] = {0xC4 /* ─ */, 0xDB /* █ */, 0xB3 /* │ */, 0xDF /* ▀ */,
+                                'X',          0xE0,         0xBF /* ┐ */};
   for (int i = 0; i < 7; ++i) machine_.SetCell(i + 1, 1, Cell{codes[i], 0x07});
   const Picture picture = RenderVga(machine_, 0);
   const std::uint32_t grey = PackedColour(0x07);
@@ -157,8 +164,14 @@ TEST_F(RenderTest, RedrawingTheChangedCellsGivesTheWholeNewPicture) {
     std::vector<VgaSpan> Spans;
     bool Panned = false;
   } kCases[] = {
-      {"a letter written", 0, [](Machine& m) { m.SetCell(10, 4, Cell{'Z', 0x1F}); }, {{4, 10, 10}}},
-      {"two letters of a row", 0,
+      {"a letter written",
+       0,
+       [](Machine& m) {
+         m.SetCell(10, 4, Cell{'Z', 0x1F});
+       },
+       {{4, 10, 10}}},
+      {"two letters of a row",
+       0,
        [](Machine& m) {
          m.SetCell(40, 4, Cell{'Y', 0x1F});
          m.SetCell(10, 4, Cell{'Z', 0x1F});
@@ -166,16 +179,32 @@ TEST_F(RenderTest, RedrawingTheChangedCellsGivesTheWholeNewPicture) {
        {{4, 10, 40}}},
       {"nothing", 0, [](Machine&) {}, {}},
       {"time alone: what blinks", kTextBlinkFrames, [](Machine&) {}, {{20, 3, 3}}},
-      {"the pointer moved", 0, [](Machine& m) { m.MouseSetPosition(20 * 8, 7 * 8); }, {{3, 5, 5}, {8, 21, 21}}},
+      {"the pointer moved",
+       0,
+       [](Machine& m) { m.MouseSetPosition(20 * 8, 7 * 8); },
+       {{3, 5, 5}, {8, 21, 21}}},
       {"the cursor moved", 0, [](Machine& m) { m.GotoXY(1, 12); }, {{6, 30, 30}, {12, 1, 1}}},
       {"the cursor's blink", kCursorBlinkFrames, [](Machine&) {}, {{6, 30, 30}}},
-      {"the text's blink", kTextBlinkFrames, [](Machine& m) { m.SetCursorShape(0x20, 0); },
+      {"the text's blink",
+       kTextBlinkFrames,
+       [](Machine& m) { m.SetCursorShape(0x20, 0); },
        {{6, 30, 30}, {20, 3, 3}}},
       {"a palette register", 0, [](Machine& m) { m.SetPaletteRegister(1, 0x3F); }, all_rows},
       // Panned, a cell's dots reach into the cell before it.
-      {"a letter written, panned", 0, [](Machine& m) { m.SetCell(10, 4, Cell{0xDB, 0x1F}); }, {{4, 10, 10}}, true},
-      {"the last cell, panned", 0, [](Machine& m) { m.SetCell(kColumns, 4, Cell{0xDB, 0x1F}); },
-       {{4, kColumns, kColumns}}, true},
+      {"a letter written, panned",
+       0,
+       [](Machine& m) {
+         m.SetCell(10, 4, Cell{0xDB, 0x1F});
+       },
+       {{4, 10, 10}},
+       true},
+      {"the last cell, panned",
+       0,
+       [](Machine& m) {
+         m.SetCell(kColumns, 4, Cell{0xDB, 0x1F});
+       },
+       {{4, kColumns, kColumns}},
+       true},
   };
   for (const auto& c : kCases) {
     HeadlessFrontend frontend{HeadlessSettings{}};
@@ -213,8 +242,10 @@ TEST(BlinkPhases, AnIdleWindowWakesOnlyWhenThePictureChanges) {
       ms += wait;
       if (ms > kSeconds * 1000) break;
       ++wakes;
-      const bool phase_changed = VgaFrameAt(ms) / kCursorBlinkFrames != shown_frame / kCursorBlinkFrames;
-      EXPECT_TRUE(ms % 1000 == 0 || (blinks && phase_changed)) << "a wake at " << ms << " ms changes nothing";
+      const bool phase_changed =
+          VgaFrameAt(ms) / kCursorBlinkFrames != shown_frame / kCursorBlinkFrames;
+      EXPECT_TRUE(ms % 1000 == 0 || (blinks && phase_changed))
+          << "a wake at " << ms << " ms changes nothing";
       if (blinks) {
         EXPECT_LE(VgaFrameAt(ms) - shown_frame, std::uint64_t{kCursorBlinkFrames}) << ms;
       }

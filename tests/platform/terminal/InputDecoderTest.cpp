@@ -1,10 +1,9 @@
-#include "platform/terminal/InputDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "platform/machine/Keys.h"
+#include "platform/terminal/InputDecoder.h"
 #include "support/Printers.h"
 
 namespace platform::terminal {
@@ -72,7 +71,10 @@ const Case kCases[] = {
     {"oe ligature, two keys", "\xc5\x93", {KeyOf('o', 0x18), KeyOf('e', 0x12)}},
     {"capital a grave", "\xc3\x80", {KeyOf('A', 0x1E)}},
     {"character missing from code page 437 and the table", "\xe2\x82\xac", {KeyOf('?', 0x35)}},
-    {"malformed byte dropped", "\xff" "a", {KeyOf('a', 0x1E)}},
+    {"malformed byte dropped",
+     "\xff"
+     "a",
+     {KeyOf('a', 0x1E)}},
     {"lone esc", "\x1b", {KeyOf(27, scan::kEsc)}},
     {"esc esc then arrow", "\x1b\x1b[A", {KeyOf(27, scan::kEsc), KeyOf(0, scan::kUp)}},
     {"xterm up", "\x1b[A", {KeyOf(0, scan::kUp)}},
@@ -92,8 +94,14 @@ const Case kCases[] = {
     {"xterm shift f1", "\x1b[1;2P", {KeyOf(0, scan::kShiftF1, kModShift)}},
     {"xterm alt f4", "\x1b[1;3S", {KeyOf(0, scan::kAltF1 + 3, kAlt)}},
     {"shift tab", "\x1b[Z", {KeyOf(0, scan::kTab, kModShift)}},
-    {"alt letter", "\x1b" "f", {KeyOf(0, 0x21, kAlt)}},
-    {"alt digit", "\x1b" "2", {KeyOf(0, scan::kAlt1 + 1, kAlt)}},
+    {"alt letter",
+     "\x1b"
+     "f",
+     {KeyOf(0, 0x21, kAlt)}},
+    {"alt digit",
+     "\x1b"
+     "2",
+     {KeyOf(0, scan::kAlt1 + 1, kAlt)}},
     {"ctrl alt letter gives its alt code", "\x1b\x01", {KeyOf(0, 0x1E, kCtrl | kAlt)}},
     {"ctrl alt c is no break", "\x1b\x03", {KeyOf(0, 0x2E, kCtrl | kAlt)}},
     {"ctrl alt arrow gives its alt code", "\x1b[1;7A", {KeyOf(0, 0x98, kCtrl | kAlt)}},
@@ -121,16 +129,19 @@ const Case kCases[] = {
     {"kitty modifier keys",
      "\x1b[57442;5u\x1b[57443;7u\x1b[57442;3:3u\x1b[57443;1:3u",
      {Shift(kCtrlHeld), Shift(kCtrlHeld | kAltHeld), Shift(kAltHeld), Shift(0)}},
-    {"kitty shifts left and right", "\x1b[57441;2u\x1b[57447;2u",
+    {"kitty shifts left and right",
+     "\x1b[57441;2u\x1b[57447;2u",
      {Shift(kLeftShift), Shift(kLeftShift | kRightShift)}},
     {"kitty protocol answer", "\x1b[?0u", {Only(EventKind::KittyKeyboard)}},
     {"synchronized update known", "\x1b[?2026;2$y", {Only(EventKind::SyncUpdate)}},
     {"synchronized update unknown", "\x1b[?2026;0$y", {}},
     {"device attributes ignored", "\x1b[?62;22c", {}},
-    {"sgr press and release", "\x1b[<0;10;5M\x1b[<0;10;5m",
+    {"sgr press and release",
+     "\x1b[<0;10;5M\x1b[<0;10;5m",
      {MouseAt(10, 5, kLeftButton), MouseAt(10, 5, 0)}},
     {"sgr right button", "\x1b[<2;1;25M", {MouseAt(1, 25, kRightButton)}},
-    {"sgr drag then motion without button", "\x1b[<0;3;3M\x1b[<32;4;3M\x1b[<35;5;3M",
+    {"sgr drag then motion without button",
+     "\x1b[<0;3;3M\x1b[<32;4;3M\x1b[<35;5;3M",
      {MouseAt(3, 3, kLeftButton), MouseAt(4, 3, kLeftButton), MouseAt(5, 3, 0)}},
     {"sgr wheel leaves the buttons", "\x1b[<64;7;8M", {MouseAt(7, 8, 0)}},
     // Terminals' answers in control strings are dropped whole, whatever they hold.
@@ -143,7 +154,9 @@ const Case kCases[] = {
     {"string with text and controls", "\x1b]2;\x03\x1a\r\xc3\xa9\x07", {}},
     {"alt p alone", "\x1bP", {KeyOf(0, 0x19, kAlt)}},
     {"alt bracket alone", "\x1b]", {KeyOf(0, 0, kAlt)}},
-    {"overlong sequence dropped", "\x1b[11111111111111111111111111111111111111111111111111111111111111111111111", {}},
+    {"overlong sequence dropped",
+     "\x1b[11111111111111111111111111111111111111111111111111111111111111111111111",
+     {}},
 };
 
 TEST(InputDecoderTest, DecodesWhatTerminalsSend) {
@@ -212,8 +225,9 @@ TEST(InputDecoderTest, ControlStringLeftOpenEndsWithTheSilence) {
 // Whatever arrives, the decoder neither fails nor holds bytes for ever.
 TEST(InputDecoderTest, SurvivesRandomBytes) {
   std::mt19937 random(1234);
-  const std::string_view pieces[] = {"\x1b", "[", "<", "?", ";", ":", "0", "5", "9", "u", "~", "M", "m",
-                                     "A", "O", "P", "]", "\\", "\a", "\xc3", "\xa9", "\x03", "\x1a", "a"};
+  const std::string_view pieces[] = {"\x1b", "[",  "<",  "?",    ";",    ":",    "0",    "5",
+                                     "9",    "u",  "~",  "M",    "m",    "A",    "O",    "P",
+                                     "]",    "\\", "\a", "\xc3", "\xa9", "\x03", "\x1a", "a"};
   InputDecoder decoder;
   std::vector<InputEvent> events;
   std::uint64_t now = 0;

@@ -1,10 +1,9 @@
-#include "platform/terminal/Painter.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/machine/Palette.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "platform/machine/Palette.h"
 #include "platform/terminal/Colours.h"
+#include "platform/terminal/Painter.h"
 #include "platform/terminal/Tty.h"
 
 namespace platform::terminal {
@@ -22,7 +21,8 @@ TEST(PaletteTest, SixBitRegistersGiveTheAdaptersColours) {
 
 TEST(ColoursTest, DefaultPaletteFallsOnTheSixteenTerminalColours) {
   // PC colour order (blue is 1) against the terminal's (red is 1).
-  constexpr std::uint8_t kTerminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  constexpr std::uint8_t kTerminalIndex[16] = {0, 4,  2,  6,  1, 5,  3,  7,
+                                               8, 12, 10, 14, 9, 13, 11, 15};
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(Nearest16(PaletteColour(kDefaultPalette[i])), kTerminalIndex[i]) << i;
   }
@@ -83,7 +83,9 @@ TEST_F(PainterTest, FirstFrameClearsAndPaintsEveryCell) {
   EXPECT_NE(out.find(std::string(80, ' ')), std::string::npos);
 }
 
-TEST_F(PainterTest, NothingChangedWritesNothing) { EXPECT_EQ(Frame(), ""); }
+TEST_F(PainterTest, NothingChangedWritesNothing) {
+  EXPECT_EQ(Frame(), "");
+}
 
 TEST_F(PainterTest, OneChangedCellIsAMoveAndTheCharacter) {
   machine_.SetCell(10, 5, Cell{'X', 0x07});

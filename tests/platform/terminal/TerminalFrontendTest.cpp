@@ -1,12 +1,9 @@
 // The terminal frontend on a pseudo-terminal of the test's own: the test is
 // the terminal, writing what a terminal sends and reading what it is sent.
-#include "platform/terminal/TerminalFrontend.h"
-
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +12,7 @@
 #include <thread>
 
 #include "platform/machine/Machine.h"
+#include "platform/terminal/TerminalFrontend.h"
 #include "support/Printers.h"
 
 namespace platform::terminal {
@@ -109,7 +107,8 @@ TEST_F(TerminalFrontendTest, LoneEscArrivesAfterItsTimeout) {
   const auto sent = std::chrono::steady_clock::now();
   Send("\x1b");
   ASSERT_TRUE(KeyArrives());
-  EXPECT_GT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(InputDecoder::kEscTimeoutMs - 1));
+  EXPECT_GT(std::chrono::steady_clock::now() - sent,
+            std::chrono::milliseconds(InputDecoder::kEscTimeoutMs - 1));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{27, 0x01}));
 }
 

@@ -1,10 +1,9 @@
 // The terminal frontend as a person meets it: palimex runs in a real
 // terminal (tmux, 80 by 25), is looked at and typed at, and the terminal is
 // checked to be as it was once the program has gone.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -36,7 +35,8 @@ TEST_F(TerminalSessionTest, MainScreenInUnicodeAndColours) {
   TmuxSession tmux(dir_.Path());
   ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
   EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
-  EXPECT_NE(tmux.Row(1).find("-=≡  M E N U   G É N É R A L  ≡=-"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(1).find("-=≡  M E N U   G É N É R A L  ≡=-"), std::string::npos)
+      << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("Entraînement à la frappe"), std::string::npos);
   EXPECT_NE(tmux.Screen().find("██████▄"), std::string::npos);
   // The logo's colour 5, recoloured orange through its palette register.
@@ -69,10 +69,13 @@ TEST_F(TerminalSessionTest, TheClockTicks) {
   };
   std::string first;
   ASSERT_TRUE(tmux.WaitFor([&] { return !(first = shown_clock()).empty(); })) << tmux.Row(25);
-  EXPECT_TRUE(tmux.WaitFor([&] {
-    const std::string now = shown_clock();
-    return !now.empty() && now != first;
-  }, 3000ms)) << first;
+  EXPECT_TRUE(tmux.WaitFor(
+      [&] {
+        const std::string now = shown_clock();
+        return !now.empty() && now != first;
+      },
+      3000ms))
+      << first;
 }
 
 // Looked at seven tenths into a second, the clock shows that second: an
@@ -134,19 +137,24 @@ TEST_F(TerminalSessionTest, TheEraserWipesThePhraseThenPerdu) {
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitForText("Actuellement: 2.00 lettres/s")) << tmux.Screen();
   tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find(" abcdefghij ") != std::string::npos; })) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find(" abcdefghij ") != std::string::npos; }))
+      << tmux.Screen();
   tmux.Keys("abcde");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("abcde") != std::string::npos; })) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("abcde") != std::string::npos; }))
+      << tmux.Screen();
   // What the row shows inside the phrase box, blanks left out.
   const auto typed_letters = [&] {
     const std::string row = tmux.Row(8);
     const std::size_t inside = row.find("│") + std::string("│").size();
     const std::string field = row.substr(inside, row.rfind("│") - inside);
     const std::size_t first = field.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+    return first == std::string::npos
+               ? std::string()
+               : field.substr(first, field.find_last_not_of(' ') + 1 - first);
   };
   for (const std::string left : {"bcde", "cde", "de", "e"}) {
-    EXPECT_TRUE(tmux.WaitFor([&] { return typed_letters() == left; })) << left << "\n" << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor([&] { return typed_letters() == left; })) << left << "\n"
+                                                                       << tmux.Screen();
   }
   EXPECT_TRUE(tmux.WaitForText("La gomme vous a rattrapé")) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("Perdu !"), std::string::npos);

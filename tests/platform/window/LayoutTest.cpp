@@ -1,6 +1,6 @@
-#include "platform/window/Layout.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/window/Layout.h"
 
 namespace platform::window {
 namespace {
@@ -34,7 +34,8 @@ TEST(WindowLayout, TheLargestSizeAndAWholeScaleInAWindowWhereItFillsMostOfIt) {
   };
   for (const auto& c : kCases) {
     const Layout layout = FitPicture(c.WindowW, c.WindowH, c.PictureW, 400, c.FullScreen);
-    const std::string what = std::to_string(c.WindowW) + "x" + std::to_string(c.WindowH) + (c.FullScreen ? " full" : "");
+    const std::string what =
+        std::to_string(c.WindowW) + "x" + std::to_string(c.WindowH) + (c.FullScreen ? " full" : "");
     EXPECT_EQ(layout.X, c.Expected.X) << what;
     EXPECT_EQ(layout.Y, c.Expected.Y) << what;
     EXPECT_EQ(layout.Width, c.Expected.Width) << what;

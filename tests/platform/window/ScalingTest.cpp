@@ -1,8 +1,8 @@
-#include "platform/window/Scaling.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/window/Scaling.h"
 
 namespace platform::window {
 namespace {
@@ -11,22 +11,32 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
 Picture Filled(int width, int height, std::uint32_t (*colour)(int x, int y)) {
-  Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  Picture picture{width, height,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.Pixels[static_cast<std::size_t>(y * width + x)] = colour(x, y);
+    for (int x = 0; x < width; ++x)
+      picture.Pixels[static_cast<std::size_t>(y * width + x)] = colour(x, y);
   }
   return picture;
 }
 
 // Dots of many colours, so that a dot taken from the wrong place shows.
-std::uint32_t Varied(int x, int y) { return static_cast<std::uint32_t>((x * 37 + y * 101) * 2654435761u) & 0xFFFFFF; }
-std::uint32_t Columns(int x, int) { return x % 2 == 0 ? kWhite : kBlack; }
-std::uint32_t WideColumns(int x, int) { return x / 2 % 2 == 0 ? kWhite : kBlack; }
+std::uint32_t Varied(int x, int y) {
+  return static_cast<std::uint32_t>((x * 37 + y * 101) * 2654435761u) & 0xFFFFFF;
+}
+std::uint32_t Columns(int x, int) {
+  return x % 2 == 0 ? kWhite : kBlack;
+}
+std::uint32_t WideColumns(int x, int) {
+  return x / 2 % 2 == 0 ? kWhite : kBlack;
+}
 
 Picture Scaled(const PictureScaler& scaler, const Picture& picture) {
-  Picture out{scaler.Width(), scaler.Height(),
-              std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
-  for (int y = 0; y < out.Height; ++y) scaler.ScaleLine(picture, y, &out.Pixels[static_cast<std::size_t>(y * out.Width)]);
+  Picture out{
+      scaler.Width(), scaler.Height(),
+      std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
+  for (int y = 0; y < out.Height; ++y)
+    scaler.ScaleLine(picture, y, &out.Pixels[static_cast<std::size_t>(y * out.Width)]);
   return out;
 }
 
@@ -49,13 +59,15 @@ TEST(PictureScaler, AWholeScaleMakesEachDotASquare) {
 TEST(PictureScaler, AFractionKeepsColoursAndSharpEdges) {
   const struct {
     int FromW, FromH, ToW, ToH;
-  } kCases[] = {{640, 400, 1229, 768}, {640, 400, 1024, 640}, {720, 400, 1920, 1067}, {640, 400, 300, 188}};
+  } kCases[] = {
+      {640, 400, 1229, 768}, {640, 400, 1024, 640}, {720, 400, 1920, 1067}, {640, 400, 300, 188}};
   for (const auto& c : kCases) {
     const std::string what = std::to_string(c.ToW) + "x" + std::to_string(c.ToH);
     const PictureScaler scaler(c.FromW, c.FromH, c.ToW, c.ToH);
     ASSERT_EQ(scaler.Width(), c.ToW) << what;
     ASSERT_EQ(scaler.Height(), c.ToH) << what;
-    const Picture grey = Scaled(scaler, Filled(c.FromW, c.FromH, [](int, int) { return 0x7F3A09u; }));
+    const Picture grey =
+        Scaled(scaler, Filled(c.FromW, c.FromH, [](int, int) { return 0x7F3A09u; }));
     for (const std::uint32_t pixel : grey.Pixels) ASSERT_EQ(pixel, 0x7F3A09u) << what;
 
     if (c.ToW < c.FromW) continue;
@@ -81,9 +93,7 @@ TEST(PictureScaler, HalfTheSizeMixesTwoDotsEvenly) {
 // columns of the result that show it, scaled alone over the old result,
 // must give the new result whole.
 TEST(PictureScaler, ThePixelsOfChangedCellsAreAllThatChange) {
-  const struct {
-    int ToW, ToH;
-  } kSizes[] = {{1229, 768}, {1280, 800}, {300, 188}};
+  const struct { int ToW, ToH; } kSizes[] = {{1229, 768}, {1280, 800}, {300, 188}};
   const struct {
     int Row, FirstColumn, LastColumn;
   } kBlocks[] = {{1, 1, 80}, {12, 1, 1}, {12, 37, 41}, {25, 80, 80}};
@@ -95,17 +105,19 @@ TEST(PictureScaler, ThePixelsOfChangedCellsAreAllThatChange) {
       const int first_x = (block.FirstColumn - 1) * 8;
       const int end_x = block.LastColumn * 8;
       for (int y = (block.Row - 1) * 16; y < block.Row * 16; ++y) {
-        for (int x = first_x; x < end_x; ++x) after.Pixels[static_cast<std::size_t>(y * 640 + x)] ^= 0x5A5A5A;
+        for (int x = first_x; x < end_x; ++x)
+          after.Pixels[static_cast<std::size_t>(y * 640 + x)] ^= 0x5A5A5A;
       }
       Picture redrawn = Scaled(scaler, before);
       const LineSpan lines = scaler.LinesOf((block.Row - 1) * 16, block.Row * 16);
       const LineSpan columns = scaler.ColumnsOf(first_x, end_x);
       for (int y = lines.First; y < lines.End; ++y) {
-        scaler.ScaleLine(after, y, &redrawn.Pixels[static_cast<std::size_t>(y * redrawn.Width)], columns);
+        scaler.ScaleLine(after, y, &redrawn.Pixels[static_cast<std::size_t>(y * redrawn.Width)],
+                         columns);
       }
       EXPECT_EQ(redrawn, Scaled(scaler, after))
-          << size.ToW << "x" << size.ToH << " row " << block.Row << " columns " << block.FirstColumn << "-"
-          << block.LastColumn;
+          << size.ToW << "x" << size.ToH << " row " << block.Row << " columns " << block.FirstColumn
+          << "-" << block.LastColumn;
     }
   }
 }

@@ -66,7 +66,8 @@ class SdlSpeaker final : public Speaker {
   static void Callback(void* userdata, Uint8* stream, int length) {
     auto& speaker = *static_cast<SdlSpeaker*>(userdata);
     speaker.wave_->SetFrequency(speaker.wanted_hz_);
-    speaker.wave_->Fill(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
+    speaker.wave_->Fill(reinterpret_cast<float*>(stream),
+                        static_cast<std::size_t>(length) / sizeof(float));
     speaker.silent_ = speaker.wave_->Silent();
   }
 

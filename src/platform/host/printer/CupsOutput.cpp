@@ -41,14 +41,16 @@ Destination FindDestination(const std::string& setting) {
 // refuses jobs would refuse it: neither answers.
 bool Answers(const cups_dest_t& dest) {
   const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
-  const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
+  const char* accepting =
+      cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
   return (state == nullptr || std::string_view(state) != kStoppedState) &&
          (accepting == nullptr || std::string_view(accepting) != "false");
 }
 
 class CupsOutput final : public PrintOutput {
  public:
-  CupsOutput(http_t* http, std::string queue, int job) : http_(http), queue_(std::move(queue)), job_(job) {}
+  CupsOutput(http_t* http, std::string queue, int job)
+      : http_(http), queue_(std::move(queue)), job_(job) {}
   ~CupsOutput() override {
     if (http_ == nullptr) return;
     // Abandoned halfway: the job is dropped rather than left waiting for
@@ -91,7 +93,8 @@ PrintOutput* OpenOutput(const std::string& setting) {
     return nullptr;
   }
   auto output = std::make_unique<CupsOutput>(http, dest->name, job);
-  if (cupsStartDocument(http, dest->name, job, kJobTitle, CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
+  if (cupsStartDocument(http, dest->name, job, kJobTitle, CUPS_FORMAT_TEXT, 1) !=
+      HTTP_STATUS_CONTINUE) {
     return nullptr;  // the job is cancelled as the output goes
   }
   return output.release();

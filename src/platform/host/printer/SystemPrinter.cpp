@@ -74,14 +74,17 @@ using OpenCupsOutput = PrintOutput* (*)(const char* queue);
 
 // The module stays loaded once loaded: a later load only finds it again.
 std::unique_ptr<PrintOutput> OpenCupsQueue(const std::string& queue) {
-  const auto open = reinterpret_cast<OpenCupsOutput>(LoadModuleSymbol(kPrinterModuleName, "PalimexOpenCupsOutput"));
+  const auto open = reinterpret_cast<OpenCupsOutput>(
+      LoadModuleSymbol(kPrinterModuleName, "PalimexOpenCupsOutput"));
   if (open == nullptr) return nullptr;
   return std::unique_ptr<PrintOutput>(open(queue.c_str()));
 }
 
 }  // namespace
 
-SystemPrinter SystemPrinter::FromEnvironment() { return SystemPrinter(std::getenv(kPrinterVariable)); }
+SystemPrinter SystemPrinter::FromEnvironment() {
+  return SystemPrinter(std::getenv(kPrinterVariable));
+}
 
 std::unique_ptr<PrintOutput> SystemPrinter::Open() {
   if (setting_.starts_with('/')) return OpenPrinterDevice(setting_);
@@ -94,7 +97,8 @@ std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path) {
   const int create = path.starts_with(kDeviceDirectory) ? 0 : O_CREAT;
   // Without blocking: a printer that is off, or a FIFO that nobody reads,
   // answers at once that it is not there instead of holding the program.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | create, 0666);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | create, 0666);
   if (fd < 0) return nullptr;
   return std::make_unique<DeviceOutput>(fd);
 }

@@ -42,7 +42,8 @@ bool Listening(const fs::path& socket_path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   socket_path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-  const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool connected =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   ::close(fd);
   return connected;
 }
@@ -55,35 +56,44 @@ bool Listening(const fs::path& socket_path) {
 class PrivateScheduler {
  public:
   explicit PrivateScheduler(const fs::path& root) : root_(root) {
-    for (const char* dir : {"ppd", "spool/tmp", "cache", "state", "log"}) fs::create_directories(root / dir);
-    WriteBytes(root / "cupsd.conf", "Listen " + Socket().string() +
-                                        "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n"
-                                        "  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n"
-                                        "    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
+    for (const char* dir : {"ppd", "spool/tmp", "cache", "state", "log"})
+      fs::create_directories(root / dir);
+    WriteBytes(root / "cupsd.conf",
+               "Listen " + Socket().string() +
+                   "\nBrowsing No\nWebInterface No\n<Location />\n  Order allow,deny\n"
+                   "  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n"
+                   "    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
     const std::string r = root.string();
     WriteBytes(root / "cups-files.conf", "FileDevice Yes\nServerRoot " + r + "\nRequestRoot " + r +
                                              "/spool\nTempDir " + r + "/spool/tmp\nCacheDir " + r +
                                              "/cache\nStateDir " + r + "/state\nErrorLog " + r +
-                                             "/log/error_log\nAccessLog " + r + "/log/access_log\nPageLog " + r +
-                                             "/log/page_log\n");
-    WriteBytes(root / "passthrough", "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
-    fs::permissions(root / "passthrough", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                              fs::perms::others_read | fs::perms::others_exec);
+                                             "/log/error_log\nAccessLog " + r +
+                                             "/log/access_log\nPageLog " + r + "/log/page_log\n");
+    WriteBytes(root / "passthrough",
+               "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
+    fs::permissions(root / "passthrough", fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
     WriteBytes(root / "ppd" / (std::string(kQueue) + ".ppd"),
-               "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+               "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: "
+               "\"1.0\"\n*LanguageVersion: English\n"
                "*LanguageEncoding: ISOLatin1\n*PCFileName: \"PASS.PPD\"\n*Manufacturer: \"Test\"\n"
-               "*Product: \"(Pass)\"\n*ModelName: \"Pass\"\n*ShortNickName: \"Pass\"\n*NickName: \"Pass\"\n"
+               "*Product: \"(Pass)\"\n*ModelName: \"Pass\"\n*ShortNickName: \"Pass\"\n*NickName: "
+               "\"Pass\"\n"
                "*PSVersion: \"(3010.000) 0\"\n*cupsVersion: 2.4\n*cupsFilter: \"text/plain 0 " +
                    (root / "passthrough").string() +
                    "\"\n*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n"
                    "*CloseUI: *PageSize\n");
-    WriteBytes(root / "printers.conf", "<DefaultPrinter " + std::string(kQueue) + ">\nDeviceURI file://" +
-                                           Printed().string() + "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
+    WriteBytes(root / "printers.conf", "<DefaultPrinter " + std::string(kQueue) +
+                                           ">\nDeviceURI file://" + Printed().string() +
+                                           "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
     const std::string conf = (root / "cupsd.conf").string();
     const std::string files = (root / "cups-files.conf").string();
     const char* argv[] = {kScheduler, "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-    if (::posix_spawn(&pid_, kScheduler, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-    for (int i = 0; i < 500 && pid_ != 0 && !Listening(Socket()); ++i) std::this_thread::sleep_for(20ms);
+    if (::posix_spawn(&pid_, kScheduler, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = 0;
+    for (int i = 0; i < 500 && pid_ != 0 && !Listening(Socket()); ++i)
+      std::this_thread::sleep_for(20ms);
   }
   ~PrivateScheduler() {
     if (pid_ == 0) return;
@@ -102,7 +112,8 @@ class PrivateScheduler {
   // settings give it: cupsdisable stops it, cupsenable starts it again,
   // cupsreject makes it refuse jobs.
   bool OnQueue(const std::string& command) const {
-    return std::system(("CUPS_SERVER=" + Socket().string() + " " + command + " " + kQueue).c_str()) == 0;
+    return std::system(
+               ("CUPS_SERVER=" + Socket().string() + " " + command + " " + kQueue).c_str()) == 0;
   }
 
  private:
@@ -115,12 +126,14 @@ class CupsPrintTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(kScheduler)) GTEST_SKIP() << "no CUPS scheduler here";
     palimex::testing::WriteDefaultConfig(dir_.Path());
-    WriteBytes(dir_.Path() / "PALIMEX.RES", RecordBytes("LÉGER Zoé", "6A", 12) + RecordBytes("DUPONT Marie", "3E", 36));
+    WriteBytes(dir_.Path() / "PALIMEX.RES",
+               RecordBytes("LÉGER Zoé", "6A", 12) + RecordBytes("DUPONT Marie", "3E", 36));
   }
   // palimex in the terminal with the printer's settings, the viewer open.
   std::unique_ptr<TmuxSession> OpenViewer(const std::string& printer_environment) {
     auto tmux = std::make_unique<TmuxSession>(
-        dir_.Path(), "-u PALIMEX_PRINTER " + std::string(TmuxSession::kXterm) + " " + printer_environment);
+        dir_.Path(),
+        "-u PALIMEX_PRINTER " + std::string(TmuxSession::kXterm) + " " + printer_environment);
     EXPECT_TRUE(tmux->StartOnMainMenu()) << tmux->Screen();
     tmux->Keys("p");
     EXPECT_TRUE(tmux->WaitForText("Imprimer")) << tmux->Screen();
@@ -143,16 +156,19 @@ TEST_F(CupsPrintTest, TheDefaultQueueGetsTheTableInUtf8AndAStoppedOrRefusingOneD
       "║ 6A     │ LÉGER Zoé ...................................... │ 12   │ Frappe   ║\r\n"
       "╚════════╧══════════════════════════════════════════════════╧══════╧══════════╝\r\n";
   EXPECT_TRUE(tmux->WaitFor([&] { return ReadBytes(scheduler.Printed()) == table; }, 10s))
-      << ReadBytes(scheduler.Printed()) << tmux->Screen() << ReadBytes(scheduler_dir_.Path() / "log/error_log");
+      << ReadBytes(scheduler.Printed()) << tmux->Screen()
+      << ReadBytes(scheduler_dir_.Path() / "log/error_log");
 
   const std::vector<std::string> queue_changes[] = {{"cupsdisable"}, {"cupsenable", "cupsreject"}};
   for (const std::vector<std::string>& commands : queue_changes) {
     for (const std::string& command : commands) ASSERT_TRUE(scheduler.OnQueue(command)) << command;
     tmux->Keys("i");
-    EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << commands.back() << "\n" << tmux->Screen();
+    EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << commands.back() << "\n"
+                                                                  << tmux->Screen();
     tmux->Keys("a");
-    EXPECT_TRUE(tmux->WaitFor([&] { return tmux->Screen().find("L'imprimante") == std::string::npos; }))
-        << tmux->Screen();
+    EXPECT_TRUE(tmux->WaitFor([&] {
+      return tmux->Screen().find("L'imprimante") == std::string::npos;
+    })) << tmux->Screen();
   }
   EXPECT_EQ(ReadBytes(scheduler.Printed()), table);
 }
@@ -160,11 +176,13 @@ TEST_F(CupsPrintTest, TheDefaultQueueGetsTheTableInUtf8AndAStoppedOrRefusingOneD
 TEST_F(CupsPrintTest, AnUnknownQueueOrNoSchedulerDoesNotAnswer) {
   const PrivateScheduler scheduler(scheduler_dir_.Path());
   ASSERT_TRUE(scheduler.Ready());
-  for (const std::string& environment : {"CUPS_SERVER=" + scheduler.Socket().string() + " PALIMEX_PRINTER=AUCUNE",
-                                         "CUPS_SERVER=" + (scheduler_dir_.Path() / "absent.sock").string()}) {
+  for (const std::string& environment :
+       {"CUPS_SERVER=" + scheduler.Socket().string() + " PALIMEX_PRINTER=AUCUNE",
+        "CUPS_SERVER=" + (scheduler_dir_.Path() / "absent.sock").string()}) {
     const auto tmux = OpenViewer(environment);
     tmux->Keys("i");
-    EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << environment << "\n" << tmux->Screen();
+    EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << environment << "\n"
+                                                                  << tmux->Screen();
   }
   EXPECT_FALSE(fs::exists(scheduler.Printed()));
 }

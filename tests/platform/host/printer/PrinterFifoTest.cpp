@@ -4,11 +4,10 @@
 // is a printer that hangs; a reader that leaves is a printer lost in the
 // middle. None of them holds the program, and none of them ends it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -50,7 +49,8 @@ class PrinterFifoTest : public ::testing::Test {
   // palimex in the terminal printing to the FIFO, the viewer open.
   std::unique_ptr<TmuxSession> OpenViewer() {
     auto tmux = std::make_unique<TmuxSession>(
-        dir_.Path(), std::string(TmuxSession::kXterm) + " PALIMEX_PRINTER=" + Quoted(Fifo().string()));
+        dir_.Path(),
+        std::string(TmuxSession::kXterm) + " PALIMEX_PRINTER=" + Quoted(Fifo().string()));
     EXPECT_TRUE(tmux->StartOnMainMenu()) << tmux->Screen();
     tmux->Keys("p");
     EXPECT_TRUE(tmux->WaitForText("Imprimer")) << tmux->Screen();
@@ -58,8 +58,8 @@ class PrinterFifoTest : public ::testing::Test {
   }
   // Once the viewer has been left, the program ends as it always does.
   void QuitFromTheMainMenu(const TmuxSession& tmux, std::chrono::milliseconds within = 5s) const {
-    EXPECT_TRUE(tmux.WaitFor([&] { return tmux.Screen().find("Cliquez sur un bouton") != std::string::npos; },
-                             within))
+    EXPECT_TRUE(tmux.WaitFor(
+        [&] { return tmux.Screen().find("Cliquez sur un bouton") != std::string::npos; }, within))
         << tmux.Screen();
     tmux.Keys("q");
     EXPECT_EQ(tmux.ExitCode(), "0");
@@ -77,8 +77,9 @@ TEST_F(PrinterFifoTest, AFifoThatNobodyReadsIsAPrinterThatDoesNotAnswer) {
   tmux->Keys("i");
   EXPECT_TRUE(tmux->WaitForText("L'imprimante ne répond pas.")) << tmux->Screen();
   tmux->Keys("a");
-  EXPECT_TRUE(tmux->WaitFor([&] { return tmux->Screen().find("L'imprimante") == std::string::npos; }))
-      << tmux->Screen();
+  EXPECT_TRUE(tmux->WaitFor([&] {
+    return tmux->Screen().find("L'imprimante") == std::string::npos;
+  })) << tmux->Screen();
   tmux->Keys("q");
   QuitFromTheMainMenu(*tmux);
 }

@@ -1,12 +1,11 @@
 // "LPT1" set to a device or a file: the code page 437 bytes, each line with
 // its carriage return and line feed, added at the end of a file; the cases
 // in which the printer does not answer.
-#include "platform/host/printer/SystemPrinter.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/host/printer/SystemPrinter.h"
 #include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
 
@@ -37,8 +36,9 @@ TEST(SystemPrinter, WhatCannotBeWrittenDoesNotAnswer) {
   const TempDir dir;
   palimex::testing::WriteReadOnlyFile(dir.Path() / "locked.prn", "kept");
   const std::string missing_device = "/dev/palimex-no-such-printer";
-  for (const std::string& path : {(dir.Path() / "locked.prn").string(), (dir.Path() / "no/dir.prn").string(),
-                                  dir.Path().string(), missing_device}) {
+  for (const std::string& path :
+       {(dir.Path() / "locked.prn").string(), (dir.Path() / "no/dir.prn").string(),
+        dir.Path().string(), missing_device}) {
     EXPECT_FALSE(platform::SystemPrinter(path.c_str()).Open()) << path;
   }
   EXPECT_EQ(ReadBytes(dir.Path() / "locked.prn"), "kept");
