@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
-# The order of the rooms, before anything is built.
+# The order of the rooms and the sources' layout, before anything is built.
 scripts/check-includes.sh
+scripts/check-format.sh
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$(nproc)"
