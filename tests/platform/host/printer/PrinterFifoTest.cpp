@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +32,25 @@ using palimex::testing::WriteBytes;
 
 // More lines than a pipe holds (64 KiB): the printout outlasts the pipe.
 constexpr int kPupils = 1200;
+
+// The table's three heading lines, read as they come: a printer that fails
+// before its heading is whole is one that does not answer (the retry box),
+// not one lost in the middle.
+bool ReadTheHeading(int reader) {
+  std::string taken;
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (std::count(taken.begin(), taken.end(), '\n') < 3) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd readable{reader, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) != 1)
+      return false;
+    char bytes[256];
+    const ssize_t got = ::read(reader, bytes, sizeof bytes);
+    if (got > 0) taken.append(bytes, static_cast<std::size_t>(got));
+  }
+  return true;
+}
 
 class PrinterFifoTest : public ::testing::Test {
  protected:
@@ -94,10 +114,7 @@ TEST_F(PrinterFifoTest, APrinterThatHangsOrGoesAwayMidwayEndsThePrintoutAndTheVi
     ASSERT_GE(reader, 0);
     const auto tmux = OpenViewer();
     tmux->Keys("i");
-    pollfd readable{reader, POLLIN, 0};
-    ASSERT_EQ(::poll(&readable, 1, 10'000), 1) << tmux->Screen();
-    char heading[256];
-    ASSERT_GT(::read(reader, heading, sizeof heading), 0);
+    ASSERT_TRUE(ReadTheHeading(reader)) << tmux->Screen();
     if (reader_leaves) ::close(reader);
     tmux->Keys("q");
     QuitFromTheMainMenu(*tmux, 30s);
