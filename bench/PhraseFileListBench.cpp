@@ -62,7 +62,7 @@ void BM_PhraseFileList(benchmark::State& state, bool long_names, bool titles) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     ui::PhraseFileList list;
-    list.Init(rig.Tk(), 5, 5, 35, 18, "Fichier de phrases", platform::ShortName("F0000.PLX"),
+    list.Init(rig.Tk(), {5, 5, 35, 18}, "Fichier de phrases", platform::ShortName("F0000.PLX"),
               long_names);
     benchmark::DoNotOptimize(list.Count);
     list_ms += MsOf(start);

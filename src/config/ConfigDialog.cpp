@@ -109,8 +109,8 @@ void RunConfigDialog(program::Program& program) {
   speed.Init(program, kSliderLeft, kSliderRow, kSliderRight, ui::kSlowestSpeed, ui::kFastestSpeed,
              program.CurrentConfig.Speed);
   ui::PhraseFileList files;
-  files.Init(program, kPhraseListLeft, 5, kPhraseListRight, 18, "Fichier de phrases",
-             program.CurrentConfig.PhraseFile, program.PlatformInfo.LongNamesAvailable);
+  files.Init(program, kPhraseListCells, "Fichier de phrases", program.CurrentConfig.PhraseFile,
+             program.PlatformInfo.LongNamesAvailable);
   ui::ButtonGroup group;
   group.Init(program);
   group.Add(save, 1);

@@ -7,17 +7,18 @@
 
 #include <cstddef>
 
+#include "ui/Rect.h"
+
 namespace program {
 struct Program;
 }
 
 namespace config {
 
-// The columns of the dialog's list of phrase files: of a longer title, the
-// list shows the first characters only.
-inline constexpr int kPhraseListLeft = 5;
-inline constexpr int kPhraseListRight = 35;
-inline constexpr std::size_t kPhraseListWidth = kPhraseListRight - kPhraseListLeft + 1;
+// The cells of the dialog's list of phrase files, its title on the top row:
+// of a longer title, the list shows the first characters only.
+inline constexpr ui::Rect kPhraseListCells{5, 5, 35, 18};
+inline constexpr std::size_t kPhraseListWidth = kPhraseListCells.Width();
 
 // The module's background: its title bar and its status line.
 void DrawConfigScreen(program::Program& program);

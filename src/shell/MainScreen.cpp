@@ -24,17 +24,17 @@ constexpr int kLogoColumn = 10;
 constexpr int kLogoTopRow = 10;
 
 struct MenuEntry {
-  int X1, Y1, X2, Y2;
+  ui::Rect Cells;
   std::string_view Caption;
 };
 constexpr auto kFrappe = "Entraînement à la &frappe"_cp;
 constexpr auto kVitesse = "Entraînement à la &vitesse"_cp;
 constexpr MenuEntry kMenu[] = {
-    {7, 4, 35, 6, kFrappe},
-    {45, 4, 73, 6, kVitesse},
-    {4, 19, 25, 21, "Programme &Prof"},
-    {30, 19, 49, 21, "&Configuration"},
-    {54, 19, 76, 21, "&Quitter le logiciel"},
+    {{7, 4, 35, 6}, kFrappe},
+    {{45, 4, 73, 6}, kVitesse},
+    {{4, 19, 25, 21}, "Programme &Prof"},
+    {{30, 19, 49, 21}, "&Configuration"},
+    {{54, 19, 76, 21}, "&Quitter le logiciel"},
 };
 
 // Writes the caption end to end from (1, first_row) while the cursor's row
@@ -83,7 +83,7 @@ void DrawMainScreen(Program& program, MainMenu& menu) {
 
   for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {
     const MenuEntry& entry = kMenu[i];
-    menu.Buttons[i].Init(program, entry.X1, entry.Y1, entry.X2, entry.Y2, entry.Caption);
+    menu.Buttons[i].Init(program, entry.Cells, entry.Caption);
   }
   menu.Group.Init(program);
   for (std::size_t i = 0; i < menu.Buttons.size(); ++i) {

@@ -71,12 +71,12 @@ std::uint8_t Button::Poll() {
   return result;
 }
 
-void BoxButton::Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view caption_text) {
+void BoxButton::Init(Toolkit& tk, Rect cells, std::string_view caption_text) {
   SetCaption(caption_text);
-  X1 = static_cast<std::uint8_t>(x1);
-  Y1 = static_cast<std::uint8_t>(y1);
-  X2 = static_cast<std::uint8_t>(x2);
-  Y2 = static_cast<std::uint8_t>(y2);
+  X1 = static_cast<std::uint8_t>(cells.Left);
+  Y1 = static_cast<std::uint8_t>(cells.Top);
+  X2 = static_cast<std::uint8_t>(cells.Right);
+  Y2 = static_cast<std::uint8_t>(cells.Bottom);
   Show(tk);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/machine/CountedString.h"
 #include "ui/Colour.h"
+#include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -47,7 +48,7 @@ class Button : public Control {
 // A rectangle of any height, caption centred, full shadow.
 class BoxButton final : public Button {
  public:
-  void Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view caption_text);
+  void Init(Toolkit& tk, Rect cells, std::string_view caption_text);
   void Draw() override;
 };
 

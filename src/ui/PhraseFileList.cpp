@@ -46,21 +46,21 @@ platform::String PhraseFileTitle(std::string_view title_line) {
   return Trim(first.View().substr(1));
 }
 
-void PhraseFileList::Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title,
+void PhraseFileList::Init(Toolkit& tk, Rect cells, std::string_view title,
                           const platform::ShortName& current, bool long_names) {
   tk_ = &tk;
-  X1 = static_cast<std::uint8_t>(x1);
-  Y1 = static_cast<std::uint8_t>(y1 + 1);
-  X2 = static_cast<std::uint8_t>(x2);
-  Y2 = static_cast<std::uint8_t>(y2);
+  X1 = static_cast<std::uint8_t>(cells.Left);
+  Y1 = static_cast<std::uint8_t>(cells.Top + 1);
+  X2 = static_cast<std::uint8_t>(cells.Right);
+  Y2 = static_cast<std::uint8_t>(cells.Bottom);
   Top = 1;
   Selected = 1;
   current_ = current;
   HidePointer(tk);
   SetColours(tk, colour::kWhite, colour::kLightGrey);
-  WriteAt(tk, x1, y1, title);
+  WriteAt(tk, cells.Left, cells.Top, title);
   SetColours(tk, colour::kYellow, colour::kLightGrey);
-  WriteAt(tk, x2 - 1, y1, "↑↓"_cp);
+  WriteAt(tk, cells.Right - 1, cells.Top, "↑↓"_cp);
   ShowPointer(tk);
   ListFiles(current, long_names);
   Draw();

@@ -12,6 +12,7 @@
 #include "platform/host/DosNames.h"
 #include "platform/machine/CountedString.h"
 #include "ui/Button.h"
+#include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
 namespace ui {
@@ -31,12 +32,12 @@ class PhraseFileList final : public Control {
   // Byte-sized counts, as the list has always had: the first 255 files found.
   static constexpr std::size_t kMaxEntries = 255;
 
-  // Draws `title` on row y1, lists the "*.PLX" files below it on rows y1 + 1
-  // to y2, columns x1 to x2, and selects `current` when it is one of them.
+  // Draws `title` on the top row of `cells`, lists the "*.PLX" files on the
+  // rows below it, and selects `current` when it is one of them.
   // With `long_names` the files without a title line are shown by their long
   // names, otherwise by their short ones.
-  void Init(Toolkit& tk, int x1, int y1, int x2, int y2, std::string_view title,
-            const platform::ShortName& current, bool long_names);
+  void Init(Toolkit& tk, Rect cells, std::string_view title, const platform::ShortName& current,
+            bool long_names);
   void Draw();
   // Gives 1 when the selection or the view moved (and has been redrawn).
   std::uint8_t Poll() override;

@@ -128,7 +128,7 @@ TEST_F(ButtonTest, TheLastReactingMemberNamesTheCommandAndEveryMemberIsPolled) {
 
 TEST_F(ButtonTest, FreeEmptiesTheGroupButLeavesTheButtons) {
   BoxButton button;
-  button.Init(tk_, 7, 4, 35, 6, "Entraînement à la &frappe"_cp);
+  button.Init(tk_, {7, 4, 35, 6}, "Entraînement à la &frappe"_cp);
   ButtonGroup group;
   group.Init(tk_);
   group.Add(button, 1);

@@ -51,7 +51,7 @@ struct ListRun {
                            ui::SetColours(tk, ui::colour::kBlack, ui::colour::kLightGrey);
                            machine.ClrScr();
                            ui::PhraseFileList list;
-                           list.Init(tk, 5, 5, 35, 18, "Fichier de phrases", current, LongNames);
+                           list.Init(tk, {5, 5, 35, 18}, "Fichier de phrases", current, LongNames);
                            ui::ButtonGroup group;
                            group.Init(tk);
                            group.Add(list, 4);
