@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
@@ -37,10 +38,15 @@ bool WriteRecord(ui::Toolkit& tk, const ConfigRecord& record) {
                                std::string_view(bytes.data(), bytes.size()));
 }
 
+// Read for reading alone: in a classroom the pupils may read the teacher's
+// configuration but not write it, and it is in force for them all the same
+// (the defaults would open the teacher module without a password).
 std::optional<ConfigRecord> ReadRecord(ui::Toolkit& tk) {
   platform::RecordFile file(kConfigRecordSize);
   ConfigBytes bytes{};
-  if (!file.Open(tk.WorkingDirectory, kFileName) || !file.Read(bytes)) return std::nullopt;
+  const std::optional<std::filesystem::path> path =
+      platform::FindFile(tk.WorkingDirectory, kFileName);
+  if (!path || !file.OpenForReading(*path) || !file.Read(bytes)) return std::nullopt;
   file.Close();
   return DecodeConfigRecord(bytes);
 }
@@ -93,7 +99,7 @@ Settings SettingsOf(const ConfigRecord& record) {
 void LoadConfig(program::Program& program) {
   std::optional<ConfigRecord> record = ReadRecord(program);
   if (!record) {
-    // A missing, unreadable, short or read-only file: the defaults.
+    // A missing, unreadable or short file: the defaults.
     record = RecordOf(Settings{});
     ui::MessageBox(program, "Erreur", kDefaultsMessage, ui::kMessageOk);
     if (!WriteRecord(program, *record)) {

@@ -161,29 +161,23 @@ TEST(LoadConfig, ALongerFileLoadsFromItsFirst45Bytes) {
   EXPECT_EQ(loaded.Password.View(), "SECRET");
 }
 
-TEST(LoadConfig, AReadOnlyFileCountsAsMissingAndStaysUntouched) {
+// The pupils of a classroom read the teacher's configuration without the
+// right to write it: it is in force for them, password included.
+TEST(LoadConfig, AReadOnlyFileIsInForceAndStaysUntouched) {
   const TempDir dir;
   const fs::path path = dir.Path() / "PALIMEX.CFG";
   WriteReadOnlyFile(path, CustomRecord());
   config::Settings loaded;
-  const ScenarioResult result = RunScenario(R"(
-      until "Impossible de charger"
-      screen
-      key Enter
-      until "n'ont pu"
-      screen
-      key Enter
-      wait 0.5
-  )",
-                                            dir.Path(), WithProgram([&](program::Program& program) {
+  const ScenarioResult result = RunScenario("wait 1\nscreen\n", dir.Path(),
+                                            WithProgram([&](program::Program& program) {
                                               config::LoadConfig(program);
                                               loaded = program.CurrentConfig;
                                             }));
-  EXPECT_TRUE(result.Get("screen", 0).Shows(kDefaultsNotice));
-  EXPECT_TRUE(result.Get("screen", 1).Shows(kNotSavedNotice));
+  EXPECT_FALSE(result.Get("screen").Shows(kDefaultsNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
-  EXPECT_EQ(loaded.PhraseFile.View(), "PROVERBE.PLX");
-  EXPECT_EQ(loaded.Password.View(), "");
+  EXPECT_EQ(loaded.PhraseFile.View(), "METEO.PLX");
+  EXPECT_EQ(loaded.Speed, 6.0);
+  EXPECT_EQ(loaded.Password.View(), "SECRET");
   EXPECT_EQ(ReadBytes(path), CustomRecord());
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -214,12 +214,14 @@ ScenarioResult RunScenario(std::string_view script, const std::filesystem::path&
 }
 
 ScenarioResult RunReplayCommand(std::string_view script, const std::filesystem::path& dir,
-                                const std::vector<std::string>& environment) {
+                                const std::vector<std::string>& environment,
+                                const std::vector<std::string>& runner) {
   const TempDir scripts;
   const std::filesystem::path file = scripts.Path() / "script.txt";
   WriteBytes(file, script);
-  const CommandRun run =
-      RunCommand({PALIMEX_REPLAY_BINARY, "--dir", dir.string(), file.string()}, dir, environment);
+  std::vector<std::string> args = runner;
+  args.insert(args.end(), {PALIMEX_REPLAY_BINARY, "--dir", dir.string(), file.string()});
+  const CommandRun run = RunCommand(args, dir, environment);
   ScenarioResult result;
   result.ExitCode = run.Status;
   result.Output = run.Out;

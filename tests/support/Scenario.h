@@ -97,9 +97,11 @@ void WriteDefaultConfig(const std::filesystem::path& dir);
 // The same script run by the palimex-replay command in a process of its
 // own, with `environment` ("NAME=value" each) added: for what the process's
 // surroundings decide, such as its user database or its file system's
-// locks.
+// locks; `runner` before the command runs it otherwise (as another user,
+// say).
 ScenarioResult RunReplayCommand(std::string_view script, const std::filesystem::path& dir,
-                                const std::vector<std::string>& environment);
+                                const std::vector<std::string>& environment,
+                                const std::vector<std::string>& runner = {});
 // Runs `entry` in place of the whole program, on the same headless machine and
 // script: a piece of the toolkit can be watched as a user would see it.
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir,

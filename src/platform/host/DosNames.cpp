@@ -145,7 +145,17 @@ bool CanReadFolder(const fs::path& dir) {
   return true;
 }
 
+bool IsPlantedLink(const fs::path& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
+  if (link.st_uid == ::geteuid()) return false;
+  struct stat folder {};
+  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  return ::stat(parent.c_str(), &folder) != 0 || link.st_uid != folder.st_uid;
+}
+
 HostFileKind KindOf(const fs::path& path) {
+  if (IsPlantedLink(path)) return HostFileKind::Unusable;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
@@ -214,7 +224,9 @@ bool IsReadOnly(const fs::path& file) {
   if (error) return false;
   constexpr fs::perms kWriteBits =
       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (perms & kWriteBits) == fs::perms::none;
+  // Root passes the system's check: the bits alone decide for root.
+  return (perms & kWriteBits) == fs::perms::none ||
+         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 String NameAsShown(const DirectoryEntry& entry, bool long_form) {

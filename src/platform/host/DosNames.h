@@ -42,9 +42,18 @@ std::optional<std::filesystem::path> FindFile(const std::filesystem::path& dir,
 // created in `dir`.
 std::filesystem::path NewFilePath(const std::filesystem::path& dir, std::string_view name);
 
-// A file without any write permission bit is read-only, whoever asks; so is
-// a directory, in which no file is then created.
+// A file without any write permission bit is read-only, whoever asks, and
+// so is one that the system does not let this user write; so is a
+// directory, in which no file is then created.
 bool IsReadOnly(const std::filesystem::path& file);
+
+// True when `path` is a link that someone else planted: its owner is
+// neither this user nor the owner of the folder that holds it. The class
+// folder is written by every pupil, so such a link is never followed, as the
+// kernel itself refuses to follow one in a sticky folder: a pupil's link
+// named like the results would make the teacher write over a file of their
+// own.
+bool IsPlantedLink(const std::filesystem::path& path);
 
 // A folder that grants some user the right to read it, and whose listing
 // opens.
@@ -52,9 +61,9 @@ bool CanReadFolder(const std::filesystem::path& dir);
 
 // What a host path leads to, its links followed: nothing (no file, or a link
 // to none), a regular file in a folder that can be read, or something that
-// cannot be used as a file (a directory or a device, a loop of links, a file
-// in a folder that cannot be read or behind a refused permission, an error
-// of the disk).
+// cannot be used as a file (a directory, a FIFO or a device, a link planted
+// by someone else, a loop of links, a file in a folder that cannot be read
+// or behind a refused permission, an error of the disk).
 enum class HostFileKind { Missing, Regular, Unusable };
 HostFileKind KindOf(const std::filesystem::path& path);
 

@@ -20,6 +20,12 @@ bool ReadToEnd(int fd, std::string& bytes);
 // there survives a power cut.
 bool FlushDirectory(const std::filesystem::path& dir);
 
+// Opens the existing file `path` of a folder that other users may write in
+// (`flags` O_RDONLY or O_RDWR): a link planted by someone else is not
+// followed (IsPlantedLink), and anything but a regular file is refused at
+// once, a FIFO never waited on. The descriptor, or -1.
+int OpenSharedFile(const std::filesystem::path& path, int flags);
+
 // A new file at the host path `path` holding `bytes`, put on the disk with
 // its directory's entry. Fails when a file of that name is there already
 // (none is ever replaced) and in a directory without any write permission

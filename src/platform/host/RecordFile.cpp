@@ -28,7 +28,7 @@ RecordFile::~RecordFile() {
 
 bool RecordFile::OpenHost(const fs::path& path, int flags) {
   Close();
-  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  fd_ = OpenSharedFile(path, flags);
   return fd_ >= 0;
 }
 
@@ -48,7 +48,9 @@ bool RecordFile::CreateNew(const fs::path& dir, std::string_view name) {
   Close();
   if (!IsPlainFileName(name) || !CanReadFolder(dir) || FindFile(dir, name) || IsReadOnly(dir))
     return false;
-  return OpenHost(NewFilePath(dir, name), O_RDWR | O_CREAT | O_EXCL);
+  // O_EXCL creates no file through a link either.
+  fd_ = ::open(NewFilePath(dir, name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  return fd_ >= 0;
 }
 
 bool RecordFile::Read(std::span<char> records) {

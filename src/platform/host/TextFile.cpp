@@ -69,7 +69,7 @@ bool TextFile::Open(const fs::path& dir, std::string_view name) {
 bool TextFile::OpenPath(const fs::path& path) {
   open_ = false;
   if (KindOf(path) != HostFileKind::Regular) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenSharedFile(path, O_RDONLY);
   if (fd < 0) return false;
   std::string bytes;
   const bool read = ReadToEnd(fd, bytes);
