@@ -168,11 +168,11 @@ TEST(LoadConfig, AReadOnlyFileIsInForceAndStaysUntouched) {
   const fs::path path = dir.Path() / "PALIMEX.CFG";
   WriteReadOnlyFile(path, CustomRecord());
   config::Settings loaded;
-  const ScenarioResult result = RunScenario("wait 1\nscreen\n", dir.Path(),
-                                            WithProgram([&](program::Program& program) {
-                                              config::LoadConfig(program);
-                                              loaded = program.CurrentConfig;
-                                            }));
+  const ScenarioResult result =
+      RunScenario("wait 1\nscreen\n", dir.Path(), WithProgram([&](program::Program& program) {
+                    config::LoadConfig(program);
+                    loaded = program.CurrentConfig;
+                  }));
   EXPECT_FALSE(result.Get("screen").Shows(kDefaultsNotice));
   EXPECT_EQ(result.Count("exit"), 1u);
   EXPECT_EQ(loaded.PhraseFile.View(), "METEO.PLX");

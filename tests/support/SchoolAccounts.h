@@ -56,7 +56,8 @@ inline std::optional<SchoolAccounts> MakeSchoolAccounts(std::string& why_not) {
     why_not = "the tests of rights make real accounts, which needs root";
     return std::nullopt;
   }
-  if (!std::filesystem::exists("/usr/sbin/useradd") || !std::filesystem::exists("/usr/bin/setpriv")) {
+  if (!std::filesystem::exists("/usr/sbin/useradd") ||
+      !std::filesystem::exists("/usr/bin/setpriv")) {
     why_not = "useradd or setpriv is missing (Debian's passwd and util-linux)";
     return std::nullopt;
   }
@@ -71,13 +72,12 @@ inline std::optional<SchoolAccounts> MakeSchoolAccounts(std::string& why_not) {
     why_not = "useradd could not make the accounts palimex-prof and palimex-eleve";
     return std::nullopt;
   }
-  return SchoolAccounts{{"palimex-prof", *teacher}, {"palimex-eleve", *pupil}, pupils->gr_gid,
-                        group_name};
+  return SchoolAccounts{
+      {"palimex-prof", *teacher}, {"palimex-eleve", *pupil}, pupils->gr_gid, group_name};
 }
 
 // The command line that runs `args` as `account`, with the account's groups.
-inline std::vector<std::string> RunAs(const SchoolAccount& account,
-                                      std::vector<std::string> args) {
+inline std::vector<std::string> RunAs(const SchoolAccount& account, std::vector<std::string> args) {
   std::vector<std::string> line = {"/usr/bin/setpriv", "--reuid=" + account.Name,
                                    "--regid=palimex-eleves", "--init-groups", "--"};
   line.insert(line.end(), args.begin(), args.end());
