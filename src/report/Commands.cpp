@@ -1,11 +1,11 @@
 #include "report/Commands.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "exercise/PhraseFile.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
+#include "platform/host/FileStreams.h"
 #include "platform/machine/Cp437.h"
 #include "report/ClassReport.h"
 #include "report/JournalSummary.h"
@@ -31,11 +31,12 @@ fs::path JournalPath(const fs::path& dir, const JournalChoice& choice) {
 std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice,
                                       std::string_view command, std::ostream& err) {
   const fs::path path = JournalPath(dir, choice);
-  std::ifstream journal(path, std::ios::binary);
-  if (platform::KindOf(path) != platform::HostFileKind::Regular || !journal) {
+  platform::SharedFileStream journal;
+  if (!journal.Open(path)) {
     err << command << "impossible de lire le journal " << results::QuotedPath(path)
-        << (fs::exists(path) ? "."
-                             : " : il n'existe pas (aucun entraînement n'a encore été fait ici ?).")
+        << (platform::KindOf(path) == platform::HostFileKind::Missing
+                ? " : il n'existe pas (aucun entraînement n'a encore été fait ici ?)."
+                : " : ce n'est pas un fichier ordinaire, ou il est illisible.")
         << "\n";
     return std::nullopt;
   }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 
+#include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultsExport.h"
 
@@ -89,8 +90,10 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
     all.push_back(&entry);
   }
 
-  // The library would write over a read-only file when run as root.
-  lxw_workbook* workbook = results::MayWriteOutput(output) ? workbook_new(output.c_str()) : nullptr;
+  // The library writes the new file by its name, renamed over the output
+  // once whole, as every output of the companions.
+  platform::OutputFile out;
+  lxw_workbook* workbook = out.Begin(output) ? workbook_new(out.TemporaryPath().c_str()) : nullptr;
   if (workbook == nullptr) {
     err << kCommand << "impossible de créer « " << output.string() << " ».\n";
     return false;
@@ -103,11 +106,10 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
     WriteSheet(workbook_add_worksheet(workbook, names[i].c_str()), bold, by_class[classes[i]]);
   }
   const lxw_error closed = workbook_close(workbook);
-  if (closed != LXW_NO_ERROR) {
-    err << kCommand << "impossible d'écrire « " << output.string()
-        << " » : " << lxw_strerror(closed) << ".\n";
-    std::error_code ignored;
-    std::filesystem::remove(output, ignored);
+  if (closed != LXW_NO_ERROR || !out.Commit()) {
+    err << kCommand << "impossible d'écrire « " << output.string() << " »"
+        << (closed != LXW_NO_ERROR ? std::string(" : ") + lxw_strerror(closed) : std::string())
+        << ".\n";
     return false;
   }
   return true;

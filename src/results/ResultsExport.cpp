@@ -1,7 +1,6 @@
 #include "results/ResultsExport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
+#include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultSort.h"
 #include "results/ResultsFile.h"
@@ -179,23 +179,12 @@ std::string QuotedPath(const std::filesystem::path& path) {
   return "« " + path.lexically_normal().string() + " »";
 }
 
-bool MayWriteOutput(const std::filesystem::path& output) {
-  const platform::HostFileKind kind = platform::KindOf(output);
-  return kind == platform::HostFileKind::Missing ||
-         (kind == platform::HostFileKind::Regular && !platform::IsReadOnly(output));
-}
-
 OutputOutcome WriteOutputFile(const std::filesystem::path& output,
                               const std::function<void(std::ostream&)>& write) {
-  std::ofstream out;
-  if (MayWriteOutput(output)) out.open(output, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) return OutputOutcome::NotOpened;
-  write(out);
-  out.close();
-  if (!out.fail()) return OutputOutcome::Written;
-  std::error_code ignored;
-  std::filesystem::remove(output, ignored);
-  return OutputOutcome::CutShort;
+  platform::OutputFile out;
+  if (!out.Begin(output)) return OutputOutcome::NotOpened;
+  write(out.Stream());
+  return out.Commit() ? OutputOutcome::Written : OutputOutcome::CutShort;
 }
 
 std::filesystem::path ResultsFilePath(const std::filesystem::path& dir) {

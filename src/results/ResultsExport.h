@@ -69,14 +69,12 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
 // A path as the companions' messages name it: « dossier/FICHIER ».
 std::string QuotedPath(const std::filesystem::path& path);
 
-// True when a companion may write the file `output` for the teacher: a
-// missing file, or a regular one that is not read-only, whoever asks.
-bool MayWriteOutput(const std::filesystem::path& output);
-
 // A file that a companion writes for the teacher, made anew through `write`
-// as it goes (a school's report runs to tens of megabytes), when it may
-// (MayWriteOutput); one that could not be written whole (a full disk) is
-// removed, never left as if whole.
+// as it goes (a school's report runs to tens of megabytes) beside its name
+// and renamed over it once whole (platform::OutputFile): a link planted at
+// the name is replaced, never followed; a folder, a FIFO, a device or a
+// read-only file is not written (NotOpened), and one that could not be
+// written whole (a full disk) leaves the old file as it was.
 enum class OutputOutcome { Written, NotOpened, CutShort };
 OutputOutcome WriteOutputFile(const std::filesystem::path& output,
                               const std::function<void(std::ostream&)>& write);

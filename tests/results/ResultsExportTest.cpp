@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultsExport.h"
@@ -353,7 +354,8 @@ TEST(ExportResultsToFile, WritesItsFileOnlyWhenItCanExportItWhole) {
   }
   EXPECT_EQ(run.Status, kCommandFailed);
   EXPECT_NE(run.Err.find("impossible d'écrire l'export"), std::string::npos) << run.Err;
-  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(ReadBytes(output), "l'export d'hier");            // the old file stays whole
+  EXPECT_EQ(platform::ListDirectory(dir.Path()).size(), 3u);  // and no new one is left
 
   run = ExportToFile(dir.Path() / "PALIMEX.RES", output);
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;

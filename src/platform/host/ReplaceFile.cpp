@@ -15,6 +15,7 @@
 
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
+#include "platform/host/FileStreams.h"
 #include "platform/machine/Cp437.h"
 
 namespace platform {
@@ -28,12 +29,12 @@ constexpr std::size_t kNumberDigits = 8;
 constexpr auto kStaleAfter = std::chrono::minutes(1);
 constexpr int kNameAttempts = 100;
 
-// ".PALIMEX.CFG.0123ABCD.tmp": a name under which a new content of `name`
-// waits to replace it.
-fs::path TemporaryPath(const fs::path& dir, std::string_view name, std::uint32_t number) {
+// ".PALIMEX.CFG.0123ABCD.tmp": a name under which a new content of the file
+// of the host name `host_name` waits to replace it.
+fs::path TemporaryPath(const fs::path& dir, const std::string& host_name, std::uint32_t number) {
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, ".%08X", number);
-  return dir / ("." + Cp437ToUtf8(name) + suffix + std::string(kTemporaryEnd));
+  return dir / ("." + host_name + suffix + std::string(kTemporaryEnd));
 }
 
 bool IsTemporaryName(std::string_view host_name) {
@@ -87,7 +88,7 @@ Outcome NameUnnamed(int fd, const fs::path& dir, std::string_view name, const Ta
   }
   std::random_device random;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const fs::path fresh = TemporaryPath(dir, name, random());
+    const fs::path fresh = TemporaryPath(dir, Cp437ToUtf8(name), random());
     if (!LinkUnnamed(fd, fresh)) {
       if (errno == EEXIST) continue;
       return LinkFailure();
@@ -113,11 +114,12 @@ Outcome ReplaceThroughUnnamedFile(const fs::path& dir, std::string_view name, co
   return outcome == Outcome::Done && !closed ? Outcome::Failed : outcome;
 }
 
-// A new file of the directory under a name that nobody else uses.
-int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) {
+// A new file of the directory under a name that nobody else uses, for the
+// new content of the file of the host name `host_name`.
+int CreateTemporary(const fs::path& dir, const std::string& host_name, fs::path& path) {
   std::random_device random;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    path = TemporaryPath(dir, name, random());
+    path = TemporaryPath(dir, host_name, random());
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -127,7 +129,7 @@ int CreateTemporary(const fs::path& dir, std::string_view name, fs::path& path) 
 bool ReplaceThroughNamedFile(const fs::path& dir, std::string_view name, const Target& target,
                              std::string_view bytes) {
   fs::path temporary;
-  const int fd = CreateTemporary(dir, name, temporary);
+  const int fd = CreateTemporary(dir, Cp437ToUtf8(name), temporary);
   if (fd < 0) return false;
   bool done = WriteContent(fd, target, bytes);
   done = ::close(fd) == 0 && done;
@@ -168,7 +170,7 @@ NewFileOutcome WriteNewFile(const fs::path& dir, std::string_view name, std::str
     return NewFileOutcome::Failed;
   if (FindFile(dir, name)) return NewFileOutcome::NameTaken;
   fs::path temporary;
-  const int fd = CreateTemporary(dir, name, temporary);
+  const int fd = CreateTemporary(dir, Cp437ToUtf8(name), temporary);
   if (fd < 0) return NewFileOutcome::Failed;
   const fs::path target = NewFilePath(dir, name);
   const bool written = WriteContent(fd, Target{target, std::nullopt}, bytes);
@@ -191,6 +193,47 @@ NewFileOutcome WriteNewFile(const fs::path& dir, std::string_view name, std::str
   if (FlushDirectory(dir)) return outcome;
   ::unlink(target.c_str());
   return NewFileOutcome::Failed;
+}
+
+OutputFile::OutputFile() : stream_(nullptr) {}
+
+OutputFile::~OutputFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+bool OutputFile::Begin(const fs::path& path) {
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) == 0) {
+    if (S_ISREG(old.st_mode) && IsReadOnly(path)) return false;
+    if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return false;
+    if (S_ISREG(old.st_mode)) old_mode_ = old.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  path_ = path;
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (path.filename().empty() || IsReadOnly(dir)) return false;
+  fd_ = CreateTemporary(dir, path.filename().string(), temporary_);
+  if (fd_ < 0) return false;
+  buffer_ = std::make_unique<DescriptorBuffer>(fd_);
+  stream_.rdbuf(buffer_.get());
+  return true;
+}
+
+bool OutputFile::Commit() {
+  if (fd_ < 0) return false;
+  stream_.flush();
+  const bool written =
+      stream_.good() && (!old_mode_ || ::fchmod(fd_, *old_mode_) == 0) && ::fsync(fd_) == 0;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  const fs::path dir = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+  if (written && closed && ::rename(temporary_.c_str(), path_.c_str()) == 0)
+    return FlushDirectory(dir);
+  ::unlink(temporary_.c_str());
+  return false;
 }
 
 void RemoveStaleTemporaryFiles(const fs::path& dir) {

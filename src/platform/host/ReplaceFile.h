@@ -4,7 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
 #include <string_view>
+
+#include "platform/host/FileStreams.h"
 
 namespace platform {
 
@@ -24,6 +29,36 @@ enum class TemporaryFile { Unnamed, Named };
 // named file at once, as where the file system has no unnamed ones.
 bool ReplaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
                  TemporaryFile way = TemporaryFile::Unnamed);
+
+// A file that a command writes for its user at a host path of their
+// choosing, in a folder that others may write in: written as a new file
+// beside the name (".NAME.XXXXXXXX.tmp") and renamed over it once whole, so
+// that a link planted at the name is replaced, never its target, and a kill
+// leaves the old file or the new one. A name that is a folder, a FIFO or a
+// device, or a read-only file (ReadOnly), is refused.
+class OutputFile {
+ public:
+  OutputFile();
+  ~OutputFile();  // the new file goes unless committed
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool Begin(const std::filesystem::path& path);
+  // Where the content is written: the stream, or the new file by its name
+  // for a library that opens it itself.
+  std::ostream& Stream() { return stream_; }
+  const std::filesystem::path& TemporaryPath() const { return temporary_; }
+  // The content, put on the disk, takes the name.
+  bool Commit();
+
+ private:
+  std::unique_ptr<DescriptorBuffer> buffer_;
+  std::ostream stream_;
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;
+  std::optional<unsigned> old_mode_;
+  int fd_ = -1;
+};
 
 enum class NewFileOutcome { Written, NameTaken, Failed };
 
