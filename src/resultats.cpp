@@ -5,6 +5,8 @@
 // folder passes the results file's lock from one PC to another; "rapport"
 // writes the class report of the journal; "oublier" removes a pupil's
 // trainings, or the older ones, from the journal.
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -122,6 +124,13 @@ int Report(const std::vector<std::string>& args) {
     } else {
       return UsageError("option inconnue « " + arg + " ».");
     }
+  }
+  // A page of HTML is no text for a terminal, as compressors refuse to
+  // write their output to one.
+  if (!output && ::isatty(STDOUT_FILENO)) {
+    return UsageError(
+        "le rapport est une page HTML : donnez -o FICHIER.html, ou redirigez la sortie "
+        "(> rapport.html).");
   }
   return report::WriteClassReport(".", choice, layout, output, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <istream>
 
+#include "platform/machine/Cp437.h"
 #include "results/Journal.h"
 
 namespace results {
@@ -37,10 +38,12 @@ constexpr unsigned AllOf(unsigned members) {
   return (1u << members) - 1;
 }
 
+// Every text of the journal was written by some PC of the folder, or by a
+// pupil: no control character of it reaches the teacher's terminal or files.
 bool Text(od::value value, std::string& out) {
   std::string_view text;
   if (value.get_string().get(text)) return false;
-  out.assign(text);
+  out = platform::PrintableUtf8(text);
   return true;
 }
 bool Whole(od::value value, std::int64_t& out) {
@@ -111,7 +114,7 @@ bool Confusions(od::value value, std::vector<Confusion>& typed) {
   std::size_t used = 0;
   const bool read = ForEachMember(value, [&](std::string_view key, od::value member) {
     Confusion& confusion = NextItem(typed, used);
-    confusion.Typed.assign(key);
+    confusion.Typed = platform::PrintableUtf8(key);
     return Whole(member, confusion.Count);
   });
   typed.resize(used);
@@ -135,7 +138,7 @@ bool Characters(od::value value, std::vector<CharacterCounts>& characters) {
   std::size_t used = 0;
   const bool read = ForEachMember(value, [&](std::string_view key, od::value member) {
     CharacterCounts& counts = NextItem(characters, used);
-    counts.Awaited.assign(key);
+    counts.Awaited = platform::PrintableUtf8(key);
     return Counts(member, counts);
   });
   characters.resize(used);

@@ -176,7 +176,7 @@ std::string_view ExportedKindName(ExerciseKind kind) {
 }
 
 std::string QuotedPath(const std::filesystem::path& path) {
-  return "« " + path.lexically_normal().string() + " »";
+  return "« " + platform::PrintableUtf8(path.lexically_normal().string()) + " »";
 }
 
 OutputOutcome WriteOutputFile(const std::filesystem::path& output,

@@ -60,4 +60,22 @@ std::string Utf8ToCp437(std::string_view utf8, char missing) {
   return out;
 }
 
+std::string PrintableUtf8(std::string_view utf8) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto is_control = [](char32_t ch) {
+    return (ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') || (ch >= 0x7F && ch <= 0x9F);
+  };
+  // Most texts are plain ASCII letters: copied as they are.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; }))
+    return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto step = DecodeUtf8(utf8, pos);
+    AppendUtf8(out, !step || is_control(step->Char) ? kReplacement : step->Char);
+    pos = step ? step->Next : pos + 1;
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -121,6 +121,12 @@ std::string Cp437ToUtf8AsShown(std::string_view cp437);
 // and malformed bytes, become `missing`.
 std::string Utf8ToCp437(std::string_view utf8, char missing = '?');
 
+// A UTF-8 text from a file that others write, made safe to show anywhere:
+// every control character (C0 but tab and the line ends, DEL, C1) and every
+// malformed byte becomes U+FFFD, so that no escape sequence of it reaches a
+// terminal, a page or a spreadsheet.
+std::string PrintableUtf8(std::string_view utf8);
+
 namespace detail {
 
 template <std::size_t N>
