@@ -2,7 +2,6 @@
 // shared folder's files (SharedLock.h), so that no line of another PC comes
 // in the middle of one.
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <span>
 
@@ -27,8 +26,7 @@ bool EndsWithLineEnd(platform::RecordFile& file) {
   const std::optional<std::uint64_t> size = file.ByteSize();
   if (!size || *size == 0) return true;
   char last = '\n';
-  return *size <= std::numeric_limits<std::int32_t>::max() &&
-         file.Seek(static_cast<std::int32_t>(*size - 1)) && file.Read(std::span(&last, 1)) &&
+  return file.Seek(static_cast<std::int64_t>(*size - 1)) && file.Read(std::span(&last, 1)) &&
          last == '\n';
 }
 

@@ -71,8 +71,8 @@ void ShowSortProgress(ui::Toolkit& tk, int percent) {
 
 // Finding the number of records or the place after them has no answer but a
 // run-time error once the file is open.
-std::int32_t WholeRecords(const platform::RecordFile& file) {
-  const std::optional<std::int32_t> count = file.RecordCount();
+std::int64_t WholeRecords(const platform::RecordFile& file) {
+  const std::optional<std::int64_t> count = file.RecordCount();
   if (!count) platform::RunTimeError(platform::kDiskReadError);
   return *count;
 }
@@ -84,7 +84,7 @@ std::int32_t WholeRecords(const platform::RecordFile& file) {
 enum class ReadOutcome { Read, Nothing, ReadFailed, GaveUp, NoLock };
 
 ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes,
-                            std::int32_t& records, LockWait& wait) {
+                            std::int64_t& records, LockWait& wait) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName)) return ReadOutcome::Nothing;
   switch (TakeLock(file, platform::FileLock::Shared, wait)) {
@@ -93,7 +93,7 @@ ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes
     case platform::LockAttempt::Refused: return ReadOutcome::NoLock;
   }
   records = WholeRecords(file);
-  const std::int32_t count = std::min(records, kMaxEntries);
+  const std::int64_t count = std::min<std::int64_t>(records, kMaxEntries);
   if (count == 0) return ReadOutcome::Nothing;
   bytes.resize(static_cast<std::size_t>(count) * kRecordSize);
   return file.Read(bytes) ? ReadOutcome::Read : ReadOutcome::ReadFailed;
@@ -110,7 +110,7 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
     case platform::LockAttempt::Busy: return EmptyOutcome::GaveUp;
     case platform::LockAttempt::Refused: return EmptyOutcome::NoLock;
   }
-  const std::int32_t count = WholeRecords(file);
+  const std::int64_t count = WholeRecords(file);
   if (count > 0) {
     std::string records(static_cast<std::size_t>(count) * kRecordSize, '\0');
     if (!file.Seek(0) || !file.Read(records) || !WriteDatedCopy(dir, records, now))
@@ -153,7 +153,7 @@ std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name,
 
 std::optional<ResultList> LoadResults(ui::Toolkit& tk) {
   std::string bytes;
-  std::int32_t records = 0;
+  std::int64_t records = 0;
   for (bool read = false; !read;) {
     BoxedLockWait wait(tk, kBusyLoading);
     switch (ReadResultsFile(tk.WorkingDirectory, bytes, records, wait)) {

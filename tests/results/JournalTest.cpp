@@ -222,6 +222,30 @@ TEST(AppendToJournal, ALineCutShortCostsNoOtherLine) {
   EXPECT_EQ(skipped, 1u);
 }
 
+// Sizes and offsets are 64-bit: past 2 GiB and past 4 GiB (a sparse file,
+// which costs no disk), a line lands after the last one, never inside.
+TEST(AppendToJournal, ALineLandsAtTheEndOfAJournalPastFourGiB) {
+  for (const std::uint64_t size :
+       {(std::uint64_t{2} << 30) + 600, (std::uint64_t{4} << 30) + 600}) {
+    const palimex::testing::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "PALIMEX.JNL";
+    const std::string first = JournalLine(TypingEntry());
+    palimex::testing::WriteBytes(file, first + first);
+    std::filesystem::resize_file(file, size);
+    ASSERT_TRUE(Append(dir.Path(), SpeedEntry())) << size;
+    const std::string line = JournalLine(SpeedEntry());
+    EXPECT_EQ(std::filesystem::file_size(file), size + 1 + line.size());
+    std::ifstream in(file, std::ios::binary);
+    std::string head(first.size() * 2, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    EXPECT_EQ(head, first + first) << size;
+    std::string tail(line.size() + 1, '\0');
+    in.seekg(static_cast<std::streamoff>(size));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    EXPECT_EQ(tail, "\n" + line) << size;
+  }
+}
+
 TEST(AppendToJournal, WhereNothingCanBeWrittenTheFileStaysAsItWas) {
   const palimex::testing::TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.JNL";

@@ -62,10 +62,10 @@ bool RecordFile::Write(std::span<const char> records) {
          WriteAll(fd_, std::string_view(records.data(), records.size()));
 }
 
-std::optional<std::int32_t> RecordFile::RecordCount() const {
+std::optional<std::int64_t> RecordFile::RecordCount() const {
   const std::optional<std::uint64_t> size = ByteSize();
   if (!size) return std::nullopt;
-  return static_cast<std::int32_t>(*size / record_size_);
+  return static_cast<std::int64_t>(*size / record_size_);
 }
 
 std::optional<std::uint64_t> RecordFile::ByteSize() const {
@@ -74,7 +74,7 @@ std::optional<std::uint64_t> RecordFile::ByteSize() const {
   return static_cast<std::uint64_t>(info.st_size);
 }
 
-bool RecordFile::Seek(std::int32_t record) {
+bool RecordFile::Seek(std::int64_t record) {
   if (!IsOpen() || record < 0) return false;
   const auto offset = static_cast<off_t>(record) * static_cast<off_t>(record_size_);
   return ::lseek(fd_, offset, SEEK_SET) == offset;
@@ -86,7 +86,7 @@ bool RecordFile::Resize(std::uint64_t bytes) {
 
 bool RecordFile::AppendWhole(std::span<const char> records) {
   const std::optional<std::uint64_t> old_size = ByteSize();
-  const std::optional<std::int32_t> count = RecordCount();
+  const std::optional<std::int64_t> count = RecordCount();
   if (!old_size || !count || !Seek(*count)) return false;
   if (Write(records) && Flush()) return true;
   // What a full disk or a quota let through goes again, so that the same

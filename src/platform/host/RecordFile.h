@@ -42,10 +42,10 @@ class RecordFile {
   bool Read(std::span<char> records);
   bool Write(std::span<const char> records);
   // The number of whole records.
-  std::optional<std::int32_t> RecordCount() const;
+  std::optional<std::int64_t> RecordCount() const;
   // The size in bytes, a last record cut short included.
   std::optional<std::uint64_t> ByteSize() const;
-  bool Seek(std::int32_t record);
+  bool Seek(std::int64_t record);
   // Cuts the file, or makes it longer with zeros, to `bytes` bytes.
   bool Resize(std::uint64_t bytes);
   // Under a writer's lock: `records` after the last whole record, put on the
