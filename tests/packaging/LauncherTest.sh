@@ -76,6 +76,22 @@ out=$(launch 2>&1) || status=$?
 [[ $out == *"dossier de la classe « $work/class »"*introuvable* ]] || fail "missing classroom: said: $out"
 [ ! -e "$work/class" ] && [ ! -e "$work/home/Palimex" ] || fail "missing classroom: a folder was made"
 
+# A misspelled setting stops the launcher with its name and the known ones,
+# rather than start Palimex in the personal folder.
+for case in "dossier_classe|dossier_classe = $work/class" "Dossier-Classe|Dossier-Classe = $work/class" \
+    "dossier-clase|dossier-clase=$work/class" "nom-du-compte oui|  nom-du-compte oui"; do
+  name=${case%%|*} line=${case#*|}
+  fresh_home
+  mkdir -p "$work/home/.config/palimex" "$work/class"
+  printf '# réglages\n%s\n' "$line" >"$work/home/.config/palimex/palimex.conf"
+  status=0
+  out=$(launch 2>&1) || status=$?
+  [ "$status" -eq 1 ] || fail "misspelled « $line »: exit status $status"
+  [[ $out == *"réglage inconnu « $name »"*"dossier-classe, nom-du-compte et classe"* ]] ||
+    fail "misspelled « $line »: said: $out"
+  [ ! -e "$work/home/Palimex" ] || fail "misspelled « $line »: started in ~/Palimex"
+done
+
 # Folders whose names look like options or cd's "-", and a relative folder
 # while CDPATH names another place that has one of that name: the folder
 # started in is the one checked and seeded, beside the launcher's own.
