@@ -204,6 +204,8 @@ std::string Manual(const Source& source, const std::string& section, const std::
       out << Roff(line.substr(kUsage.size())) << "\n";
     } else if (Trimmed(line).starts_with(kOr)) {
       out << Roff(Trimmed(line).substr(kOr.size())) << "\n";
+    } else if (line.starts_with(" ")) {
+      out << "    " << Roff(Trimmed(line)) << "\n";  // goes on with the line above
     } else {
       break;
     }

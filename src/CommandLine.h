@@ -18,6 +18,11 @@ extern const std::string_view kVersionText;
 // --help or --version is on the command line (--help first); true when it did.
 bool PrintHelpOrVersion(const std::function<bool(std::string_view option)>& given);
 
+// Answers a wrong command line on the error stream: "COMMAND : PROBLEM", the
+// usage lines that head the help (the same text, so that the two never
+// part), and where to learn more; gives `status`.
+int UsageError(std::string_view command, std::string_view problem, int status);
+
 // True when `option` is one of `args`, exactly as written.
 bool Given(const std::vector<std::string>& args, std::string_view option);
 

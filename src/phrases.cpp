@@ -15,14 +15,7 @@
 namespace {
 
 int UsageError(const std::string& problem) {
-  std::cerr << "palimex-phrases : " << problem << "\n"
-            << "Utilisation : palimex-phrases verifier FICHIER...\n"
-            << "         ou : palimex-phrases convertir FICHIER COPIE\n"
-            << "         ou : palimex-phrases cibler [--classe CLASSE] [--eleve NOM] [--depuis "
-               "DATE] [--jusqu-a DATE]\n"
-            << "                  [--journal FICHIER] [--phrases N] [-o NOM.PLX] FICHIER...\n"
-            << "Pour en savoir plus : palimex-phrases --help\n";
-  return exercise::kCheckUsage;
+  return command_line::UsageError("palimex-phrases", problem, exercise::kCheckUsage);
 }
 
 // The default size of a targeted file: some ten minutes of typing.
@@ -63,6 +56,7 @@ int Target(const std::vector<std::string>& args) {
     }
   }
   if (files.empty()) return UsageError("de quels fichiers de phrases tirer les phrases ?");
+  if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
   return report::WriteTargetedPhrases(".", choice, files, count, output, std::cout, std::cerr);
 }
 

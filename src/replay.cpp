@@ -17,9 +17,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "Utilisation : palimex-replay [--dir DOSSIER] [SCRIPT]\n"
-               "Pour en savoir plus : palimex-replay --help\n";
-  return platform::replay::kScriptErrorStatus;
+  return command_line::UsageError("palimex-replay", "", platform::replay::kScriptErrorStatus);
 }
 
 }  // namespace

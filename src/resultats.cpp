@@ -26,18 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int UsageError(const std::string& problem) {
-  std::cerr << "palimex-resultats : " << problem << "\n"
-            << "Utilisation : palimex-resultats exporter [--format csv|json|xlsx] [-o FICHIER] "
-               "[FICHIER]\n"
-            << "         ou : palimex-resultats fusionner FICHIER...\n"
-            << "         ou : palimex-resultats partage [--duree SECONDES]\n"
-            << "         ou : palimex-resultats rapport [--classe CLASSE] [--depuis DATE] "
-               "[--jusqu-a DATE]\n"
-            << "                  [--clavier azerty|bepo] [--journal FICHIER] [-o FICHIER]\n"
-            << "         ou : palimex-resultats oublier (--classe CLASSE --eleve NOM | --avant "
-               "DATE) [--journal FICHIER]\n"
-            << "Pour en savoir plus : palimex-resultats --help\n";
-  return results::kCommandUsage;
+  return command_line::UsageError("palimex-resultats", problem, results::kCommandUsage);
 }
 
 // The text formats; the workbook is "xlsx".
@@ -125,6 +114,7 @@ int Report(const std::vector<std::string>& args) {
       return UsageError("option inconnue « " + arg + " ».");
     }
   }
+  if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
   // A page of HTML is no text for a terminal, as compressors refuse to
   // write their output to one.
   if (!output && ::isatty(STDOUT_FILENO)) {

@@ -1,6 +1,8 @@
 #include "report/Commands.h"
 
+#include <algorithm>
 #include <ostream>
+#include <set>
 
 #include "exercise/PhraseFile.h"
 #include "platform/host/DosNames.h"
@@ -27,6 +29,41 @@ fs::path JournalPath(const fs::path& dir, const JournalChoice& choice) {
   return results::JournalFilePath(dir);
 }
 
+// The first names of `names`, between commas.
+std::string SomeNames(const std::set<std::string>& names) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  std::size_t shown = 0;
+  for (const std::string& name : names) {
+    if (shown == kShown) return text + ", ...";
+    text += (shown++ == 0 ? "" : ", ") + name;
+  }
+  return text;
+}
+
+// A class or a pupil asked for that no graded training names: said, with
+// the names that the journal holds, since a typing slip is the likely cause.
+void WarnOfUnmatchedNames(const JournalSummary& summary, const Selection& chosen,
+                          std::string_view command, std::ostream& err) {
+  if (!summary.Classes.empty()) return;
+  const auto warn = [&](std::string_view what, const std::string& asked,
+                        const std::set<std::string>& names) {
+    err << command << "attention : aucun entraînement noté " << what << " « " << asked
+        << " » dans le journal"
+        << (names.empty() ? std::string(".") : " ; il nomme : " + SomeNames(names) + ".") << "\n";
+  };
+  if (chosen.ClassName &&
+      std::none_of(summary.ClassesInJournal.begin(), summary.ClassesInJournal.end(),
+                   [&](const std::string& name) { return SameName(name, *chosen.ClassName); })) {
+    warn("de la classe", *chosen.ClassName, summary.ClassesInJournal);
+  } else if (chosen.PupilName &&
+             std::none_of(
+                 summary.PupilsInJournal.begin(), summary.PupilsInJournal.end(),
+                 [&](const std::string& name) { return SameName(name, *chosen.PupilName); })) {
+    warn("de l'élève", *chosen.PupilName, summary.PupilsInJournal);
+  }
+}
+
 // The chosen trainings, or nothing when the journal cannot be read (`err` told why).
 std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice,
                                       std::string_view command, std::ostream& err) {
@@ -40,7 +77,9 @@ std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& 
         << "\n";
     return std::nullopt;
   }
-  return Summarise(journal, choice.Chosen);
+  JournalSummary summary = Summarise(journal, choice.Chosen);
+  WarnOfUnmatchedNames(summary, choice.Chosen, command, err);
+  return summary;
 }
 
 // For whom a targeted file is made, named as the grades recorded them
@@ -89,7 +128,8 @@ OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t&
                      option == "--jusqu-a" || (pupils && option == "--eleve");
   if (!known) return OptionTaken::No;
   const std::optional<std::string> value = OptionValue(args, i);
-  if (!value || value->empty()) {
+  // "--classe --depuis 2026-01-01": the next option is no class.
+  if (!value || value->empty() || value->starts_with("--")) {
     problem = option + " attend une valeur.";
     return OptionTaken::Wrong;
   }
@@ -108,6 +148,15 @@ OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t&
     (option == "--depuis" ? choice.Chosen.From : choice.Chosen.Until) = *day;
   }
   return OptionTaken::Yes;
+}
+
+std::optional<std::string> ImpossibleChoice(const JournalChoice& choice) {
+  const Selection& chosen = choice.Chosen;
+  if (chosen.From && chosen.Until && *chosen.Until < *chosen.From) {
+    return "la période finit (--jusqu-a " + FrenchDate(*chosen.Until) +
+           ") avant de commencer (--depuis " + FrenchDate(*chosen.From) + ").";
+  }
+  return std::nullopt;
 }
 
 int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout layout,

@@ -33,6 +33,10 @@ enum class OptionTaken { No, Yes, Wrong };
 OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
                               JournalChoice& choice, std::string& problem);
 
+// A choice that can match no training whatever the journal holds (a period
+// that ends before it begins): the problem, in French.
+std::optional<std::string> ImpossibleChoice(const JournalChoice& choice);
+
 // `dir` is the folder the command works in, where the journal is by default.
 
 // The report of the chosen trainings in HTML, into the file `output` (made

@@ -35,6 +35,12 @@ JournalSummary Summarise(std::istream& journal, const Selection& selection) {
       ++damaged;
       continue;
     }
+    if (entry.Grade) {
+      if (summary.ClassesInJournal.size() < kNamesKept)
+        summary.ClassesInJournal.insert(entry.Grade->ClassName);
+      if (summary.PupilsInJournal.size() < kNamesKept)
+        summary.PupilsInJournal.insert(entry.Grade->Name);
+    }
     if (!selection.Covers(entry)) continue;
     const Date day = *StartDay(entry.Start);
     if (!entry.Grade) {

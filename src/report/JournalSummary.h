@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,14 @@ struct JournalSummary {
   std::uint64_t Skipped = 0;  // lines of the journal that are no entry, or counts no training makes
   std::optional<Date> First;  // the days of the trainings counted
   std::optional<Date> Last;
+  // Every class and pupil that the journal's graded trainings name, chosen
+  // or not (at most kNamesKept of each), to tell a teacher whose asked name
+  // matched nothing which names there are.
+  std::set<std::string> ClassesInJournal;
+  std::set<std::string> PupilsInJournal;
 };
+
+inline constexpr std::size_t kNamesKept = 1000;
 
 // The entries of `journal` that `selection` covers.
 JournalSummary Summarise(std::istream& journal, const Selection& selection);

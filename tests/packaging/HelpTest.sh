@@ -17,6 +17,23 @@ for command in "$prefix"/bin/* "$replay"; do
   version=$("$command" --version) || fail "$name --version: exit status $?"
   [ "${version%%$'\n'*}" = "$name (Palimex) 2.55" ] || fail "$name --version begins: ${version%%$'\n'*}"
   [[ $version == *"GPL version 3 ou ultérieure"* ]] || fail "$name --version names no licence"
+  # Every line fits a terminal of 80 columns, counted in characters.
+  export LC_ALL=C.UTF-8
+  while IFS= read -r line; do
+    [ "${#line}" -le 79 ] || fail "$name --help: a line of ${#line} characters: $line"
+  done <<<"$help"
+done
+
+# A wrong command line is answered with the help's own usage lines.
+for command in "$prefix"/bin/palimex-resultats "$prefix"/bin/palimex-phrases; do
+  name=$(basename "$command")
+  help=$("$command" --help)
+  usage=$(printf '%s\n' "$help" | awk 'NR == 1 || (started && /^ /) { started = 1; print; next } { exit }')
+  status=0
+  answer=$("$command" bidule 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "$name bidule: exit status $status"
+  [[ $answer == *"$usage"$'\n'"Pour en savoir plus : $name --help"* ]] ||
+    fail "$name bidule: the usage differs from the help's: $answer"
 done
 
 palimex=$prefix/bin/palimex
