@@ -126,6 +126,11 @@ int main(int argc, char** argv) {
   for (const fs::directory_entry& file : fs::directory_iterator(data))
     target.push_back(file.path().string());
   const Run targeted = MedianOf(runs, target, dir, dir / "CI5E3.PLX");
+  const double html_mb = fs::file_size(dir / "RAPPORT.HTM") / 1e6;
+  // A pupil's "line" of 1 GiB without a line end after the year (a sparse
+  // file: its zeros cost no disk): what the report holds must not grow with it.
+  fs::resize_file(journal, fs::file_size(journal) + (std::uintmax_t{1} << 30));
+  const Run long_line = MedianOf(1, {resultats, "rapport", "-o", "RAPPORT.HTM"}, dir);
 
   std::printf("%-34s %9s %10s %10s   %s\n", "", "time (ms)", "x reading", "peak (MB)",
               "within 1 s, 200 MB");
@@ -133,7 +138,8 @@ int main(int argc, char** argv) {
   Row("reading the journal alone", reading, reading, false);
   Row("rapport, every class", report, reading, true);
   Row("cibler, one class", targeted, reading, true);
-  std::printf("\nThe report: %.1f MB of HTML.\n", fs::file_size(dir / "RAPPORT.HTM") / 1e6);
+  Row("rapport, after a 1 GiB last line", long_line, reading, false);
+  std::printf("\nThe report: %.1f MB of HTML.\n", html_mb);
   fs::remove_all(dir);
   return 0;
 }

@@ -83,7 +83,7 @@ int CheckShare(const std::vector<std::string>& args) {
     const std::string value = report::OptionValue(args, i).value_or("");
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
-        seconds > 3600) {
+        seconds > results::kLongestShareHoldSeconds) {
       return UsageError("durée « " + value + " » : un nombre de secondes de 1 à 3600.");
     }
   }

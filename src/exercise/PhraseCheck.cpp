@@ -9,6 +9,7 @@
 #include "config/ConfigDialog.h"
 #include "exercise/Training.h"
 #include "platform/host/FileIo.h"
+#include "platform/host/TextFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
@@ -158,6 +159,12 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
   }
   check.Phrases = lines.Phrases.size();
   check.NothingToType = kept.NothingToType();
+  if (lines.Truncated) {
+    check.Findings.push_back({lines.Phrases.empty() ? 1 : lines.Phrases.back().Number,
+                              "le fichier dépasse " +
+                                  std::to_string(platform::TextFile::kMaxBytes >> 20) +
+                                  " Mio : ce qui suit n'est pas lu"});
+  }
   std::map<std::string, std::size_t> first_line_of;
   for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {
     const PhraseLine& line = lines.Phrases[i];

@@ -69,6 +69,7 @@ PhraseFileLines ReadLines(platform::TextFile& file) {
   WalkLines(
       file, [&](const LineRead& read) { lines.TitleLine = keep(read); },
       [&](const LineRead& read) { lines.Phrases.push_back(keep(read)); });
+  lines.Truncated = file.Truncated();
   return lines;
 }
 

@@ -49,6 +49,7 @@ struct PhraseFileLines {
   platform::TextEncoding Encoding = platform::TextEncoding::Cp437;
   std::optional<PhraseLine> TitleLine;  // the first line, when it begins with "@"
   std::vector<PhraseLine> Phrases;
+  bool Truncated = false;  // the file went on past what a reader takes of it
 };
 
 PhraseFileLines DecodePhraseFileLines(std::string_view bytes);

@@ -152,14 +152,19 @@ class JournalReader {
   std::uint64_t SkippedLines() const { return skipped_; }
 
   // The same a line at a time, for whoever keeps the lines themselves: the
-  // next whole line, its "\n" left out, valid until the next call (a last
-  // line cut short is skipped); false at the end. Parse reads such a line.
+  // next line, its "\n" left out, valid until the next call; false at the
+  // end. A last line without a line end is given too (LastLineUnended):
+  // whole, it parses; cut short by a PC that stopped, it does not. A line
+  // too long to be an entry is skipped. Parse reads such a line.
   bool NextLine(std::string_view& line);
   bool Parse(std::string_view line, JournalEntry& entry);
+  bool LastLineUnended() const { return last_unended_; }
 
  private:
   // Reads more of the stream after the unread bytes; false at its end.
   bool Fill();
+  // Drops what is read up to the next line end; false at the stream's end.
+  bool SkipPastLineEnd();
 
   BlockSource source_;
   std::unique_ptr<LineParser> parser_;
@@ -167,6 +172,7 @@ class JournalReader {
   std::size_t begin_ = 0;  // the unread bytes of the buffer
   std::size_t end_ = 0;
   std::uint64_t skipped_ = 0;
+  bool last_unended_ = false;
 };
 
 // One line, its "\n" left out; nothing when it is not a journal entry.

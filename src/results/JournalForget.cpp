@@ -50,12 +50,17 @@ ForgetOutcome ForgetInJournal(const fs::path& dir, std::string_view name, const 
       ++counts.Removed;
       continue;
     }
+    // A line that a stopped PC left cut short goes with the rewrite.
+    if (!is_entry && reader.LastLineUnended()) {
+      ++counts.CutShort;
+      continue;
+    }
     ++(is_entry ? counts.Kept : counts.Unreadable);
     kept.append(line).push_back('\n');
   }
   if (read_failed) return ForgetOutcome::ReadFailed;
-  // A line that a stopped PC left cut short goes with the rewrite.
-  counts.CutShort = reader.SkippedLines();
+  // So do the lines too long to be an entry, which the reader skipped.
+  counts.CutShort += reader.SkippedLines();
   if (counts.Removed == 0 && counts.CutShort == 0) return ForgetOutcome::Forgotten;
   // The new journal takes the old one's name by a rename: an interruption
   // leaves one or the other whole. The lock, held until then on the old

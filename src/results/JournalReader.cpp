@@ -202,6 +202,10 @@ namespace {
 
 // The reader's block: lines longer than this grow it.
 constexpr std::size_t kBlockBytes = 1 << 20;
+// A line of the program is some kilobytes. A longer one than this is no
+// entry, written by hand: skipped without being held, so that what the
+// reader holds does not grow with it.
+constexpr std::size_t kMaxLineBytes = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -231,6 +235,7 @@ bool JournalReader::Fill() {
 }
 
 bool JournalReader::NextLine(std::string_view& line) {
+  last_unended_ = false;
   for (;;) {
     const char* first = buffer_.data() + begin_;
     const auto* newline = static_cast<const char*>(std::memchr(first, '\n', end_ - begin_));
@@ -239,11 +244,33 @@ bool JournalReader::NextLine(std::string_view& line) {
       begin_ += line.size() + 1;
       return true;
     }
+    if (end_ - begin_ > kMaxLineBytes) {
+      ++skipped_;
+      if (!SkipPastLineEnd()) return false;
+      continue;
+    }
     if (!Fill()) {
-      // What is left has no line end: a line cut short by its writer.
-      if (end_ > begin_) ++skipped_;
+      // What is left has no line end: a whole last line, or one cut short
+      // by its writer, which the parsing tells apart.
+      if (end_ == begin_) return false;
+      line = std::string_view(first, end_ - begin_);
       begin_ = end_;
-      return false;
+      last_unended_ = true;
+      return true;
+    }
+  }
+}
+
+bool JournalReader::SkipPastLineEnd() {
+  for (;;) {
+    begin_ = end_ = 0;
+    const std::size_t got = source_(std::span(buffer_.data(), kBlockBytes));
+    if (got == 0) return false;
+    end_ = got;
+    const auto* newline = static_cast<const char*>(std::memchr(buffer_.data(), '\n', end_));
+    if (newline != nullptr) {
+      begin_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+      return true;
     }
   }
 }

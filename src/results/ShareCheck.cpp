@@ -69,10 +69,14 @@ bool IsHostNameCharacter(char ch) {
          ch == '.' || ch == '-' || ch == '_';
 }
 
+// The note's first line is all that is read of it: a pupil may put
+// gigabytes under its name.
+constexpr std::size_t kNoteBytes = 4096;
+
 std::optional<Note> ReadNote(const fs::path& dir) {
   platform::TextFile file;
   platform::String line;
-  if (!file.Open(dir, kNoteName) || !file.ReadLine(line)) return std::nullopt;
+  if (!file.Open(dir, kNoteName, kNoteBytes) || !file.ReadLine(line)) return std::nullopt;
   std::istringstream text{std::string(line.View())};
   std::string mark;
   Note note;
@@ -142,15 +146,34 @@ void HoldFor(int seconds) {
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
+// True for a note that a check running now may have left: one whose time
+// is past, or beyond the longest hold, was left by a check that was killed
+// or written by hand.
+bool IsCurrent(const Note& note, std::time_t now) {
+  return note.Until > now && note.Until <= now + kLongestShareHoldSeconds + 60;
+}
+
+// "le poste salle12-pc03 (d'après sa note PALIMEX.VER, verrou tenu jusqu'à
+// 10:42:17)": what the verdict relies on, so that a note written by
+// someone else can be told apart.
+std::string HolderNamed(const Note& note) {
+  std::tm local{};
+  char until[16] = "?";
+  if (::localtime_r(&note.Until, &local) != nullptr)
+    std::strftime(until, sizeof until, "%H:%M:%S", &local);
+  return "le poste " + note.Host + " (d'après sa note " + std::string(kNoteName) +
+         ", verrou tenu jusqu'à " + until + ")";
+}
+
 // The second PC: the note says that another PC holds the lock right now.
 int CheckAgainstTheHolder(platform::RecordFile& file, const Note& note, std::ostream& out) {
   switch (file.TryLock(platform::FileLock::Exclusive)) {
     case platform::LockAttempt::Busy:
-      out << kCommand << "ce poste voit le verrou que tient le poste " << note.Host << ".\n"
+      out << kCommand << "ce poste voit le verrou que tient " << HolderNamed(note) << ".\n"
           << kCommand << kShared << "\n";
       return kCommandDone;
     case platform::LockAttempt::Locked:
-      out << kCommand << "ce poste ne voit pas le verrou que tient le poste " << note.Host << ".\n"
+      out << kCommand << "ce poste ne voit pas le verrou que tient " << HolderNamed(note) << ".\n"
           << kCommand << kNotShared << kWhatToChange;
       return kCommandFailed;
     case platform::LockAttempt::Refused: break;
@@ -208,9 +231,10 @@ int CheckShare(const fs::path& dir, int hold_seconds, std::ostream& out, std::os
     return kCommandFailed;
   }
   const std::optional<Note> note = ReadNote(dir);
-  if (note && note->Until > std::time(nullptr)) return CheckAgainstTheHolder(file, *note, out);
-  // A note left by a check that was killed is out of date.
-  if (note) RemoveNote(dir);
+  if (note && IsCurrent(*note, std::time(nullptr))) return CheckAgainstTheHolder(file, *note, out);
+  // A note past its time or beyond the longest hold: no check holds the
+  // lock now.
+  RemoveNote(dir);
   return HoldTheLock(dir, file, hold_seconds, out, err);
 }
 

@@ -18,6 +18,7 @@
 namespace results {
 
 inline constexpr int kDefaultShareHoldSeconds = 120;
+inline constexpr int kLongestShareHoldSeconds = 3600;
 
 // The check in `dir`, telling `out` what it finds; answers the exit status
 // (kCommandDone when the locks are passed, kCommandFailed when they are not

@@ -140,17 +140,33 @@ TEST(JournalReader, SkipsLinesThatAreNoEntry) {
   }
 }
 
+// A last line cut short is skipped; one whole but for its line end is read.
 TEST(JournalReader, SkipsALastLineCutShort) {
   const std::string good = JournalLine(SpeedEntry());
-  for (const std::size_t cut : {std::size_t{1}, good.size() / 2, good.size() - 1}) {
+  for (const std::size_t cut : {std::size_t{1}, good.size() / 2, good.size() - 2}) {
     std::uint64_t skipped = 0;
     const std::vector<JournalEntry> entries = JournalEntries(good + good.substr(0, cut), &skipped);
     EXPECT_EQ(entries.size(), 1u) << cut;
     EXPECT_EQ(skipped, 1u) << cut;
   }
+  std::uint64_t none = 0;
+  EXPECT_EQ(JournalEntries(good + good.substr(0, good.size() - 1), &none).size(), 2u);
+  EXPECT_EQ(none, 0u);
   std::uint64_t skipped = 0;
   EXPECT_TRUE(JournalEntries("", &skipped).empty());
   EXPECT_EQ(skipped, 0u);
+}
+
+// A "line" of tens of megabytes, without or with a line end, is no entry:
+// skipped without being held, and the lines after it are read.
+TEST(JournalReader, SkipsALineTooLongToBeAnEntry) {
+  const std::string good = JournalLine(SpeedEntry());
+  const std::string huge(std::size_t{40} << 20, 'x');
+  std::uint64_t skipped = 0;
+  EXPECT_EQ(JournalEntries(good + huge + "\n" + good, &skipped).size(), 2u);
+  EXPECT_EQ(skipped, 1u);
+  EXPECT_EQ(JournalEntries(good + huge, &skipped).size(), 1u);
+  EXPECT_EQ(skipped, 1u);
 }
 
 // A year's journal is read block by block: lines that straddle the blocks,

@@ -87,21 +87,42 @@ TEST(ShareCheck, OnTheLocalFolderTheSecondRunSeesTheLock) {
   ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
 }
 
-// A note left by a check that was killed does not fool the next one, and a
-// note that is no host's writes nothing but a host's name on the terminal.
-TEST(ShareCheck, ANoteOutOfDateIsTakenForNoneAndANoteIsReadAsAHostsName) {
+// A note left by a check that was killed, or forged by hand to never
+// expire, does not fool the next one: it is removed and the check holds the
+// lock itself. A note that is no host's writes nothing but a host's name on
+// the terminal, and the verdict names the PC and the time of the note.
+TEST(ShareCheck, ANoteOutOfDateOrForgedIsTakenForNone) {
   const TempDir dir;
-  WriteBytes(dir.Path() / "PALIMEX.VER",
-             "palimex-partage ailleurs " + std::to_string(std::time(nullptr) - 5) + "\n");
-  ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
+  for (const std::time_t until :
+       {std::time(nullptr) - 5, std::time_t{99999999999}, std::time(nullptr) + 3600 + 120}) {
+    WriteBytes(dir.Path() / "PALIMEX.VER",
+               "palimex-partage salle12-pc03 " + std::to_string(until) + "\n");
+    ExpectShared(CheckFromTwoPlaces(dir.Path(), dir.Path()), dir.Path());
+  }
 
+  const std::time_t until = std::time(nullptr) + 60;
   WriteBytes(dir.Path() / "PALIMEX.VER",
-             "palimex-partage \x1b]0;pc " + std::to_string(std::time(nullptr) + 60) + "\n");
+             "palimex-partage \x1b]0;pc " + std::to_string(until) + "\n");
   const CommandRun check = Resultats({"partage"}, dir.Path());
-  EXPECT_NE(check.Out.find("ce poste ne voit pas le verrou que tient le poste ?."),
+  char time[16];
+  std::strftime(time, sizeof time, "%H:%M:%S", std::localtime(&until));
+  EXPECT_NE(check.Out.find("ce poste ne voit pas le verrou que tient le poste ? (d'après sa note "
+                           "PALIMEX.VER, verrou tenu jusqu'à " +
+                           std::string(time) + ")."),
             std::string::npos)
       << check.Out;
   EXPECT_EQ(check.Out.find('\x1b'), std::string::npos);
+}
+
+// A note of gigabytes (a sparse file costs no disk) is read for its first
+// line alone.
+TEST(ShareCheck, AHugeNoteIsReadForItsFirstLine) {
+  const TempDir dir;
+  const std::time_t until = std::time(nullptr) + 60;
+  WriteBytes(dir.Path() / "PALIMEX.VER", "palimex-partage pc03 " + std::to_string(until) + "\n");
+  fs::resize_file(dir.Path() / "PALIMEX.VER", std::uintmax_t{2} << 30);
+  const CommandRun check = Resultats({"partage"}, dir.Path());
+  EXPECT_NE(check.Out.find("le poste pc03 (d'après sa note"), std::string::npos) << check.Out;
 }
 
 // Where open-file-description locks are refused, the classic locks that

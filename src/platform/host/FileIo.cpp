@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/host/DosNames.h"
@@ -38,13 +39,21 @@ bool FlushDirectory(const std::filesystem::path& dir) {
   return ::close(fd) == 0 && flushed;
 }
 
-bool ReadToEnd(int fd, std::string& bytes) {
+bool ReadAtMost(int fd, std::size_t max_bytes, std::string& bytes, bool& more) {
   char buffer[4096];
+  more = false;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    // Once `max_bytes` are in, one byte more tells whether the file goes on.
+    const std::size_t wanted =
+        std::max<std::size_t>(1, std::min(sizeof buffer, max_bytes - bytes.size()));
+    const ssize_t got = ::read(fd, buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
+    if (bytes.size() == max_bytes) {
+      more = true;
+      return true;
+    }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }

@@ -14,8 +14,9 @@ namespace platform {
 bool WriteAll(int fd, std::string_view bytes);
 // Exactly `bytes.size()` bytes, or false (the end of the file included).
 bool ReadAll(int fd, std::span<char> bytes);
-// Everything from the current position to the end of the file, or false.
-bool ReadToEnd(int fd, std::string& bytes);
+// What follows the current position up to the end of the file, at most
+// `max_bytes` of it (`more` tells whether the file went on), or false.
+bool ReadAtMost(int fd, std::size_t max_bytes, std::string& bytes, bool& more);
 // Puts the directory's entries on the disk: a file just created or renamed
 // there survives a power cut.
 bool FlushDirectory(const std::filesystem::path& dir);

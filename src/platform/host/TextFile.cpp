@@ -60,21 +60,23 @@ std::string Cp437TextOf(std::string_view bytes, TextEncoding& encoding,
 
 }  // namespace
 
-bool TextFile::Open(const fs::path& dir, std::string_view name) {
+bool TextFile::Open(const fs::path& dir, std::string_view name, std::size_t max_bytes) {
   open_ = false;
   const auto path = FindFile(dir, name);
-  return path && OpenPath(*path);
+  return path && OpenPath(*path, max_bytes);
 }
 
-bool TextFile::OpenPath(const fs::path& path) {
+bool TextFile::OpenPath(const fs::path& path, std::size_t max_bytes) {
   open_ = false;
   if (KindOf(path) != HostFileKind::Regular) return false;
   const int fd = OpenSharedFile(path, O_RDONLY);
   if (fd < 0) return false;
   std::string bytes;
-  const bool read = ReadToEnd(fd, bytes);
+  bool more = false;
+  const bool read = ReadAtMost(fd, max_bytes, bytes, more);
   if (::close(fd) != 0 || !read) return false;
   OpenBytes(bytes);
+  truncated_ = more;
   return true;
 }
 
@@ -84,6 +86,7 @@ void TextFile::OpenBytes(std::string_view bytes) {
   text_ = Cp437TextOf(bytes.substr(0, bytes.find(kCtrlZ)), encoding_, equivalents_, missing_);
   pos_ = 0;
   open_ = true;
+  truncated_ = false;
 }
 
 bool TextFile::ReadLine(String& line, std::size_t max_length) {

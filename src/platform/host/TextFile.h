@@ -30,10 +30,15 @@ struct LackedCharacter {
 // lacks. Any other file reads as it is.
 class TextFile {
  public:
-  bool Open(const std::filesystem::path& dir, std::string_view name);
+  // What a file holds beyond this is not read (Truncated): the class folder
+  // is written by every pupil, and no phrase file comes near it.
+  static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+
+  bool Open(const std::filesystem::path& dir, std::string_view name,
+            std::size_t max_bytes = kMaxBytes);
   // A file by its host path, as the command-line companions open the files
   // that they are given.
-  bool OpenPath(const std::filesystem::path& path);
+  bool OpenPath(const std::filesystem::path& path, std::size_t max_bytes = kMaxBytes);
   // The next line, at most `max_length` characters of it; the rest of the
   // line is skipped. At the end of the file it gives an empty line.
   bool ReadLine(String& line, std::size_t max_length = String::kCapacity);
@@ -52,6 +57,8 @@ class TextFile {
   const std::vector<LackedCharacter>& Equivalents() const { return equivalents_; }
   const std::vector<LackedCharacter>& Missing() const { return missing_; }
   std::size_t Position() const { return pos_; }
+  // True when the file went on past what was read of it.
+  bool Truncated() const { return truncated_; }
 
  private:
   // The next line, as a view of the text, past its line end.
@@ -60,6 +67,7 @@ class TextFile {
   std::string text_;
   std::size_t pos_ = 0;
   bool open_ = false;
+  bool truncated_ = false;
   TextEncoding encoding_ = TextEncoding::Cp437;
   std::vector<LackedCharacter> equivalents_;
   std::vector<LackedCharacter> missing_;
