@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -128,13 +129,22 @@ int Report(const std::vector<std::string>& args) {
 int Forget(const std::vector<std::string>& args) {
   report::ForgetChoice choice;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--essai") {
+      choice.DryRun = true;
+      continue;
+    }
+    if (args[i] == "--sans-copie") {
+      choice.KeepCopy = false;
+      continue;
+    }
     const std::string option = args[i].substr(0, args[i].find('='));
     if (option != "--classe" && option != "--eleve" && option != "--avant" &&
         option != "--journal") {
       return UsageError("option inconnue « " + args[i] + " ».");
     }
     const std::optional<std::string> value = report::OptionValue(args, i);
-    if (!value || value->empty()) return UsageError(option + " attend une valeur.");
+    if (!value || value->empty() || value->starts_with("--"))
+      return UsageError(option + " attend une valeur.");
     if (option == "--classe") {
       choice.ClassName = *value;
     } else if (option == "--eleve") {
@@ -153,7 +163,10 @@ int Forget(const std::vector<std::string>& args) {
   if (!choice.ClassName && !choice.Before) {
     return UsageError("que faut-il oublier ? --classe CLASSE --eleve NOM, ou --avant DATE.");
   }
-  return report::ForgetInJournal(".", choice, std::cout, std::cerr);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return report::ForgetInJournal(".", choice, local, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -14,6 +14,36 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCommand = "palimex-resultats : ";
 
+// What was forgotten, or would be, said to the teacher.
+void TellCounts(const ForgetChoice& choice, const fs::path& journal,
+                const results::ForgetCounts& counts, std::ostream& out) {
+  const std::string where = results::QuotedPath(journal);
+  if (counts.Removed == 0) {
+    out << "Aucun entraînement ne correspond : " << where << " n'a pas changé (" << counts.Kept
+        << " entraînements gardés).\n";
+  } else if (choice.DryRun) {
+    out << "Essai : " << counts.Removed << " entraînements seraient oubliés, " << counts.Kept
+        << " gardés dans " << where << " ; rien n'est changé.\n";
+  } else {
+    out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << where
+        << ".\n";
+  }
+  if (counts.Removed > 0 && counts.Kept == 0 && counts.Unreadable == 0) {
+    out << (choice.DryRun ? "Tous les entraînements du journal seraient oubliés.\n"
+                          : "Tous les entraînements du journal sont oubliés : il est vide.\n");
+  }
+  if (!counts.CopyName.empty()) {
+    out << "Les lignes oubliées sont gardées dans « " << counts.CopyName
+        << " », à côté du journal (à effacer quand elles ne servent plus).\n";
+  }
+  if (counts.Unreadable > 0) {
+    out << counts.Unreadable
+        << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
+  }
+  if (counts.CutShort > 0 && !choice.DryRun)
+    out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";
+}
+
 }  // namespace
 
 bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
@@ -28,8 +58,8 @@ bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
   return day && *day < *Before;
 }
 
-int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostream& out,
-                    std::ostream& err) {
+int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, const std::tm& now,
+                    std::ostream& out, std::ostream& err) {
   const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
   results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " +
@@ -37,7 +67,8 @@ int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostrea
                                          " verrouillé ; attente (Ctrl+C pour abandonner)...");
   results::ForgetCounts counts;
   const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
-  switch (results::ForgetInJournal(folder, journal.filename().string(), picks, wait, counts)) {
+  const results::ForgetWay way{choice.DryRun, choice.KeepCopy, now};
+  switch (results::ForgetInJournal(folder, journal.filename().string(), picks, way, wait, counts)) {
     case results::ForgetOutcome::Forgotten: break;
     case results::ForgetOutcome::Missing:
       err << kCommand << "le journal " << results::QuotedPath(journal) << " est introuvable.\n";
@@ -62,14 +93,7 @@ int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, std::ostrea
           << " (disque plein ou dossier protégé en écriture ?) : il n'a pas changé.\n";
       return results::kCommandFailed;
   }
-  out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans "
-      << results::QuotedPath(journal) << ".\n";
-  if (counts.Unreadable > 0) {
-    out << counts.Unreadable
-        << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
-  }
-  if (counts.CutShort > 0)
-    out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";
+  TellCounts(choice, journal, counts, out);
   return results::kCommandDone;
 }
 

@@ -2,6 +2,7 @@
 // journal, a pupil's trainings or every one before a date.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -17,6 +18,8 @@ struct ForgetChoice {
   std::optional<std::string> ClassName;
   std::optional<std::string> PupilName;
   std::optional<Date> Before;  // the trainings started before this day
+  bool DryRun = false;         // --essai: says what would go, changes nothing
+  bool KeepCopy = true;        // --sans-copie: no dated copy of what goes
 
   // The entries to remove: those of the pupil, before the day, or both.
   bool Picks(const results::JournalEntry& entry) const;
@@ -24,8 +27,8 @@ struct ForgetChoice {
 
 // Removes the chosen entries from the journal (results::ForgetInJournal),
 // tells `out` how many went and stayed, and `err` what went wrong; the
-// answer is the exit status.
-int ForgetInJournal(const std::filesystem::path& dir, const ForgetChoice& choice, std::ostream& out,
-                    std::ostream& err);
+// answer is the exit status. `now` names the copy of what went.
+int ForgetInJournal(const std::filesystem::path& dir, const ForgetChoice& choice,
+                    const std::tm& now, std::ostream& out, std::ostream& err);
 
 }  // namespace report

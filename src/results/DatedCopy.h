@@ -15,7 +15,8 @@ namespace results {
 
 // "PALIMEX-20261223-101500.RES" for 23 December 2026 at 10:15:00; the n-th
 // copy of the same second, from 2 on, "PALIMEX-20261223-101500-2.RES".
-std::string DatedCopyName(const std::tm& when, int number = 1);
+// The journal's copies end in ".JNL" (`extension`).
+std::string DatedCopyName(const std::tm& when, int number = 1, std::string_view extension = ".RES");
 
 // Writes `records` (one or more whole 38-byte records) into a new copy named after
 // `when` in `dir`, never over an existing file (the next number is taken),
@@ -25,6 +26,7 @@ std::string DatedCopyName(const std::tm& when, int number = 1);
 // or nothing when it could not be written whole (full disk, read-only
 // directory), in which case no copy is left.
 std::optional<std::string> WriteDatedCopy(const std::filesystem::path& dir,
-                                          std::string_view records, const std::tm& when);
+                                          std::string_view records, const std::tm& when,
+                                          std::string_view extension = ".RES");
 
 }  // namespace results

@@ -111,7 +111,16 @@ struct ForgetCounts {
   std::uint64_t Kept = 0;
   std::uint64_t Unreadable = 0;  // lines that are no entry, kept as they stand
   std::uint64_t CutShort = 0;    // a last line that a stopped PC left cut short, removed
+  std::string CopyName;          // the dated copy of the removed lines; "" when none
 };
+
+// How the forgetting goes.
+struct ForgetWay {
+  bool DryRun = false;   // the counts of what would go; nothing is written
+  bool KeepCopy = true;  // the removed lines kept in a dated copy beside the journal
+  std::tm Now{};         // which names the copy
+};
+
 enum class ForgetOutcome {
   Forgotten,
   Missing,
@@ -123,12 +132,18 @@ enum class ForgetOutcome {
 };
 
 // Writes the journal `name` of `dir` anew without the entries that `forget`
-// picks, under the writer's lock, so that no PC's line is lost meanwhile.
-// The new journal replaces the old one whole (ReplaceFile.h): interrupted at
-// any moment, the journal is the old one or the new one, never a part. A
+// picks (a line that is no entry goes when the pupil of its grade is picked,
+// whatever its other members hold). The rewrite is made from the journal as
+// it is, without the lock; only then, under the writer's lock, are the lines
+// appended meanwhile sorted the same way and the new journal renamed over
+// the old one, so that a training's end waits a moment whatever the
+// journal's size, and no PC's line is lost. Interrupted at any moment, the
+// journal is the old one or the new one, never a part. The removed lines go
+// first to a dated copy "PALIMEX-AAAAMMJJ-HHMMSS.JNL" unless told not to. A
 // journal in which nothing is to go is left untouched.
 ForgetOutcome ForgetInJournal(const std::filesystem::path& dir, std::string_view name,
-                              const JournalPick& forget, LockWait& wait, ForgetCounts& counts);
+                              const JournalPick& forget, const ForgetWay& way, LockWait& wait,
+                              ForgetCounts& counts);
 
 class LineParser;
 
@@ -158,7 +173,13 @@ class JournalReader {
   // too long to be an entry is skipped. Parse reads such a line.
   bool NextLine(std::string_view& line);
   bool Parse(std::string_view line, JournalEntry& entry);
+  // Of a line that Parse refused, its start and its grade's class and name
+  // when it has them (entry's other members left empty): so that a pupil's
+  // line is known as theirs whatever else it holds.
+  bool ParseIdentity(std::string_view line, JournalEntry& entry);
   bool LastLineUnended() const { return last_unended_; }
+  // How many bytes of the stream come before the next line.
+  std::uint64_t Offset() const { return consumed_ - (end_ - begin_); }
 
  private:
   // Reads more of the stream after the unread bytes; false at its end.
@@ -172,6 +193,7 @@ class JournalReader {
   std::size_t begin_ = 0;  // the unread bytes of the buffer
   std::size_t end_ = 0;
   std::uint64_t skipped_ = 0;
+  std::uint64_t consumed_ = 0;  // the bytes that the source gave
   bool last_unended_ = false;
 };
 

@@ -145,6 +145,18 @@ bool Characters(od::value value, std::vector<CharacterCounts>& characters) {
   return read;
 }
 
+// The class and name of a grade, whatever its value holds.
+bool GradeNames(od::value value, JournalGrade& grade) {
+  unsigned seen = 0;
+  return ForEachMember(value,
+                       [&](std::string_view key, od::value member) {
+                         if (key == "class") return Met(seen, 0) && Text(member, grade.ClassName);
+                         if (key == "name") return Met(seen, 1) && Text(member, grade.Name);
+                         return true;
+                       }) &&
+         seen == AllOf(2);
+}
+
 }  // namespace
 
 // The reading of one line. Every member of an entry is required, in any
@@ -183,6 +195,26 @@ class LineParser {
     // Nothing may follow the object.
     return read && seen == AllOf(16) &&
            document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+  }
+
+  // Of a line that is no entry, whom and when it names: its start and its
+  // grade's class and name, whatever its other members hold.
+  bool ParseIdentity(std::string_view line, std::size_t capacity, JournalEntry& entry) {
+    entry = JournalEntry{};
+    od::document document;
+    if (parser_.iterate(simdjson::padded_string_view(line.data(), line.size(), capacity))
+            .get(document)) {
+      return false;
+    }
+    ForEachMember(document, [&](std::string_view key, od::value value) {
+      if (key == "start") Text(value, entry.Start);
+      if (key == "grade") {
+        JournalGrade grade;
+        if (GradeNames(value, grade)) entry.Grade = std::move(grade);
+      }
+      return true;
+    });
+    return entry.Grade.has_value();
   }
 
  private:
@@ -231,6 +263,7 @@ bool JournalReader::Fill() {
   const std::size_t room = buffer_.size() - simdjson::SIMDJSON_PADDING - end_;
   const std::size_t got = source_(std::span(buffer_.data() + end_, room));
   end_ += got;
+  consumed_ += got;
   return got > 0;
 }
 
@@ -267,6 +300,7 @@ bool JournalReader::SkipPastLineEnd() {
     const std::size_t got = source_(std::span(buffer_.data(), kBlockBytes));
     if (got == 0) return false;
     end_ = got;
+    consumed_ += got;
     const auto* newline = static_cast<const char*>(std::memchr(buffer_.data(), '\n', end_));
     if (newline != nullptr) {
       begin_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
@@ -279,6 +313,12 @@ bool JournalReader::Parse(std::string_view line, JournalEntry& entry) {
   const std::size_t capacity =
       buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
   return parser_->Parse(line, capacity, entry);
+}
+
+bool JournalReader::ParseIdentity(std::string_view line, JournalEntry& entry) {
+  const std::size_t capacity =
+      buffer_.size() - static_cast<std::size_t>(line.data() - buffer_.data());
+  return parser_->ParseIdentity(line, capacity, entry);
 }
 
 bool JournalReader::Next(JournalEntry& entry) {

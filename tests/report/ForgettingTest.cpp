@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/DosNames.h"
 #include "report/Forgetting.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
@@ -52,9 +53,21 @@ std::vector<results::JournalEntry> Entries(const std::filesystem::path& file) {
   return palimex::testing::JournalEntries(ReadBytes(file));
 }
 
+// 3 January 2027 at 10:15:00, which names the copies of what was forgotten.
+const std::tm kNow = [] {
+  std::tm now{};
+  now.tm_year = 127;
+  now.tm_mon = 0;
+  now.tm_mday = 3;
+  now.tm_hour = 10;
+  now.tm_min = 15;
+  return now;
+}();
+
 CommandRun Forget(const std::filesystem::path& dir, const ForgetChoice& choice) {
-  return CallCommand(
-      [&](std::ostream& out, std::ostream& err) { return ForgetInJournal(dir, choice, out, err); });
+  return CallCommand([&](std::ostream& out, std::ostream& err) {
+    return ForgetInJournal(dir, choice, kNow, out, err);
+  });
 }
 
 class ForgettingTest : public ::testing::Test {
@@ -77,8 +90,74 @@ TEST_F(ForgettingTest, APupilsTrainingsGoByClassAndNameWhateverTheCase) {
   choice.PupilName = " dupont marie";
   const CommandRun run = Forget(dir_.Path(), choice);
   EXPECT_EQ(run.Status, results::kCommandDone) << run.Err;
-  EXPECT_EQ(run.Out, "2 entraînements oubliés, 3 gardés dans « " + Journal().string() + " ».\n");
+  EXPECT_EQ(run.Out, "2 entraînements oubliés, 3 gardés dans « " + Journal().string() +
+                         " ».\nLes lignes oubliées sont gardées dans « "
+                         "PALIMEX-20270103-101500.JNL », à côté du journal (à effacer quand elles "
+                         "ne servent plus).\n");
   EXPECT_EQ(Entries(Journal()), (std::vector{kPaulInJune, kUngradedInJune, kUngradedInOctober}));
+  EXPECT_EQ(ReadBytes(dir_.Path() / "PALIMEX-20270103-101500.JNL"),
+            results::JournalLine(kMarieInJune) + results::JournalLine(kMarieInOctober));
+}
+
+// --essai says what would go and changes nothing; --sans-copie keeps no
+// copy; a choice that matches nothing, or takes everything, is said so.
+TEST_F(ForgettingTest, ATrialChangesNothingAndEveryOutcomeIsSaid) {
+  const std::string before = ReadBytes(Journal());
+  struct Case {
+    std::optional<std::string> Pupil;
+    std::optional<Date> Before;
+    bool DryRun;
+    std::string Said;
+  };
+  const std::vector<Case> cases = {
+      {"DUPONT Marie", std::nullopt, true, "Essai : 2 entraînements seraient oubliés, 3 gardés"},
+      {"DURAND Léa", std::nullopt, false, "Aucun entraînement ne correspond"},
+      {std::nullopt, Date{2027, 1, 1}, true, "Tous les entraînements du journal seraient oubliés."},
+  };
+  for (const Case& c : cases) {
+    ForgetChoice choice;
+    if (c.Pupil) {
+      choice.ClassName = "5E3";
+      choice.PupilName = c.Pupil;
+    }
+    choice.Before = c.Before;
+    choice.DryRun = c.DryRun;
+    const CommandRun run = Forget(dir_.Path(), choice);
+    EXPECT_EQ(run.Status, results::kCommandDone) << run.Err;
+    EXPECT_NE(run.Out.find(c.Said), std::string::npos) << run.Out;
+    EXPECT_EQ(ReadBytes(Journal()), before) << c.Said;
+    EXPECT_EQ(platform::ListDirectory(dir_.Path()).size(), 1u) << c.Said;
+  }
+  ForgetChoice everything;
+  everything.Before = Date{2027, 1, 1};
+  everything.KeepCopy = false;
+  const CommandRun run = Forget(dir_.Path(), everything);
+  EXPECT_NE(run.Out.find("Tous les entraînements du journal sont oubliés : il est vide."),
+            std::string::npos)
+      << run.Out;
+  EXPECT_EQ(ReadBytes(Journal()), "");
+  EXPECT_EQ(platform::ListDirectory(dir_.Path()).size(), 1u);  // no copy
+}
+
+// A pupil's line goes whatever else it holds: numbers out of range, NaN,
+// integers past 64 bits make it no entry, but it names the pupil. A whole
+// last line without its line end is a line.
+TEST_F(ForgettingTest, APupilsLinesGoWhateverElseTheyHold) {
+  std::string lines;
+  for (const char* odd : {"1e999", "NaN", "123456789012345678901234567890"}) {
+    std::string line = results::JournalLine(kMarieInJune);
+    const std::size_t seconds = line.find("\"seconds\":") + 10;
+    line.replace(seconds, line.find(',', seconds) - seconds, odd);
+    lines += line;
+  }
+  const std::string paul = results::JournalLine(kPaulInJune);
+  WriteBytes(Journal(), lines + paul + paul.substr(0, paul.size() - 1));
+  ForgetChoice choice;
+  choice.ClassName = "5E3";
+  choice.PupilName = "DUPONT Marie";
+  const CommandRun run = Forget(dir_.Path(), choice);
+  EXPECT_NE(run.Out.find("3 entraînements oubliés, 2 gardés"), std::string::npos) << run.Out;
+  EXPECT_EQ(ReadBytes(Journal()), paul + paul);
 }
 
 TEST_F(ForgettingTest, EveryTrainingBeforeADayGoes) {
@@ -116,7 +195,7 @@ TEST_F(ForgettingTest, UnreadableLinesStayAndALineCutShortGoes) {
 
   const auto before = std::filesystem::last_write_time(Journal());
   const CommandRun nothing = Forget(dir_.Path(), choice);
-  EXPECT_EQ(nothing.Out.find("0 entraînements oubliés, 1 gardés"), 0u) << nothing.Out;
+  EXPECT_EQ(nothing.Out.find("Aucun entraînement ne correspond"), 0u) << nothing.Out;
   EXPECT_EQ(std::filesystem::last_write_time(Journal()), before);
 }
 
@@ -177,7 +256,8 @@ TEST(ForgetInJournal, LinesAppendedMeanwhileAreNeverLost) {
         results::AppendOutcome::Written);
     results::ForgetCounts counts;
     const auto from_gone = [](const results::JournalEntry& entry) { return entry.Host == "gone"; };
-    ASSERT_EQ(results::ForgetInJournal(dir.Path(), "PALIMEX.JNL", from_gone, wait, counts),
+    const results::ForgetWay way{false, false, kNow};
+    ASSERT_EQ(results::ForgetInJournal(dir.Path(), "PALIMEX.JNL", from_gone, way, wait, counts),
               results::ForgetOutcome::Forgotten);
     EXPECT_GE(counts.Removed, 1u);
   }

@@ -222,6 +222,10 @@ bool OutputFile::Begin(const fs::path& path) {
   return true;
 }
 
+bool OutputFile::Sync() {
+  return fd_ >= 0 && stream_.flush().good() && ::fsync(fd_) == 0;
+}
+
 bool OutputFile::Commit() {
   if (fd_ < 0) return false;
   stream_.flush();

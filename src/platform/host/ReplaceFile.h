@@ -48,6 +48,9 @@ class OutputFile {
   // for a library that opens it itself.
   std::ostream& Stream() { return stream_; }
   const std::filesystem::path& TemporaryPath() const { return temporary_; }
+  // Puts what was written so far on the disk, so that Commit, which does it
+  // again, has only the rest to wait for.
+  bool Sync();
   // The content, put on the disk, takes the name.
   bool Commit();
 
