@@ -11,10 +11,6 @@ namespace exercise {
 
 namespace {
 
-// A journal that another PC keeps locked for longer loses this line rather
-// than keep the pupil waiting.
-constexpr int kJournalLockWaitMs = 2000;
-
 std::string Utf8Of(std::uint8_t code) {
   return platform::Cp437ToUtf8AsShown(std::string(1, static_cast<char>(code)));
 }
@@ -67,9 +63,17 @@ results::JournalEntry EntryOf(program::Program& program, const TrainingState& tr
 void RecordInJournal(program::Program& program, const TrainingState& training, std::int32_t seconds,
                      const std::optional<results::ResultRecord>& grade) {
   if (training.Keystrokes == 0) return;
-  results::QuietLockWait wait(program, kJournalLockWaitMs);
-  results::AppendToJournal(program.WorkingDirectory, EntryOf(program, training, seconds, grade),
-                           wait);
+  program.UnwrittenJournal += results::JournalLine(EntryOf(program, training, seconds, grade));
+  WriteUnwrittenJournal(program);
+}
+
+void WriteUnwrittenJournal(program::Program& program, int wait_ms) {
+  if (program.UnwrittenJournal.empty()) return;
+  results::QuietLockWait wait(program, wait_ms);
+  if (results::AppendLinesToJournal(program.WorkingDirectory, program.UnwrittenJournal, wait) ==
+      results::AppendOutcome::Written) {
+    program.UnwrittenJournal.clear();
+  }
 }
 
 }  // namespace exercise

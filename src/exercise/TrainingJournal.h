@@ -11,9 +11,17 @@ namespace exercise {
 
 // Appends the line of `training`, `seconds` counted, `grade` the record of its
 // grade when one was recorded, to the working directory's journal, once a
-// key at least was judged. A journal that cannot be written shows nothing
-// and costs the pupil nothing: the training and its grade stand.
+// key at least was judged. A journal that cannot be written now shows
+// nothing and keeps no one waiting: the line is kept for the next chance
+// (WriteUnwrittenJournal), and the training and its grade stand.
 void RecordInJournal(program::Program& program, const TrainingState& training, std::int32_t seconds,
                      const std::optional<results::ResultRecord>& grade);
+
+// Writes the lines kept for the journal (program::Program::UnwrittenJournal),
+// waiting `wait_ms` of real time at most for another PC's lock: a moment on
+// the way back to the menu, longer as the program ends (kJournalExitWaitMs).
+inline constexpr int kJournalWaitMs = 200;
+inline constexpr int kJournalExitWaitMs = 10'000;
+void WriteUnwrittenJournal(program::Program& program, int wait_ms = kJournalWaitMs);
 
 }  // namespace exercise

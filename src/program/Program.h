@@ -4,6 +4,8 @@
 // piece: the toolkit, the settings, the machine.
 #pragma once
 
+#include <string>
+
 #include "platform/machine/CountedString.h"
 #include "platform/machine/OsDetect.h"
 #include "program/Captions.h"
@@ -21,6 +23,11 @@ struct Program : ui::Toolkit {
 
   // The settings in force, refilled from PALIMEX.CFG around the configuration.
   Settings CurrentConfig;
+
+  // The journal's lines of trainings that could not be written yet (another
+  // PC kept the journal locked): written at the next chance, never dropped
+  // while the program runs.
+  std::string UnwrittenJournal;
 };
 
 }  // namespace program

@@ -102,6 +102,9 @@ AppendOutcome OpenJournalLocked(platform::RecordFile& file, const std::filesyste
 // line.
 AppendOutcome AppendToJournal(const std::filesystem::path& dir, const JournalEntry& entry,
                               LockWait& wait);
+// The same for whole lines ("\n" ended) already made, at once.
+AppendOutcome AppendLinesToJournal(const std::filesystem::path& dir, std::string_view lines,
+                                   LockWait& wait);
 
 // Which entries are to go.
 using JournalPick = std::function<bool(const JournalEntry& entry)>;

@@ -65,11 +65,14 @@ fs::path JournalFilePath(const fs::path& dir) {
 }
 
 AppendOutcome AppendToJournal(const fs::path& dir, const JournalEntry& entry, LockWait& wait) {
+  return AppendLinesToJournal(dir, JournalLine(entry), wait);
+}
+
+AppendOutcome AppendLinesToJournal(const fs::path& dir, std::string_view lines, LockWait& wait) {
   platform::RecordFile file(1);
   const AppendOutcome opened = OpenJournalLocked(file, dir, kJournalFileName, true, wait);
   if (opened != AppendOutcome::Written) return opened;
-  const std::string line = JournalLine(entry);
-  if (!file.AppendWhole(EndsWithLineEnd(file) ? line : "\n" + line))
+  if (!file.AppendWhole(EndsWithLineEnd(file) ? std::string(lines) : "\n" + std::string(lines)))
     return AppendOutcome::WriteFailed;
   file.Close();
   return AppendOutcome::Written;

@@ -14,14 +14,15 @@ namespace {
 // The pause between two tries at a lock held elsewhere.
 constexpr int kLockRetryMs = 50;
 
-// Tries `attempt` on the program's clock while it finds the lock busy, for
-// `give_up_ms` at most.
+// Tries `attempt` while it finds the lock busy, for `give_up_ms` of real
+// time at most: another PC's lock goes by the real clock, whatever the
+// program's (a replay's runs in a moment).
 platform::LockAttempt TryFor(ui::Toolkit& tk, const std::function<platform::LockAttempt()>& attempt,
                              int give_up_ms) {
+  const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(give_up_ms);
   platform::LockAttempt found = attempt();
-  for (int waited_ms = 0; found == platform::LockAttempt::Busy && waited_ms < give_up_ms;
-       waited_ms += kLockRetryMs) {
-    tk.Machine.Delay(kLockRetryMs);
+  while (found == platform::LockAttempt::Busy && std::chrono::steady_clock::now() < give_up_at) {
+    tk.Machine.WaitOutside(kLockRetryMs);
     found = attempt();
   }
   return found;

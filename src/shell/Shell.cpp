@@ -6,6 +6,7 @@
 #include "config/ConfigFile.h"
 #include "config/Password.h"
 #include "exercise/Training.h"
+#include "exercise/TrainingJournal.h"
 #include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/ProgramExit.h"
@@ -48,6 +49,8 @@ constexpr int kPointerStartY = 99;
 }
 
 [[noreturn]] void ExitProgram(Program& program) {
+  // The last chance for the lines that another PC's lock kept back.
+  exercise::WriteUnwrittenJournal(program, exercise::kJournalExitWaitMs);
   SetPalette(program, kRestingPalette);
   ui::SetColours(program, ui::colour::kLightGrey, ui::colour::kBlack);
   ui::ShowCursor(program);
@@ -60,7 +63,9 @@ constexpr int kPointerStartY = 99;
   throw platform::ProgramExit{0, {}};
 }
 
+// Back from a module: the journal's lines kept back are tried again first.
 void RedrawMainScreen(Program& program, MainMenu& menu) {
+  exercise::WriteUnwrittenJournal(program);
   ui::HidePointer(program);
   DrawMainScreen(program, menu);
   ui::ShowPointer(program);

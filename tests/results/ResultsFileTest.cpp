@@ -226,8 +226,9 @@ TEST(ResultsFileMessages, ARecordThatTheDiskCutsShortLeavesTheFileAsItWas) {
 }
 
 // Another PC holds the lock and never lets it go (a crashed share, a hung
-// client): two seconds without a word, then the pupil is told and may give
-// up, and the grade is then not recorded.
+// client): two seconds of real time without a word (the program's clock
+// stands still meanwhile), then the pupil is told and may give up, and the
+// grade is then not recorded.
 TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBeGivenUp) {
   const TempDir dir;
   const std::filesystem::path file = dir.Path() / "PALIMEX.RES";
@@ -236,10 +237,9 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
   platform::RecordFile other_pc(kRecordSize);
   ASSERT_TRUE(other_pc.Open(dir.Path(), "PALIMEX.RES"));
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+  const auto start = std::chrono::steady_clock::now();
   const ScenarioResult result =
       RunScenario(R"(
-          wait 1.8
-          screen
           wait 0.5
           screen
           wait 30
@@ -254,14 +254,15 @@ TEST(ResultsFileMessages, ALockHeldElsewhereForEverIsToldAfterTwoSecondsAndCanBe
                     ui::ShowStatus(program, " Après"_cp);
                     for (;;) ui::TickClock(program);
                   }));
-  EXPECT_FALSE(result.Get("screen", 0).Shows("occupé")) << result.Output;
-  for (std::size_t shown : {1u, 2u}) {
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(result.Get("screen", 0).Time, "09:00:00.50");
+  for (std::size_t shown : {0u, 1u}) {
     const palimex::testing::Block& box = result.Get("screen", shown);
     EXPECT_TRUE(box.Shows("Le fichier de résultats est occupé sur un autre ordinateur."))
         << result.Output;
     EXPECT_TRUE(box.Shows("la note ne sera pas enregistrée."));
   }
-  EXPECT_TRUE(result.Get("screen", 3).Shows(" Après")) << result.Output;
+  EXPECT_TRUE(result.Get("screen", 2).Shows(" Après")) << result.Output;
   EXPECT_EQ(ReadBytes(file), kept);
 }
 

@@ -5,16 +5,21 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/Identity.h"
+#include "platform/host/RecordFile.h"
 #include "platform/machine/Cp437.h"
 #include "results/Journal.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 // "f" or "v" opens a training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s (on an EGA, whose captions are the plain texts).
@@ -239,6 +244,57 @@ TEST_F(TrainingJournalTest, EachTrainingAddsItsLine) {
     )");
   }
   EXPECT_EQ(Entries().size(), 3u);
+}
+
+// Another PC keeps the journal locked while two trainings end and the
+// pupil goes back to the menu, then lets it go: nothing waits on the
+// screen, no line is dropped, and the kept lines are written, in their
+// order, at the next chance (at the latest as the program ends, whose wait
+// is the longest).
+TEST_F(TrainingJournalTest, ALineThatCannotBeWrittenNowIsWrittenAtTheNextChance) {
+  Phrases({"ab"});
+  WriteBytes(Journal(), "");
+  auto other_pc = std::make_unique<platform::RecordFile>(1);
+  ASSERT_TRUE(other_pc->Open(dir_.Path(), "PALIMEX.JNL"));
+  ASSERT_EQ(other_pc->TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+  std::thread lets_go([&] {
+    std::this_thread::sleep_for(1500ms);
+    other_pc.reset();
+  });
+  const ScenarioResult result = Run(R"(
+        args /EGA
+        until "Cliquez sur un bouton"
+        key "f"
+        until "Avant de commencer"
+        key Enter
+        wait 0.2
+        key "a"
+        wait 0.1
+        key Esc
+        until "pour continuer"
+        key Enter
+        until "Cliquez sur un bouton"
+        key "f"
+        until "Avant de commencer"
+        key Enter
+        wait 0.2
+        key "ab"
+        wait 0.1
+        key Esc
+        until "pour continuer"
+        key Enter
+        until "Cliquez sur un bouton"
+        screen
+        key "q"
+        wait 0.3
+  )");
+  lets_go.join();
+  EXPECT_TRUE(result.Get("screen").Shows("Cliquez sur un bouton")) << result.Output;
+  EXPECT_EQ(result.Count("exit"), 1u);
+  const std::vector<results::JournalEntry> entries = Entries();
+  ASSERT_EQ(entries.size(), 2u) << result.Output;
+  EXPECT_EQ(entries[0].Keystrokes, 1);  // in their order
+  EXPECT_EQ(entries[1].Keystrokes, 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/headless/HeadlessFrontend.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "platform/machine/Cp437.h"
 
@@ -23,6 +25,10 @@ void HeadlessFrontend::Poll(Machine& machine, PollKind /*kind*/) {
 void HeadlessFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   // One millisecond at a time, so that scripted events land inside the delay.
   for (std::uint32_t i = 0; i < delay_ms; ++i) Step(machine, 1);
+}
+
+void HeadlessFrontend::WaitOutside(Machine& /*machine*/, std::uint32_t wait_ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
 }
 
 std::uint32_t HeadlessFrontend::HundredthsSinceMidnight() {

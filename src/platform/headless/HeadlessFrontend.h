@@ -52,6 +52,7 @@ class HeadlessFrontend final : public Frontend {
 
   void Poll(Machine& machine, PollKind kind) override;
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
+  void WaitOutside(Machine& machine, std::uint32_t wait_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
   std::tm DateAndTime() override;
   void HundredthsMatter() override {}  // the virtual clock never waits

@@ -64,6 +64,11 @@ class Frontend {
   virtual void Poll(Machine& machine, PollKind kind) = 0;
   // Waits `delay_ms` milliseconds, delivering input meanwhile.
   virtual void Delay(Machine& machine, std::uint32_t delay_ms) = 0;
+  // Waits `wait_ms` milliseconds of real time for something outside the
+  // program (another PC's lock): a delay on the real frontends; the headless
+  // one sleeps without moving its clock, so that replays sharing a folder
+  // give what each gives alone.
+  virtual void WaitOutside(Machine& machine, std::uint32_t wait_ms) { Delay(machine, wait_ms); }
   // Time of day, in hundredths of a second since midnight.
   virtual std::uint32_t HundredthsSinceMidnight() = 0;
   // The date and the time of day to the second, by the same clock.

@@ -277,6 +277,11 @@ void Machine::Delay(std::uint32_t delay_ms) {
   HonourClose();
 }
 
+void Machine::WaitOutside(std::uint32_t wait_ms) {
+  frontend_.WaitOutside(*this, wait_ms);
+  HonourClose();
+}
+
 std::uint32_t Machine::HundredthsSinceMidnight() {
   Pump(PollKind::Clock);
   return frontend_.HundredthsSinceMidnight();

@@ -169,6 +169,8 @@ class Machine {
   void NoSound() { Sound(0); }
   std::uint32_t SpeakerFrequency() const { return speaker_hz_; }
   void Delay(std::uint32_t delay_ms);
+  // A wait for something outside the program, in real time (Frontend.h).
+  void WaitOutside(std::uint32_t wait_ms);
   std::uint32_t HundredthsSinceMidnight();
   std::tm DateAndTime();
   // The program goes by the hundredths of the time it has just read, not
