@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -104,23 +105,47 @@ void WriteGrades(const ClassSummary& group, const std::string& class_name, std::
 struct WeekFigures {
   Date Monday;
   std::size_t Trainings = 0;
-  double SpeedWpm = 0;  // medians
-  double SuccessRate = 0;
+  std::optional<double> SpeedWpm;  // medians, of the lines that had them
+  std::optional<double> SuccessRate;
 };
 
+std::optional<double> MedianOrNothing(const std::vector<double>& values) {
+  return values.empty() ? std::nullopt : std::optional(Median(values));
+}
+
 std::vector<WeekFigures> Weeks(const ClassSummary& group) {
-  std::map<Date, std::pair<std::vector<double>, std::vector<double>>>
-      weeks;  // speeds, success rates
+  struct Week {
+    std::size_t Trainings = 0;
+    std::vector<double> Speeds;
+    std::vector<double> Successes;
+  };
+  std::map<Date, Week> weeks;
   for (const Attempt& attempt : group.Attempts) {
-    auto& week = weeks[MondayOf(attempt.Day)];
-    week.first.push_back(attempt.SpeedWpm);
-    week.second.push_back(attempt.SuccessRate);
+    Week& week = weeks[MondayOf(attempt.Day)];
+    ++week.Trainings;
+    if (attempt.SpeedWpm) week.Speeds.push_back(*attempt.SpeedWpm);
+    if (attempt.SuccessRate) week.Successes.push_back(*attempt.SuccessRate);
   }
   std::vector<WeekFigures> figures;
   for (const auto& [monday, week] : weeks) {
-    figures.push_back({monday, week.first.size(), Median(week.first), Median(week.second)});
+    figures.push_back(
+        {monday, week.Trainings, MedianOrNothing(week.Speeds), MedianOrNothing(week.Successes)});
   }
   return figures;
+}
+
+// A figure that the journal's lines lacked is a dash.
+std::string SpeedCell(const std::optional<double>& speed) {
+  return Cell(speed ? FrenchNumber(*speed, 1) : "–");
+}
+std::string SuccessCell(const std::optional<double>& success) {
+  return Cell(success ? Percent(*success, 1, true) : "–");
+}
+
+// A point for a figure that the lines gave.
+void AddPoint(std::vector<ChartPoint>& points, const std::string& label,
+              const std::optional<double>& value) {
+  if (value) points.push_back({label, *value});
 }
 
 void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
@@ -129,9 +154,9 @@ void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::o
   std::vector<ChartPoint> successes;
   double top_speed = 0;
   for (const WeekFigures& week : weeks) {
-    speeds.push_back({FrenchDate(week.Monday, false), week.SpeedWpm});
-    successes.push_back({FrenchDate(week.Monday, false), week.SuccessRate});
-    top_speed = std::max(top_speed, week.SpeedWpm);
+    AddPoint(speeds, FrenchDate(week.Monday, false), week.SpeedWpm);
+    AddPoint(successes, FrenchDate(week.Monday, false), week.SuccessRate);
+    top_speed = std::max(top_speed, week.SpeedWpm.value_or(0));
   }
   out << "<h3>Semaine après semaine</h3><div class=\"figure\"><div>"
       << Named("Vitesse médiane (mots par minute)",
@@ -148,8 +173,7 @@ void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::o
                    {"Semaine du", "Entraînements", "Vitesse (mots/min)", "Réussite"});
   for (const WeekFigures& week : weeks) {
     out << "<tr>" << TextCell(FrenchDate(week.Monday)) << Cell(std::to_string(week.Trainings))
-        << Cell(FrenchNumber(week.SpeedWpm, 1)) << Cell(Percent(week.SuccessRate, 1, true))
-        << "</tr>";
+        << SpeedCell(week.SpeedWpm) << SuccessCell(week.SuccessRate) << "</tr>";
   }
   out << "</tbody></table></div>\n";
 }
@@ -225,9 +249,9 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
   for (const Attempt& attempt : pupil.Attempts) {
     const std::string day = FrenchDate(attempt.Day, false);
     grades.push_back({day, static_cast<double>(attempt.Grade)});
-    speeds.push_back({day, attempt.SpeedWpm});
-    successes.push_back({day, attempt.SuccessRate});
-    top_speed = std::max(top_speed, attempt.SpeedWpm);
+    AddPoint(speeds, day, attempt.SpeedWpm);
+    AddPoint(successes, day, attempt.SuccessRate);
+    top_speed = std::max(top_speed, attempt.SpeedWpm.value_or(0));
   }
   constexpr ChartSize kSmall{200, 90};
   out << "<div class=\"eleve\"><h3>" << Escaped(name) << "</h3><div class=\"figure\"><div>"
@@ -242,8 +266,8 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
   for (const Attempt& attempt : pupil.Attempts) {
     out << "<tr>" << TextCell(FrenchDate(attempt.Day))
         << TextCell(std::string(results::JournalKindName(attempt.Kind)))
-        << Cell(std::to_string(attempt.Grade)) << Cell(FrenchNumber(attempt.SpeedWpm, 1))
-        << Cell(Percent(attempt.SuccessRate, 1, true)) << "</tr>";
+        << Cell(std::to_string(attempt.Grade)) << SpeedCell(attempt.SpeedWpm)
+        << SuccessCell(attempt.SuccessRate) << "</tr>";
   }
   out << "</tbody></table></div>" << WeakKeys(pupil, summary) << "</div>\n";
 }

@@ -49,7 +49,11 @@ JournalSummary Summarise(std::istream& journal, const Selection& selection) {
     }
     if (!summary.First || day < *summary.First) summary.First = day;
     if (!summary.Last || day > *summary.Last) summary.Last = day;
-    const Attempt attempt{day, entry.Kind, entry.Grade->Value, entry.SpeedWpm, entry.SuccessRate};
+    using M = results::JournalMember;
+    const Attempt attempt{
+        day, entry.Kind, entry.Grade->Value,
+        entry.Has(M::SpeedWpm) ? std::optional(entry.SpeedWpm) : std::nullopt,
+        entry.Has(M::SuccessRate) ? std::optional(entry.SuccessRate) : std::nullopt};
     ClassSummary& group = summary.Classes[entry.Grade->ClassName];
     group.Attempts.push_back(attempt);
     characters.Fill(entry.Characters, summary.Names);

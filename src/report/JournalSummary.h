@@ -23,8 +23,9 @@ struct Attempt {
   Date Day;
   results::ExerciseKind Kind = results::TypingKind;
   std::int64_t Grade = 0;
-  double SpeedWpm = 0;
-  double SuccessRate = 0;
+  // Nothing where the line lacked the member: the figure is left out.
+  std::optional<double> SpeedWpm;
+  std::optional<double> SuccessRate;
 };
 
 struct PupilSummary {

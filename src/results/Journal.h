@@ -3,8 +3,9 @@
 // the figures of the panel, and which characters were missed and what was
 // typed instead. UTF-8 text, one JSON object a line ending in "\n", members
 // in the order of JournalEntry. A line cut short by a PC that stopped while
-// writing, or that does not parse, is skipped by every reader; a line with
-// members it does not know is read for those it knows.
+// writing, or that does not parse, is skipped by every reader; a line is read
+// for the members it has (its start and kind at least: a dated training of
+// a kind), those it does not know left aside.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,29 @@ struct CharacterCounts {
   bool operator==(const CharacterCounts&) const = default;
 };
 
+// The members of a line, in the order in which the writer writes them.
+enum class JournalMember : unsigned {
+  Start,
+  Host,
+  Login,
+  Kind,
+  PhraseFile,
+  Seconds,
+  Keystrokes,
+  Errors,
+  Words,
+  Letters,
+  SuccessRate,
+  SpeedWpm,
+  SpeedSetting,
+  Lost,
+  Grade,
+  Characters,
+  Count
+};
+inline constexpr std::uint32_t kEveryMember =
+    (1u << static_cast<unsigned>(JournalMember::Count)) - 1;
+
 struct JournalEntry {
   std::string Start;  // local time of the start with its offset: "2026-12-25T10:15:03+01:00"
   std::string Host;
@@ -69,6 +93,13 @@ struct JournalEntry {
   std::optional<std::int64_t> Lost;    // times "Perdu !" came; a speed training's alone
   std::optional<JournalGrade> Grade;
   std::vector<CharacterCounts> Characters;
+  // The members that the line held: every one for a line of the program's;
+  // a line written otherwise, or by a later version, may lack some, whose
+  // fields are then left at their defaults and the figures they make left out.
+  std::uint32_t Members = kEveryMember;
+  bool Has(JournalMember member) const {
+    return (Members & (1u << static_cast<unsigned>(member))) != 0;
+  }
   bool operator==(const JournalEntry&) const = default;
 };
 

@@ -159,9 +159,35 @@ bool GradeNames(od::value value, JournalGrade& grade) {
 
 }  // namespace
 
-// The reading of one line. Every member of an entry is required, in any
-// order; one of another type, or a line with more after its object, is no
-// entry.
+// The fields of the members that a line lacked, at their defaults: the
+// entry's storage is reused from line to line.
+void LeaveAbsentAtDefaults(unsigned seen, JournalEntry& entry) {
+  entry.Members = seen & kEveryMember;
+  const JournalEntry defaults;
+  using M = JournalMember;
+  const auto lacks = [&](M member) { return !entry.Has(member); };
+  if (lacks(M::Host)) entry.Host.clear();
+  if (lacks(M::Login)) entry.Login.clear();
+  if (lacks(M::PhraseFile)) {
+    entry.PhraseFileName.clear();
+    entry.PhraseFileTitle.clear();
+  }
+  if (lacks(M::Seconds)) entry.Seconds = defaults.Seconds;
+  if (lacks(M::Keystrokes)) entry.Keystrokes = defaults.Keystrokes;
+  if (lacks(M::Errors)) entry.Errors = defaults.Errors;
+  if (lacks(M::Words)) entry.Words = defaults.Words;
+  if (lacks(M::Letters)) entry.Letters = defaults.Letters;
+  if (lacks(M::SuccessRate)) entry.SuccessRate = defaults.SuccessRate;
+  if (lacks(M::SpeedWpm)) entry.SpeedWpm = defaults.SpeedWpm;
+  if (lacks(M::SpeedSetting)) entry.SpeedSetting.reset();
+  if (lacks(M::Lost)) entry.Lost.reset();
+  if (lacks(M::Grade)) entry.Grade.reset();
+  if (lacks(M::Characters)) entry.Characters.clear();
+}
+
+// The reading of one line: its start and kind are required, any other
+// member may be missing, in any order; one of another type, or a line with
+// more after its object, is no entry.
 class LineParser {
  public:
   // `capacity` bytes from `line.data()` must be readable, at least
@@ -173,28 +199,37 @@ class LineParser {
       return false;
     }
     unsigned seen = 0;
+    using M = JournalMember;
+    const auto met = [&](M member) { return Met(seen, static_cast<unsigned>(member)); };
     const bool read = ForEachMember(document, [&](std::string_view key, od::value value) {
-      if (key == "start") return Met(seen, 0) && Text(value, entry.Start);
-      if (key == "host") return Met(seen, 1) && Text(value, entry.Host);
-      if (key == "login") return Met(seen, 2) && Text(value, entry.Login);
-      if (key == "kind") return Met(seen, 3) && Kind(value, entry.Kind);
-      if (key == "phrase_file") return Met(seen, 4) && PhraseFile(value, entry);
-      if (key == "seconds") return Met(seen, 5) && Whole(value, entry.Seconds);
-      if (key == "keystrokes") return Met(seen, 6) && Whole(value, entry.Keystrokes);
-      if (key == "errors") return Met(seen, 7) && Whole(value, entry.Errors);
-      if (key == "words") return Met(seen, 8) && Whole(value, entry.Words);
-      if (key == "letters") return Met(seen, 9) && Whole(value, entry.Letters);
-      if (key == "success_rate") return Met(seen, 10) && Real(value, entry.SuccessRate);
-      if (key == "speed_wpm") return Met(seen, 11) && Real(value, entry.SpeedWpm);
-      if (key == "speed_setting") return Met(seen, 12) && Nullable(value, entry.SpeedSetting, Real);
-      if (key == "lost") return Met(seen, 13) && Nullable(value, entry.Lost, Whole);
-      if (key == "grade") return Met(seen, 14) && Nullable(value, entry.Grade, Grade);
-      if (key == "characters") return Met(seen, 15) && Characters(value, entry.Characters);
+      if (key == "start") return met(M::Start) && Text(value, entry.Start);
+      if (key == "host") return met(M::Host) && Text(value, entry.Host);
+      if (key == "login") return met(M::Login) && Text(value, entry.Login);
+      if (key == "kind") return met(M::Kind) && Kind(value, entry.Kind);
+      if (key == "phrase_file") return met(M::PhraseFile) && PhraseFile(value, entry);
+      if (key == "seconds") return met(M::Seconds) && Whole(value, entry.Seconds);
+      if (key == "keystrokes") return met(M::Keystrokes) && Whole(value, entry.Keystrokes);
+      if (key == "errors") return met(M::Errors) && Whole(value, entry.Errors);
+      if (key == "words") return met(M::Words) && Whole(value, entry.Words);
+      if (key == "letters") return met(M::Letters) && Whole(value, entry.Letters);
+      if (key == "success_rate") return met(M::SuccessRate) && Real(value, entry.SuccessRate);
+      if (key == "speed_wpm") return met(M::SpeedWpm) && Real(value, entry.SpeedWpm);
+      if (key == "speed_setting")
+        return met(M::SpeedSetting) && Nullable(value, entry.SpeedSetting, Real);
+      if (key == "lost") return met(M::Lost) && Nullable(value, entry.Lost, Whole);
+      if (key == "grade") return met(M::Grade) && Nullable(value, entry.Grade, Grade);
+      if (key == "characters") return met(M::Characters) && Characters(value, entry.Characters);
       return true;
     });
+    constexpr unsigned kRequired =
+        1u << static_cast<unsigned>(M::Start) | 1u << static_cast<unsigned>(M::Kind);
     // Nothing may follow the object.
-    return read && seen == AllOf(16) &&
-           document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    if (!read || (seen & kRequired) != kRequired ||
+        document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
+      return false;
+    }
+    LeaveAbsentAtDefaults(seen, entry);
+    return true;
   }
 
   // Of a line that is no entry, whom and when it names: its start and its

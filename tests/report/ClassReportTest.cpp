@@ -45,6 +45,22 @@ class ClassReportCommandTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
+// A graded line without its success rate counts its grade and speed; its
+// success is a dash, never a false 0 %.
+TEST_F(ClassReportCommandTest, AFigureThatALineLacksIsLeftOut) {
+  results::JournalEntry entry;
+  entry.Start = "2026-11-03T09:05:00+01:00";
+  entry.Grade = results::JournalGrade{15, "5E3", "DUPONT <Marie>"};
+  entry.SpeedWpm = 31.5;
+  std::string line = results::JournalLine(entry);
+  const std::size_t at = line.find("\"success_rate\":");
+  line.erase(at, line.find(',', at) + 1 - at);
+  WriteBytes(dir_.Path() / "PALIMEX.JNL", ReadBytes(dir_.Path() / "PALIMEX.JNL") + line);
+  ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
+  const std::string html = out_.str();
+  EXPECT_NE(html.find("<td>15</td><td>31,5</td><td>–</td>"), std::string::npos);
+}
+
 TEST_F(ClassReportCommandTest, DrawsTheChosenKeyboardWithItsOwnKeys) {
   // On AZERTY ê and â are typed after the dead key: both count for it.
   ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,6 +139,34 @@ TEST(JournalReader, SkipsLinesThatAreNoEntry) {
     EXPECT_EQ(entries.size(), 2u) << line;
     EXPECT_EQ(skipped, 1u) << line;
   }
+}
+
+// A line is read for what it has: a member missing (one that a later
+// version adds, or one left out by hand) leaves its field at its default and
+// says so, and the next line, read into the same entry, is whole again.
+TEST(JournalReader, ReadsALineForTheMembersItHas) {
+  const JournalEntry whole = SpeedEntry();
+  const std::string good = JournalLine(whole);
+  struct Case {
+    std::string Member;
+    JournalMember Lacked;
+  };
+  for (const Case& c :
+       {Case{"lost", JournalMember::Lost}, Case{"success_rate", JournalMember::SuccessRate},
+        Case{"characters", JournalMember::Characters}, Case{"grade", JournalMember::Grade},
+        Case{"host", JournalMember::Host}}) {
+    nlohmann::json json = nlohmann::json::parse(good);
+    json.erase(c.Member);
+    std::uint64_t skipped = 0;
+    const std::vector<JournalEntry> entries = JournalEntries(json.dump() + "\n" + good, &skipped);
+    ASSERT_EQ(entries.size(), 2u) << c.Member;
+    EXPECT_EQ(skipped, 0u);
+    EXPECT_FALSE(entries[0].Has(c.Lacked)) << c.Member;
+    EXPECT_EQ(entries[0].Members, kEveryMember & ~(1u << static_cast<unsigned>(c.Lacked)));
+    EXPECT_EQ(entries[0].Start, whole.Start);
+    EXPECT_EQ(entries[1], whole) << c.Member;
+  }
+  EXPECT_FALSE(JournalEntries(JournalLine(whole)).front().Characters.empty());
 }
 
 // A last line cut short is skipped; one whole but for its line end is read.
