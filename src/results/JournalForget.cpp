@@ -91,48 +91,64 @@ std::optional<std::uint64_t> SortLines(platform::RecordFile& file, std::uint64_t
   return from + (whole_lines ? before : reader.Offset());
 }
 
+// What one reading of the journal ended with: an outcome, or the journal
+// found written anew by another forgetting meanwhile, to be read again.
+using Reading = std::optional<ForgetOutcome>;
+
+// Under the lock, once the journal as it was is sorted and its rewrite on
+// the disk: the lines appended since `read`, the copy of what goes, and the
+// rename.
+Reading FinishUnderTheLock(const fs::path& dir, std::string_view name,
+                           platform::RecordFile& snapshot, std::uint64_t read,
+                           platform::OutputFile& rewrite, LineSorter& sorter,
+                           const ForgetWay& way, LockWait& wait, ForgetCounts& counts) {
+  platform::RecordFile locked(1);
+  switch (OpenJournalLocked(locked, dir, name, false, wait)) {
+    case AppendOutcome::Written: break;
+    case AppendOutcome::GaveUp: return ForgetOutcome::GaveUp;
+    case AppendOutcome::NoLock: return ForgetOutcome::NoLock;
+    default: return ForgetOutcome::CannotOpen;
+  }
+  const std::optional<fs::path> now_at = platform::FindFile(dir, name);
+  if (!now_at || !snapshot.IsFileAt(*now_at)) return std::nullopt;
+  if (!SortLines(locked, read, false, sorter)) return ForgetOutcome::ReadFailed;
+  if (counts.Removed == 0 && counts.CutShort == 0) return ForgetOutcome::Forgotten;
+  if (way.KeepCopy && counts.Removed > 0) {
+    const std::optional<std::string> copy = WriteDatedCopy(dir, sorter.Removed(), way.Now, ".JNL");
+    if (!copy) return ForgetOutcome::WriteFailed;
+    counts.CopyName = *copy;
+  }
+  // The new journal takes the old one's name while the lock, held on the
+  // old file, keeps every PC's line out of it; they then take the new one's
+  // (OpenJournalLocked).
+  return rewrite.Commit() ? ForgetOutcome::Forgotten : ForgetOutcome::WriteFailed;
+}
+
+Reading ReadAndRewrite(const fs::path& dir, std::string_view name, const JournalPick& forget,
+                       const ForgetWay& way, LockWait& wait, ForgetCounts& counts) {
+  counts = {};
+  const std::optional<fs::path> path = platform::FindFile(dir, name);
+  if (!path) return ForgetOutcome::Missing;
+  platform::RecordFile snapshot(1);
+  if (!snapshot.Open(dir, name)) return ForgetOutcome::CannotOpen;
+  platform::OutputFile rewrite;
+  if (!way.DryRun && !rewrite.Begin(*path)) return ForgetOutcome::WriteFailed;
+  LineSorter sorter(forget, counts, way.DryRun ? nullptr : &rewrite.Stream());
+  const std::optional<std::uint64_t> read = SortLines(snapshot, 0, !way.DryRun, sorter);
+  if (!read) return ForgetOutcome::ReadFailed;
+  if (way.DryRun) return ForgetOutcome::Forgotten;
+  // The rewrite on the disk before the lock: under it, only what is
+  // appended meanwhile is left to write.
+  if (!rewrite.Sync()) return ForgetOutcome::WriteFailed;
+  return FinishUnderTheLock(dir, name, snapshot, *read, rewrite, sorter, way, wait, counts);
+}
+
 }  // namespace
 
 ForgetOutcome ForgetInJournal(const fs::path& dir, std::string_view name, const JournalPick& forget,
                               const ForgetWay& way, LockWait& wait, ForgetCounts& counts) {
   for (int reading = 0; reading < kReadings; ++reading) {
-    counts = {};
-    const std::optional<fs::path> path = platform::FindFile(dir, name);
-    if (!path) return ForgetOutcome::Missing;
-    platform::RecordFile snapshot(1);
-    if (!snapshot.Open(dir, name)) return ForgetOutcome::CannotOpen;
-    platform::OutputFile rewrite;
-    if (!way.DryRun && !rewrite.Begin(*path)) return ForgetOutcome::WriteFailed;
-    LineSorter sorter(forget, counts, way.DryRun ? nullptr : &rewrite.Stream());
-    const std::optional<std::uint64_t> read = SortLines(snapshot, 0, !way.DryRun, sorter);
-    if (!read) return ForgetOutcome::ReadFailed;
-    if (way.DryRun) return ForgetOutcome::Forgotten;
-    // The rewrite on the disk before the lock: under it, only what is
-    // appended meanwhile is left to write.
-    if (!rewrite.Sync()) return ForgetOutcome::WriteFailed;
-
-    platform::RecordFile locked(1);
-    switch (OpenJournalLocked(locked, dir, name, false, wait)) {
-      case AppendOutcome::Written: break;
-      case AppendOutcome::GaveUp: return ForgetOutcome::GaveUp;
-      case AppendOutcome::NoLock: return ForgetOutcome::NoLock;
-      default: return ForgetOutcome::CannotOpen;
-    }
-    const std::optional<fs::path> now_at = platform::FindFile(dir, name);
-    if (!now_at || !snapshot.IsFileAt(*now_at)) continue;  // written anew meanwhile
-    // The lines appended since the reading, under the lock.
-    if (!SortLines(locked, *read, false, sorter)) return ForgetOutcome::ReadFailed;
-    if (counts.Removed == 0 && counts.CutShort == 0) return ForgetOutcome::Forgotten;
-    if (way.KeepCopy && counts.Removed > 0) {
-      const std::optional<std::string> copy =
-          WriteDatedCopy(dir, sorter.Removed(), way.Now, ".JNL");
-      if (!copy) return ForgetOutcome::WriteFailed;
-      counts.CopyName = *copy;
-    }
-    // The new journal takes the old one's name while the lock, held on the
-    // old file, keeps every PC's line out of it; they then take the new
-    // one's (OpenJournalLocked).
-    return rewrite.Commit() ? ForgetOutcome::Forgotten : ForgetOutcome::WriteFailed;
+    if (const Reading outcome = ReadAndRewrite(dir, name, forget, way, wait, counts)) return *outcome;
   }
   return ForgetOutcome::GaveUp;
 }
