@@ -13,7 +13,7 @@ run_packages=(
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy
   tmux
   cups
   xvfb xdotool x11-utils evilwm weston x11-xkb-utils xterm

@@ -10,17 +10,21 @@ scripts/install-deps.sh test
 scripts/check-includes.sh
 scripts/check-format.sh
 
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every build fails on a warning of the compiler, and the sources pass clang-tidy.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALIMEX_WERROR=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+scripts/check-tidy.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPALIMEX_SANITIZE=ON -DPALIMEX_BENCHMARKS=OFF
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPALIMEX_SANITIZE=ON -DPALIMEX_BENCHMARKS=OFF \
+  -DPALIMEX_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
 # A crash, a hang or a sanitizer report of a fuzz target fails the run; its
 # input is left in build-fuzz/ to replay.
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALIMEX_FUZZ=ON \
-  -DPALIMEX_TESTS=OFF -DPALIMEX_BENCHMARKS=OFF >/dev/null
+  -DPALIMEX_TESTS=OFF -DPALIMEX_BENCHMARKS=OFF -DPALIMEX_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz
 for target in build-fuzz/tests/fuzz/*_fuzz; do
   name=$(basename "$target")

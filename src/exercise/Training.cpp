@@ -3,6 +3,7 @@
 #include "exercise/Training.h"
 
 #include <array>
+#include <optional>
 
 #include "exercise/Eraser.h"
 #include "exercise/Judging.h"
@@ -121,6 +122,39 @@ PassTime ReadPassTime(ui::Toolkit& tk, TrainingMode mode) {
   return {hundredths / 100, hundredths};
 }
 
+// What a pass of the waiting loop does whether a key came or not: the
+// fanfare once its time has come, the panel's live fields and the eraser.
+void LetTimePass(ui::Toolkit& tk, TrainingState& training) {
+  PassTime now = ReadPassTime(tk, training.Mode);
+  if (training.FanfarePending &&
+      SecondsBetween(training.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
+    PlayFanfare(tk);
+    training.FanfarePending = false;
+    now = ReadPassTime(tk, training.Mode);
+  }
+  training.Elapsed = SecondsBetween(training.StartSeconds, now.Seconds);
+  ui::SetColours(tk, kBlack, kLightGrey);
+  RefreshLiveFields(tk, training);
+  if (training.Mode == kSpeedMode) AdvanceEraser(tk, training, now.Hundredths);
+}
+
+// The key just read: F1 pauses (twice at most), Esc leaves, a printable
+// character is judged; nothing for any other key.
+std::optional<LetterOutcome> ActOnKey(ui::Toolkit& tk, TrainingState& training) {
+  if (training.KeyChar == 0) {
+    if (training.KeyScan == platform::scan::kF1) {
+      if (training.PausesUsed < 2) PauseTraining(tk, training);
+      ++training.PausesUsed;
+    }
+    return std::nullopt;
+  }
+  if (training.KeyChar == platform::code::kEsc) return LetterOutcome::Leave;
+  if (training.KeyChar < platform::code::kSpace) return std::nullopt;
+  if (training.KeyChar == platform::code::kSpace) ++training.Words;
+  JudgeKey(tk, training);
+  return LetterOutcome::Settled;
+}
+
 // Passes of the waiting loop until the awaited letter is settled (judged,
 // right or wrong), the pupil leaves with Esc, or the eraser catches up.
 LetterOutcome AwaitLetter(ui::Toolkit& tk, TrainingState& training) {
@@ -138,34 +172,12 @@ LetterOutcome AwaitLetter(ui::Toolkit& tk, TrainingState& training) {
       training.KeyChar = key.Char;
       training.KeyScan = key.Scan;
     }
-    PassTime now = ReadPassTime(tk, training.Mode);
-    if (training.FanfarePending &&
-        SecondsBetween(training.StartSeconds, now.Seconds) > kFanfareAfterSeconds) {
-      PlayFanfare(tk);
-      training.FanfarePending = false;
-      now = ReadPassTime(tk, training.Mode);
-    }
-    training.Elapsed = SecondsBetween(training.StartSeconds, now.Seconds);
-    ui::SetColours(tk, kBlack, kLightGrey);
-    RefreshLiveFields(tk, training);
-    if (training.Mode == kSpeedMode) AdvanceEraser(tk, training, now.Hundredths);
+    LetTimePass(tk, training);
     if (!key_read) {
       if (training.Mode == kSpeedMode && Caught(training)) return LetterOutcome::Caught;
       continue;
     }
-
-    if (training.KeyChar == 0) {
-      if (training.KeyScan == platform::scan::kF1) {
-        if (training.PausesUsed < 2) PauseTraining(tk, training);
-        ++training.PausesUsed;
-      }
-    } else if (training.KeyChar == platform::code::kEsc) {
-      return LetterOutcome::Leave;
-    } else if (training.KeyChar >= platform::code::kSpace) {
-      if (training.KeyChar == platform::code::kSpace) ++training.Words;
-      JudgeKey(tk, training);
-      return LetterOutcome::Settled;
-    }
+    if (const std::optional<LetterOutcome> outcome = ActOnKey(tk, training)) return *outcome;
   }
 }
 

@@ -90,9 +90,10 @@ std::string LineChart(const std::vector<ChartPoint>& points, std::string_view ti
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::string x = Coordinate(x_of(i));
     const std::string y = Coordinate(y_of(points[i].Value));
-    line += (i == 0 ? "" : " ") + x + "," + y;
-    marks +=
-        "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2.5\" fill=\"" + std::string(kInk) + "\"/>";
+    if (i > 0) line += ' ';
+    line.append(x).append(",").append(y);
+    marks.append("<circle cx=\"").append(x).append("\" cy=\"").append(y);
+    marks.append("\" r=\"2.5\" fill=\"").append(kInk).append("\"/>");
   }
   if (points.size() > 1) {
     svg += "<polyline fill=\"none\" stroke=\"" + std::string(kInk) +

@@ -127,6 +127,7 @@ std::vector<WeekFigures> Weeks(const ClassSummary& group) {
     if (attempt.SuccessRate) week.Successes.push_back(*attempt.SuccessRate);
   }
   std::vector<WeekFigures> figures;
+  figures.reserve(weeks.size());
   for (const auto& [monday, week] : weeks) {
     figures.push_back(
         {monday, week.Trainings, MedianOrNothing(week.Speeds), MedianOrNothing(week.Successes)});

@@ -35,9 +35,10 @@ std::string Folded(std::string text) {
 // A header row in bold that stays in view, a filter on it, and the rows.
 void WriteSheet(lxw_worksheet* sheet, lxw_format* bold,
                 const std::vector<const results::ResultEntry*>& rows) {
-  for (lxw_col_t column = 0; column < std::size(kColumns); ++column) {
-    worksheet_set_column(sheet, column, column, kColumns[column].Width, nullptr);
-    worksheet_write_string(sheet, 0, column, kColumns[column].Title, bold);
+  for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+    const auto column = static_cast<lxw_col_t>(i);
+    worksheet_set_column(sheet, column, column, kColumns[i].Width, nullptr);
+    worksheet_write_string(sheet, 0, column, kColumns[i].Title, bold);
   }
   worksheet_freeze_panes(sheet, 1, 0);
   lxw_row_t row = 1;

@@ -45,23 +45,25 @@ std::string_view JournalKindName(ExerciseKind kind) {
 }
 
 std::string JournalLine(const JournalEntry& entry) {
+  using M = JournalMember;
+  const auto name = [](M member) { return std::string(MemberName(member)); };
   Json json;
-  json["start"] = entry.Start;
-  json["host"] = entry.Host;
-  json["login"] = entry.Login;
-  json["kind"] = JournalKindName(entry.Kind);
-  json["phrase_file"] = {{"name", entry.PhraseFileName}, {"title", entry.PhraseFileTitle}};
-  json["seconds"] = entry.Seconds;
-  json["keystrokes"] = entry.Keystrokes;
-  json["errors"] = entry.Errors;
-  json["words"] = entry.Words;
-  json["letters"] = entry.Letters;
-  json["success_rate"] = entry.SuccessRate;
-  json["speed_wpm"] = entry.SpeedWpm;
-  json["speed_setting"] = OrNull(entry.SpeedSetting);
-  json["lost"] = OrNull(entry.Lost);
-  json["grade"] = GradeJson(entry.Grade);
-  json["characters"] = CharactersJson(entry.Characters);
+  json[name(M::Start)] = entry.Start;
+  json[name(M::Host)] = entry.Host;
+  json[name(M::Login)] = entry.Login;
+  json[name(M::Kind)] = JournalKindName(entry.Kind);
+  json[name(M::PhraseFile)] = {{"name", entry.PhraseFileName}, {"title", entry.PhraseFileTitle}};
+  json[name(M::Seconds)] = entry.Seconds;
+  json[name(M::Keystrokes)] = entry.Keystrokes;
+  json[name(M::Errors)] = entry.Errors;
+  json[name(M::Words)] = entry.Words;
+  json[name(M::Letters)] = entry.Letters;
+  json[name(M::SuccessRate)] = entry.SuccessRate;
+  json[name(M::SpeedWpm)] = entry.SpeedWpm;
+  json[name(M::SpeedSetting)] = OrNull(entry.SpeedSetting);
+  json[name(M::Lost)] = OrNull(entry.Lost);
+  json[name(M::Grade)] = GradeJson(entry.Grade);
+  json[name(M::Characters)] = CharactersJson(entry.Characters);
   // A host or login name that is not UTF-8 must not cost the line.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -8,6 +8,8 @@
 // a kind), those it does not know left aside.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -74,6 +76,15 @@ enum class JournalMember : unsigned {
 };
 inline constexpr std::uint32_t kEveryMember =
     (1u << static_cast<unsigned>(JournalMember::Count)) - 1;
+// The members' names in a line, which the writer and the reader both take.
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(JournalMember::Count)>
+    kJournalMemberNames = {"start",         "host",    "login",        "kind",
+                           "phrase_file",   "seconds", "keystrokes",   "errors",
+                           "words",         "letters", "success_rate", "speed_wpm",
+                           "speed_setting", "lost",    "grade",        "characters"};
+constexpr std::string_view MemberName(JournalMember member) {
+  return kJournalMemberNames[static_cast<std::size_t>(member)];
+}
 
 struct JournalEntry {
   std::string Start;  // local time of the start with its offset: "2026-12-25T10:15:03+01:00"

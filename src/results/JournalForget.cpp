@@ -100,8 +100,8 @@ using Reading = std::optional<ForgetOutcome>;
 // rename.
 Reading FinishUnderTheLock(const fs::path& dir, std::string_view name,
                            platform::RecordFile& snapshot, std::uint64_t read,
-                           platform::OutputFile& rewrite, LineSorter& sorter,
-                           const ForgetWay& way, LockWait& wait, ForgetCounts& counts) {
+                           platform::OutputFile& rewrite, LineSorter& sorter, const ForgetWay& way,
+                           LockWait& wait, ForgetCounts& counts) {
   platform::RecordFile locked(1);
   switch (OpenJournalLocked(locked, dir, name, false, wait)) {
     case AppendOutcome::Written: break;
@@ -148,7 +148,8 @@ Reading ReadAndRewrite(const fs::path& dir, std::string_view name, const Journal
 ForgetOutcome ForgetInJournal(const fs::path& dir, std::string_view name, const JournalPick& forget,
                               const ForgetWay& way, LockWait& wait, ForgetCounts& counts) {
   for (int reading = 0; reading < kReadings; ++reading) {
-    if (const Reading outcome = ReadAndRewrite(dir, name, forget, way, wait, counts)) return *outcome;
+    if (const Reading outcome = ReadAndRewrite(dir, name, forget, way, wait, counts))
+      return *outcome;
   }
   return ForgetOutcome::GaveUp;
 }

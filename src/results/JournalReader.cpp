@@ -2,6 +2,8 @@
 // a tree of each line: a line is parsed in place in the reader's block.
 #include <simdjson.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <istream>
 
@@ -159,6 +161,27 @@ bool GradeNames(od::value value, JournalGrade& grade) {
 
 }  // namespace
 
+// How each member is read into the entry, in the order of JournalMember.
+using MemberReading = bool (*)(od::value value, JournalEntry& entry);
+constexpr std::array<MemberReading, kJournalMemberNames.size()> kMemberReadings = {
+    [](od::value v, JournalEntry& e) { return Text(v, e.Start); },
+    [](od::value v, JournalEntry& e) { return Text(v, e.Host); },
+    [](od::value v, JournalEntry& e) { return Text(v, e.Login); },
+    [](od::value v, JournalEntry& e) { return Kind(v, e.Kind); },
+    [](od::value v, JournalEntry& e) { return PhraseFile(v, e); },
+    [](od::value v, JournalEntry& e) { return Whole(v, e.Seconds); },
+    [](od::value v, JournalEntry& e) { return Whole(v, e.Keystrokes); },
+    [](od::value v, JournalEntry& e) { return Whole(v, e.Errors); },
+    [](od::value v, JournalEntry& e) { return Whole(v, e.Words); },
+    [](od::value v, JournalEntry& e) { return Whole(v, e.Letters); },
+    [](od::value v, JournalEntry& e) { return Real(v, e.SuccessRate); },
+    [](od::value v, JournalEntry& e) { return Real(v, e.SpeedWpm); },
+    [](od::value v, JournalEntry& e) { return Nullable(v, e.SpeedSetting, Real); },
+    [](od::value v, JournalEntry& e) { return Nullable(v, e.Lost, Whole); },
+    [](od::value v, JournalEntry& e) { return Nullable(v, e.Grade, Grade); },
+    [](od::value v, JournalEntry& e) { return Characters(v, e.Characters); },
+};
+
 // The fields of the members that a line lacked, at their defaults: the
 // entry's storage is reused from line to line.
 void LeaveAbsentAtDefaults(unsigned seen, JournalEntry& entry) {
@@ -199,28 +222,14 @@ class LineParser {
       return false;
     }
     unsigned seen = 0;
-    using M = JournalMember;
-    const auto met = [&](M member) { return Met(seen, static_cast<unsigned>(member)); };
     const bool read = ForEachMember(document, [&](std::string_view key, od::value value) {
-      if (key == "start") return met(M::Start) && Text(value, entry.Start);
-      if (key == "host") return met(M::Host) && Text(value, entry.Host);
-      if (key == "login") return met(M::Login) && Text(value, entry.Login);
-      if (key == "kind") return met(M::Kind) && Kind(value, entry.Kind);
-      if (key == "phrase_file") return met(M::PhraseFile) && PhraseFile(value, entry);
-      if (key == "seconds") return met(M::Seconds) && Whole(value, entry.Seconds);
-      if (key == "keystrokes") return met(M::Keystrokes) && Whole(value, entry.Keystrokes);
-      if (key == "errors") return met(M::Errors) && Whole(value, entry.Errors);
-      if (key == "words") return met(M::Words) && Whole(value, entry.Words);
-      if (key == "letters") return met(M::Letters) && Whole(value, entry.Letters);
-      if (key == "success_rate") return met(M::SuccessRate) && Real(value, entry.SuccessRate);
-      if (key == "speed_wpm") return met(M::SpeedWpm) && Real(value, entry.SpeedWpm);
-      if (key == "speed_setting")
-        return met(M::SpeedSetting) && Nullable(value, entry.SpeedSetting, Real);
-      if (key == "lost") return met(M::Lost) && Nullable(value, entry.Lost, Whole);
-      if (key == "grade") return met(M::Grade) && Nullable(value, entry.Grade, Grade);
-      if (key == "characters") return met(M::Characters) && Characters(value, entry.Characters);
-      return true;
+      const auto* const member =
+          std::find(kJournalMemberNames.begin(), kJournalMemberNames.end(), key);
+      if (member == kJournalMemberNames.end()) return true;  // a member of a later version
+      const auto index = static_cast<std::size_t>(member - kJournalMemberNames.begin());
+      return Met(seen, static_cast<unsigned>(index)) && kMemberReadings[index](value, entry);
     });
+    using M = JournalMember;
     constexpr unsigned kRequired =
         1u << static_cast<unsigned>(M::Start) | 1u << static_cast<unsigned>(M::Kind);
     // Nothing may follow the object.
@@ -242,8 +251,8 @@ class LineParser {
       return false;
     }
     ForEachMember(document, [&](std::string_view key, od::value value) {
-      if (key == "start") Text(value, entry.Start);
-      if (key == "grade") {
+      if (key == MemberName(JournalMember::Start)) Text(value, entry.Start);
+      if (key == MemberName(JournalMember::Grade)) {
         JournalGrade grade;
         if (GradeNames(value, grade)) entry.Grade = std::move(grade);
       }

@@ -173,6 +173,7 @@ void Run(platform::Machine& machine, const std::vector<std::string>& args,
          const std::filesystem::path& working_directory) {
   Program program(machine, working_directory);
   std::vector<std::string> cp437_args;
+  cp437_args.reserve(args.size());
   for (const std::string& arg : args) cp437_args.push_back(platform::Utf8ToCp437(arg));
   MainMenu menu;
   StartUp(program, menu, cp437_args);

@@ -23,7 +23,7 @@ class Window : public Control {
   void Close();
 
   // Row after row, as the machine keeps them.
-  std::array<platform::Cell, platform::kColumns * platform::kRows> Saved{};
+  std::array<platform::Cell, platform::kCells> Saved{};
 
  private:
   Toolkit* tk_ = nullptr;

@@ -33,7 +33,7 @@ const char* ButtonsName(std::uint8_t buttons) {
 // The characters of the whole screen, row after row, code 0 as a blank.
 std::string ScreenText(const Machine& machine) {
   std::string text;
-  text.reserve(kColumns * kRows);
+  text.reserve(kCells);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::uint8_t code = machine.CellAt(column, row).Char;
@@ -169,7 +169,9 @@ class Runner {
     out_ << "== screen " << time << '\n';
     const std::string text = ScreenText(machine_);
     for (int row = 0; row < kRows; ++row) {
-      out_ << Cp437ToUtf8AsShown(std::string_view(text).substr(row * kColumns, kColumns)) << '\n';
+      out_ << Cp437ToUtf8AsShown(
+                  std::string_view(text).substr(static_cast<std::size_t>(row) * kColumns, kColumns))
+           << '\n';
     }
   }
   void PrintAttrs(const std::string& time) {

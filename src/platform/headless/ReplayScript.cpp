@@ -153,27 +153,34 @@ std::vector<Key> ParseKeys(const std::vector<std::string>& raw_words, int line) 
 
 // Words of a timeline line: like SplitWords, but a double-quoted word keeps a
 // leading double quote so that "Enter" and Enter stay apart.
+// The quoted word that starts at `pos` (on its opening quote), kept with its
+// opening quote and without its backslashes; `pos` moves past its closing one.
+std::string QuotedWord(std::string_view line, std::size_t& pos, int line_number) {
+  std::string word = "\"";
+  ++pos;
+  while (pos < line.size() && line[pos] != '"') {
+    if (line[pos] == '\\' && pos + 1 < line.size()) ++pos;
+    word += line[pos++];
+  }
+  if (pos >= line.size()) throw ScriptError(line_number, "unclosed double quote");
+  ++pos;
+  return word;
+}
+
 std::vector<std::string> SplitKeepingQuotes(std::string_view line, int line_number) {
+  const auto is_blank = [&](std::size_t pos) { return line[pos] == ' ' || line[pos] == '\t'; };
   std::vector<std::string> words;
   std::size_t pos = 0;
   while (pos < line.size()) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    while (pos < line.size() && is_blank(pos)) ++pos;
     if (pos >= line.size()) break;
     if (line[pos] == '"') {
-      std::string word = "\"";
-      ++pos;
-      while (pos < line.size() && line[pos] != '"') {
-        if (line[pos] == '\\' && pos + 1 < line.size()) ++pos;
-        word += line[pos++];
-      }
-      if (pos >= line.size()) throw ScriptError(line_number, "unclosed double quote");
-      ++pos;
-      words.push_back(word);
-    } else {
-      const std::size_t start = pos;
-      while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-      words.emplace_back(line.substr(start, pos - start));
+      words.push_back(QuotedWord(line, pos, line_number));
+      continue;
     }
+    const std::size_t start = pos;
+    while (pos < line.size() && !is_blank(pos)) ++pos;
+    words.emplace_back(line.substr(start, pos - start));
   }
   return words;
 }

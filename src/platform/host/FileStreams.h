@@ -21,7 +21,7 @@ class DescriptorBuffer : public std::streambuf {
   int sync() override;
 
  private:
-  static constexpr std::size_t kSize = 64 * 1024;
+  static constexpr std::size_t kSize = std::size_t{64} << 10;
   int fd_;
   char in_[kSize];
   char out_[kSize];

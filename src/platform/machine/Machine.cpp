@@ -168,9 +168,9 @@ void Machine::LoadUserGlyphs(int bytes_per_glyph, int block, int count, int firs
   if (block != 0 || bytes_per_glyph <= 0) return;
   const int lines = std::min(bytes_per_glyph, kGlyphHeight);
   for (int i = 0; i < count && first_code + i < 256; ++i) {
-    Glyph& glyph = glyphs_[static_cast<std::size_t>(first_code + i)];
+    Glyph& glyph = glyphs_[static_cast<std::size_t>(first_code) + static_cast<std::size_t>(i)];
     glyph.fill(0);
-    std::copy_n(data + i * bytes_per_glyph, lines, glyph.begin());
+    std::copy_n(data + static_cast<std::ptrdiff_t>(i) * bytes_per_glyph, lines, glyph.begin());
   }
   Touch();
 }

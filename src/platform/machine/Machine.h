@@ -25,6 +25,7 @@ inline constexpr int kRows = 25;
 constexpr int CellIndex(int column, int row) {
   return (row - 1) * kColumns + (column - 1);
 }
+inline constexpr std::size_t kCells = std::size_t{kColumns} * kRows;
 
 // Bits of the keyboard's shift-state flags, as the BIOS keeps them.
 enum ShiftFlag : std::uint8_t {
@@ -212,7 +213,7 @@ class Machine {
   Key WaitForKey();
 
   Frontend& frontend_;
-  std::array<Cell, kColumns * kRows> cells_{};
+  std::array<Cell, kCells> cells_{};
   int cursor_column_ = 1;
   int cursor_row_ = 1;
   CursorShape cursor_shape_{};

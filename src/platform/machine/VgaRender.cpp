@@ -88,16 +88,57 @@ PictureColumns PictureColumnsOf(const VgaState& state, const VgaSpan& span) {
   return {std::max(0, first), span.LastColumn * state.CharWidth};
 }
 
+namespace {
+
+// What one frame shows: the 16 colours, and the phases of the blinking and
+// of the cursor.
+struct FrameLook {
+  std::array<std::uint32_t, 16> Colours{};
+  bool TextShown = false;
+  bool CursorShown = false;
+};
+
+// The dots of the cell at `column`, `row` on its scan line `scan`, into
+// `line`, a scan line of the whole screen.
+void DrawCellScan(const VgaState& state, const FrameLook& look, int column, int row, int scan,
+                  std::vector<std::uint32_t>& line) {
+  const Cell cell = state.Cells[static_cast<std::size_t>(CellIndex(column, row))];
+  std::uint8_t attr = cell.Attr;
+  if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
+  const std::uint32_t background = look.Colours[BackgroundOf(attr)];
+  const bool cursor_here = look.CursorShown && column == state.CursorColumn &&
+                           row == state.CursorRow && scan >= state.Cursor.First &&
+                           scan <= state.Cursor.Last;
+  // A blinking character in its dark half shows only its background; the
+  // cursor shows in the foreground colour all the same.
+  const bool blinking_off = Blinks(attr) && !look.TextShown && !cursor_here;
+  const std::uint32_t foreground = blinking_off ? background : look.Colours[ForegroundOf(attr)];
+  const std::uint8_t dots =
+      cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
+  const std::size_t x0 =
+      static_cast<std::size_t>(column - 1) * static_cast<std::size_t>(state.CharWidth);
+  for (int dot = 0; dot < kGlyphWidth; ++dot) {
+    line[x0 + static_cast<std::size_t>(dot)] = (dots & (0x80 >> dot)) ? foreground : background;
+  }
+  if (state.CharWidth == 9) {
+    const bool ninth = cursor_here || (NinthDotRepeatsEighth(cell.Char) && (dots & 0x01));
+    line[x0 + 8] = ninth ? foreground : background;
+  }
+}
+
+}  // namespace
+
 void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const VgaSpan> spans,
                     Picture& picture) {
   const int char_width = state.CharWidth;
   const int shift = PanningShift(char_width, state.PelPanning);
   const int width = kColumns * char_width;
 
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedColour(state.Palette[i]);
-  const bool text_shown = TextShownAt(frame);
-  const bool cursor_shown = CursorShownAt(frame);
+  FrameLook look;
+  for (std::size_t i = 0; i < look.Colours.size(); ++i)
+    look.Colours[i] = PackedColour(state.Palette[i]);
+  look.TextShown = TextShownAt(frame);
+  look.CursorShown = CursorShownAt(frame);
 
   // One scan line is drawn a cell wider than the screen so that a panned
   // line takes its last dots from the overscan (black).
@@ -109,33 +150,10 @@ void RenderVgaSpans(const VgaState& state, std::uint64_t frame, std::span<const 
     const int first_column = shown.First / char_width + 1;
     const int last_column = std::min(kColumns, (shown.End - 1 + shift) / char_width + 1);
     for (int scan = 0; scan < kGlyphHeight; ++scan) {
-      for (int column = first_column; column <= last_column; ++column) {
-        const Cell cell = state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
-        std::uint8_t attr = cell.Attr;
-        if (column == state.PointerColumn && row == state.PointerRow) attr = PointerAttr(attr);
-        const std::uint32_t background = colours[BackgroundOf(attr)];
-        const bool cursor_here = cursor_shown && column == state.CursorColumn &&
-                                 row == state.CursorRow && scan >= state.Cursor.First &&
-                                 scan <= state.Cursor.Last;
-        // A blinking character in its dark half shows only its background;
-        // the cursor shows in the foreground colour all the same.
-        const bool blinking_off = Blinks(attr) && !text_shown && !cursor_here;
-        const std::uint32_t foreground = blinking_off ? background : colours[ForegroundOf(attr)];
-        const std::uint8_t dots =
-            cursor_here ? 0xFF : state.Glyphs[cell.Char][static_cast<std::size_t>(scan)];
-        const auto x0 = static_cast<std::size_t>((column - 1) * char_width);
-        for (int dot = 0; dot < kGlyphWidth; ++dot) {
-          line[x0 + static_cast<std::size_t>(dot)] =
-              (dots & (0x80 >> dot)) ? foreground : background;
-        }
-        if (char_width == 9) {
-          const bool ninth = cursor_here || (NinthDotRepeatsEighth(cell.Char) && (dots & 0x01));
-          line[x0 + 8] = ninth ? foreground : background;
-        }
-      }
-      const auto out =
-          picture.Pixels.begin() +
-          static_cast<std::ptrdiff_t>(((row - 1) * kGlyphHeight + scan) * width + shown.First);
+      for (int column = first_column; column <= last_column; ++column)
+        DrawCellScan(state, look, column, row, scan, line);
+      const std::ptrdiff_t picture_line = (row - 1) * kGlyphHeight + scan;
+      const auto out = picture.Pixels.begin() + picture_line * width + shown.First;
       std::copy(line.begin() + shown.First + shift, line.begin() + shown.End + shift, out);
     }
   }
@@ -160,7 +178,7 @@ std::vector<VgaSpan> ChangedVgaSpans(const VgaState& shown, std::uint64_t shown_
       span.LastColumn = std::max(span.LastColumn, column);
     };
     const auto cell = [row](const VgaState& state, int column) {
-      return state.Cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+      return state.Cells[static_cast<std::size_t>(CellIndex(column, row))];
     };
     for (int column = 1; column <= kColumns; ++column) {
       if (everything || cell(shown, column) != cell(next, column) ||

@@ -38,7 +38,10 @@ struct Picture {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint32_t> Pixels;  // 0x00RRGGBB, row after row
-  std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+  std::uint32_t At(int x, int y) const {
+    return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                  static_cast<std::size_t>(x)];
+  }
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
@@ -69,7 +72,7 @@ CursorLines EmulatedCursorLines(CursorShape shape);
 // Everything of the machine that the picture shows, and nothing else, so that
 // a frontend presents only when the picture really changes.
 struct VgaState {
-  std::array<Cell, kColumns * kRows> Cells{};
+  std::array<Cell, kCells> Cells{};
   GlyphSet Glyphs{};
   std::array<std::uint8_t, 16> Palette{};
   int CharWidth = 9;

@@ -467,6 +467,32 @@ void InputDecoder::CsiEvent(char prefix, std::string_view params, std::string_vi
   EmitSentKey(Sent::Final, final, modifiers, out);
 }
 
+namespace {
+
+// The character of a kitty key that is no modifier and no named key: the
+// text typed, when the terminal gives it and neither Ctrl nor Alt is held
+// (the layout's and the dead keys' doing); else the key's own character,
+// shifted, or the Ctrl letter.
+void EmitKittyCharacter(const Params& p, int code, std::uint8_t modifiers,
+                        std::vector<InputEvent>& out) {
+  if (p.Given[2][0] && (modifiers & (kModCtrl | kModAlt)) == 0) {
+    for (int sub = 0; sub < Params::kSub && p.Given[2][sub]; ++sub) {
+      EmitUnicode(static_cast<char32_t>(p.Values[2][sub]), modifiers, out);
+    }
+    return;
+  }
+  char32_t ch = static_cast<char32_t>(code);
+  if ((modifiers & kModShift) != 0)
+    ch = p.Given[0][1] ? static_cast<char32_t>(p.Values[0][1]) : UpCase(ch);
+  if ((modifiers & kModCtrl) != 0 && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))) {
+    EmitCtrlLetter(static_cast<int>(UpCase(ch) - 'A'), modifiers, out);
+    return;
+  }
+  EmitUnicode(ch, modifiers, out);
+}
+
+}  // namespace
+
 // "CSI code[:shifted[:base]] ; modifiers[:event] ; text u" of the kitty
 // keyboard protocol, which reports the modifier keys themselves too.
 void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& out) {
@@ -474,6 +500,15 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
   const int code = p.Get(0, 0, 0);
   const bool release = p.Get(1, 1, 1) == kitty::kRelease;
   const std::uint8_t modifiers = ModifiersOf(p.Get(1, 0, 1));
+  if (KittyModifierKey(code, release, out)) return;
+  if (release || EmitSentKey(Sent::KittyCode, code, modifiers, out)) return;
+  if (code >= kitty::kFirstPrivate || code < 0x20) return;
+  EmitKittyCharacter(p, code, modifiers, out);
+}
+
+// A modifier key pressed or let go: the shift state that it leaves. False
+// when `code` is no modifier key.
+bool InputDecoder::KittyModifierKey(int code, bool release, std::vector<InputEvent>& out) {
   for (std::size_t i = 0; i < kModifierKeys.size(); ++i) {
     if (kModifierKeys[i].Code != code) continue;
     const auto bit = static_cast<std::uint8_t>(1u << i);
@@ -484,34 +519,9 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
       if ((modifier_keys_ & (1u << k)) != 0) event.ShiftFlags |= kModifierKeys[k].Flag;
     }
     out.push_back(event);
-    return;
+    return true;
   }
-  if (release || EmitSentKey(Sent::KittyCode, code, modifiers, out)) return;
-  if (code >= kitty::kFirstPrivate || code < 0x20) return;
-  // Text typed without Ctrl or Alt comes as the text itself (the layout's
-  // and the dead keys' doing); with them, the key's own character counts.
-  if (p.Given[2][0] && (modifiers & (kModCtrl | kModAlt)) == 0) {
-    for (int sub = 0; sub < Params::kSub && p.Given[2][sub]; ++sub) {
-      EmitUnicode(static_cast<char32_t>(p.Values[2][sub]), modifiers, out);
-    }
-    return;
-  }
-  char32_t ch = static_cast<char32_t>(code);
-  if ((modifiers & kModShift) != 0) {
-    if (p.Given[0][1])
-      ch = static_cast<char32_t>(p.Values[0][1]);
-    else
-      ch = UpCase(ch);
-  }
-  if ((modifiers & kModCtrl) != 0 && ch >= 'a' && ch <= 'z') {
-    EmitCtrlLetter(static_cast<int>(ch - 'a'), modifiers, out);
-    return;
-  }
-  if ((modifiers & kModCtrl) != 0 && ch >= 'A' && ch <= 'Z') {
-    EmitCtrlLetter(static_cast<int>(ch - 'A'), modifiers, out);
-    return;
-  }
-  EmitUnicode(ch, modifiers, out);
+  return false;
 }
 
 // "CSI < b ; x ; y M" (press or motion) and "... m" (release), in cells.

@@ -63,6 +63,7 @@ class InputDecoder {
   void CsiEvent(char prefix, std::string_view params, std::string_view intermediates, char final,
                 std::vector<InputEvent>& out);
   void KittyKey(std::string_view params, std::vector<InputEvent>& out);
+  bool KittyModifierKey(int code, bool release, std::vector<InputEvent>& out);
   void MouseReport(std::string_view params, char final, std::vector<InputEvent>& out);
 
   std::string pending_;

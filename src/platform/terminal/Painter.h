@@ -55,8 +55,8 @@ class Painter {
   bool cursor_styles_;
   std::array<std::uint8_t, 16> palette_{};   // the machine's palette registers
   std::array<std::uint32_t, 16> colours_{};  // the palette in the terminal's terms
-  std::array<Shown, kColumns * kRows> shadow_{};
-  std::array<Cell, kColumns * kRows> painted_{};  // the machine's cells at the last frame
+  std::array<Shown, kCells> shadow_{};
+  std::array<Cell, kCells> painted_{};  // the machine's cells at the last frame
   int painted_pointer_cell_ = -1;
   bool valid_ = false;
   Pen pen_;

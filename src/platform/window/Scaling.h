@@ -61,7 +61,7 @@ class PictureScaler {
     int Whole() const { return whole_; }
     const Share& At(int i) const { return shares_[static_cast<std::size_t>(i)]; }
     int Weight(const Share& share, int k) const {
-      return weights_[static_cast<std::size_t>(share.WeightsAt + k)];
+      return weights_[static_cast<std::size_t>(share.WeightsAt) + static_cast<std::size_t>(k)];
     }
     // The pixels that show any of the dots from `first` to before `end`.
     LineSpan Covering(int first, int end) const;

@@ -352,7 +352,7 @@ class WindowFrontend final : public Frontend {
       RenderVgaSpans(state, frame, spans, on_screen_);
     }
     Present(state, spans);
-    presented_ = std::move(state);
+    presented_ = state;
     presented_ms_ = now_ms;
     answer_due_ = false;
   }
@@ -382,7 +382,7 @@ class WindowFrontend final : public Frontend {
           scaler_.LinesOf((span.Row - 1) * kGlyphHeight, span.Row * kGlyphHeight);
       const int width = columns.End - columns.First;
       auto* const origin = static_cast<std::uint8_t*>(surface->pixels) +
-                           (layout.X + columns.First) * bytes_per_pixel;
+                           static_cast<std::ptrdiff_t>(layout.X + columns.First) * bytes_per_pixel;
       for (int y = lines.First; y < lines.End; ++y) {
         if (y == lines.First || !scaler_.RepeatsLineAbove(y))
           scaler_.ScaleLine(picture, y, line.data(), columns);
