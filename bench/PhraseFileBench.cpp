@@ -9,6 +9,7 @@
 
 #include "HeadlessRig.h"
 #include "exercise/PhraseFile.h"
+#include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "results/ResultRecord.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsFile.h"
+#include "teacher/ResultsBoxes.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class Rig : public bench::HeadlessRig {
 void BM_LoadAndSortResults(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const std::optional<results::ResultList> list = results::LoadResults(rig.Tk());
+    const std::optional<results::ResultList> list = teacher::LoadResults(rig.Tk());
     if (!list) state.SkipWithError("not loaded");
     benchmark::DoNotOptimize(list);
   }

@@ -20,6 +20,7 @@
 #include "HeadlessRig.h"
 #include "PseudoTerminal.h"
 #include "exercise/PhraseFile.h"
+#include "exercise/Training.h"
 
 namespace {
 

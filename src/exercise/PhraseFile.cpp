@@ -5,19 +5,11 @@
 
 #include "platform/host/TextFile.h"
 #include "platform/machine/Cp437.h"
-#include "ui/Clock.h"
-#include "ui/MessageBox.h"
-#include "ui/PhraseFileList.h"
+#include "ui/Strings.h"
 
 namespace exercise {
 
 namespace {
-
-using namespace platform::literals;
-
-constexpr auto kUnreadable =
-    "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
-    "configuration"_cp;
 
 // One line as the reading walks the file: its number from 1, where it
 // starts in the text, its text until the next line is read.
@@ -122,18 +114,9 @@ PhraseList MakePhraseList(const PhraseFileContent& content, std::uint32_t seed) 
   return list;
 }
 
-std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name) {
+PhraseFileContent ReadPhraseFile(const std::filesystem::path& dir, std::string_view name) {
   platform::TextFile file;
-  // A file without a single phrase to type is as useless to a training as
-  // one that cannot be read, and gets the same advice. Empty phrases alone
-  // would even keep the training from ever reading a key, Esc included.
-  const PhraseFileContent content =
-      file.Open(tk.WorkingDirectory, name) ? ReadPhrases(file) : PhraseFileContent{};
-  if (content.NothingToType()) {
-    ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
-    return std::nullopt;
-  }
-  return MakePhraseList(content, static_cast<std::uint32_t>(ui::HundredthsSinceMidnight(tk)));
+  return file.Open(dir, name) ? ReadPhrases(file) : PhraseFileContent{};
 }
 
 PhraseText DrawPhrase(PhraseList& list) {

@@ -14,7 +14,6 @@
 
 #include "platform/host/TextFile.h"
 #include "platform/machine/CountedString.h"
-#include "ui/Toolkit.h"
 
 namespace exercise {
 
@@ -74,10 +73,8 @@ struct PhraseList {
 // The phrases of `content`, the generator seeded with `seed`.
 PhraseList MakePhraseList(const PhraseFileContent& content, std::uint32_t seed);
 
-// The phrases of the file `name` of the working directory; nothing when it
-// cannot be read or holds nothing but empty phrases (the user has been
-// told).
-std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name);
+// The phrases of the file `name` of `dir`; none when it cannot be read.
+PhraseFileContent ReadPhraseFile(const std::filesystem::path& dir, std::string_view name);
 
 // One phrase, uniform among those not yet drawn in the cycle; a new cycle
 // starts once every phrase has come. Requires a list of at least one phrase.

@@ -14,6 +14,7 @@
 #include "platform/machine/Keys.h"
 #include "program/Program.h"
 #include "ui/Clock.h"
+#include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
 namespace exercise {
@@ -22,6 +23,10 @@ using namespace platform::literals;
 using namespace ui::colour;
 
 namespace {
+
+constexpr auto kUnreadable =
+    "Impossible de lire le fichier de phrases. Sélectionnez-en un autre depuis le module de "
+    "configuration"_cp;
 
 constexpr auto kStatus = " [F1]: Pause   [Esc]: Sortir du module"_cp;
 constexpr std::int32_t kFanfareAfterSeconds = 300;
@@ -201,6 +206,18 @@ bool LoseToTheEraser(program::Program& program, TrainingState& training) {
 }
 
 }  // namespace
+
+// A file without a single phrase to type is as useless to a training as one
+// that cannot be read, and gets the same advice: empty phrases alone would
+// even keep the training from ever reading a key, Esc included.
+std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name) {
+  const PhraseFileContent content = ReadPhraseFile(tk.WorkingDirectory, name.View());
+  if (content.NothingToType()) {
+    ui::MessageBox(tk, "Erreur", kUnreadable, ui::kMessageOk);
+    return std::nullopt;
+  }
+  return MakePhraseList(content, static_cast<std::uint32_t>(ui::HundredthsSinceMidnight(tk)));
+}
 
 void PlayTone(platform::Machine& machine, std::uint32_t freq_hz, std::uint32_t duration_ms) {
   machine.Sound(freq_hz);

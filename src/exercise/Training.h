@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,11 @@ void DropWaitingKeys(platform::Machine& machine);
 
 // Seconds of the training counted so far.
 std::int32_t CountedSeconds(ui::Toolkit& tk, const TrainingState& training);
+
+// The phrases of the file `name` of the working directory; nothing when it
+// cannot be read or holds nothing but empty phrases (the user has been
+// told).
+std::optional<PhraseList> LoadPhraseFile(ui::Toolkit& tk, const platform::CountedString<12>& name);
 
 void RunTraining(program::Program& program, TrainingMode mode);
 

@@ -5,6 +5,7 @@
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
 #include "results/Journal.h"
+#include "teacher/LockWaits.h"
 #include "ui/Numbers.h"
 
 namespace exercise {
@@ -69,7 +70,7 @@ void RecordInJournal(program::Program& program, const TrainingState& training, s
 
 void WriteUnwrittenJournal(program::Program& program, int wait_ms) {
   if (program.UnwrittenJournal.empty()) return;
-  results::QuietLockWait wait(program, wait_ms);
+  teacher::QuietLockWait wait(program, wait_ms);
   if (results::AppendLinesToJournal(program.WorkingDirectory, program.UnwrittenJournal, wait) ==
       results::AppendOutcome::Written) {
     program.UnwrittenJournal.clear();

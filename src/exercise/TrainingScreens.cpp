@@ -10,7 +10,7 @@
 #include "exercise/TrainingJournal.h"
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
-#include "results/GradeEntry.h"
+#include "teacher/GradeEntry.h"
 #include "ui/MessageBox.h"
 #include "ui/Numbers.h"
 #include "ui/Screen.h"
@@ -107,7 +107,7 @@ void EndTraining(program::Program& program, TrainingState& training) {
   } else if (training.Grade < 0) {
     ui::MessageBox(program, kEndTitle, kNoKeyJudged, ui::kMessageOk);
   } else {
-    recorded = results::RecordGrade(
+    recorded = teacher::RecordGrade(
         program, training.Mode == kTypingMode ? results::TypingKind : results::SpeedKind,
         static_cast<std::uint8_t>(ui::RoundHalfAway(training.Grade)));
   }

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/machine/Cp437.h"
-#include "ui/Strings.h"
 
 namespace results {
 
@@ -43,15 +42,8 @@ bool IsResultRecord(const char* bytes) {
          byte(kCodeOffset) < 2 * kCodesPerKind;
 }
 
-ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
-                        std::string_view class_name, std::uint8_t grade, ExerciseKind kind) {
-  platform::String first = ui::Trim(ui::LowerCase(first_name));
-  if (!first.Empty()) first.Raw()[1] = static_cast<char>(platform::UpCase(first[0]));
-  ResultRecord record;
-  record.Name = ui::Trim(ui::UpperCase(name)) + " " + first.View();
-  record.ClassName = ui::Trim(ui::UpperCase(class_name));
-  record.ResultCode = static_cast<std::uint8_t>(grade + kCodesPerKind * kind);
-  return record;
+std::uint8_t ResultCodeOf(std::uint8_t grade, ExerciseKind kind) {
+  return static_cast<std::uint8_t>(grade + kCodesPerKind * kind);
 }
 
 std::string_view KindText(ExerciseKind kind) {

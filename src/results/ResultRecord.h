@@ -35,11 +35,8 @@ ResultRecord DecodeRecord(const char* bytes);
 // within their fields, and the code of a grade from 0 to 20 of either kind.
 bool IsResultRecord(const char* bytes);
 
-// The record of a grade, from the texts as the pupil typed them: the surname
-// in capitals, one space, the first name with an initial capital, cut to 32
-// characters; the class in capitals, cut to 3.
-ResultRecord MakeRecord(std::string_view name, std::string_view first_name,
-                        std::string_view class_name, std::uint8_t grade, ExerciseKind kind);
+// The code that a record keeps for a grade from 0 to 20 of either kind.
+std::uint8_t ResultCodeOf(std::uint8_t grade, ExerciseKind kind);
 
 struct ResultEntry {
   platform::CountedString<32> Name;

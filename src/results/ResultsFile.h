@@ -10,19 +10,19 @@
 // Appending mode is not used: it is not atomic on NFS. The teacher's
 // reading takes the same lock for reading. A lock held elsewhere for more
 // than two seconds, and a share that takes no lock, are told in a box
-// (SharedLock.h).
+// (teacher/ResultsBoxes.h).
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/machine/CountedString.h"
 #include "results/ResultRecord.h"
 #include "results/SharedLock.h"
-#include "ui/Toolkit.h"
 
 namespace results {
 
@@ -47,18 +47,16 @@ enum class EmptyOutcome { Emptied, CopyFailed, CannotEmpty, GaveUp, NoLock };
 // written. A file without any whole record needs no copy.
 EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& now, LockWait& wait);
 
-// --- The operations of the program ---------------------------------------
+// The list's counter is 16 bits wide: the program shows that many at most.
+inline constexpr std::int32_t kMaxEntries = 65535;
 
-// The record as it was written; nothing when it could not be (the user has
-// been told).
-std::optional<ResultRecord> AppendResult(ui::Toolkit& tk, std::string_view name,
-                                         std::string_view first_name, std::string_view class_name,
-                                         std::uint8_t grade, ExerciseKind kind);
-// The sorted list of the file's results; nothing when the file is missing,
-// holds no whole record or cannot be read (the user has been told).
-std::optional<ResultList> LoadResults(ui::Toolkit& tk);
-// Empties the file, which stays on disk with a size of 0, once its records
-// are kept in a dated copy; offers to retry when either cannot be done.
-void EraseResults(ui::Toolkit& tk);
+enum class ReadOutcome { Read, Nothing, ReadFailed, GaveUp, NoLock };
+
+// The whole file read under the reader's lock, at most the first kMaxEntries
+// records of it; Nothing when it cannot be opened or holds no whole record.
+// `records` is told how many the file holds. Nothing is shown while the lock
+// is held, so that no PC waits on a dialog.
+ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes,
+                            std::int64_t& records, LockWait& wait);
 
 }  // namespace results

@@ -1,13 +1,8 @@
 #include "results/ShareCheck.h"
 
-#include <pthread.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <ctime>
 #include <optional>
 #include <ostream>
@@ -15,6 +10,7 @@
 #include <string>
 
 #include "platform/host/DosNames.h"
+#include "platform/host/Processes.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
 #include "platform/host/TextFile.h"
@@ -104,46 +100,18 @@ void RemoveNote(const fs::path& dir) {
 // A process of its own opens the file anew and tries the lock: on a share
 // that forwards every lock as its daemon's own, even this one is not seen.
 SecondProcess TryFromASecondProcess(const fs::path& dir) {
-  const pid_t pid = ::fork();
-  if (pid < 0) return SecondProcess::Failed;
-  if (pid == 0) {
+  const std::optional<int> found = platform::RunInChildProcess([&] {
     platform::RecordFile file(kRecordSize);
-    const platform::LockAttempt found = file.Open(dir, kResultsFileName)
-                                            ? file.TryLock(platform::FileLock::Exclusive)
-                                            : platform::LockAttempt::Refused;
-    ::_exit(found == platform::LockAttempt::Busy     ? 0
-            : found == platform::LockAttempt::Locked ? 1
-                                                     : 2);
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return SecondProcess::Failed;
-  }
-  if (!WIFEXITED(status)) return SecondProcess::Failed;
-  return WEXITSTATUS(status) == 0   ? SecondProcess::SeesTheLock
-         : WEXITSTATUS(status) == 1 ? SecondProcess::TakesTheLock
-                                    : SecondProcess::Failed;
-}
-
-// Waits `seconds`, or less when Ctrl+C or a termination comes: they end the
-// wait instead of the process, so that the note is removed.
-void HoldFor(int seconds) {
-  sigset_t stops;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGINT);
-  sigaddset(&stops, SIGTERM);
-  sigset_t before;
-  ::pthread_sigmask(SIG_BLOCK, &stops, &before);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    const timespec wait{static_cast<std::time_t>(left.count() / 1'000'000'000),
-                        static_cast<long>(left.count() % 1'000'000'000)};
-    if (::sigtimedwait(&stops, nullptr, &wait) >= 0 || errno != EINTR) break;
-  }
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    const platform::LockAttempt attempt = file.Open(dir, kResultsFileName)
+                                              ? file.TryLock(platform::FileLock::Exclusive)
+                                              : platform::LockAttempt::Refused;
+    return attempt == platform::LockAttempt::Busy     ? 0
+           : attempt == platform::LockAttempt::Locked ? 1
+                                                      : 2;
+  });
+  return found == 0   ? SecondProcess::SeesTheLock
+         : found == 1 ? SecondProcess::TakesTheLock
+                      : SecondProcess::Failed;
 }
 
 // True for a note that a check running now may have left: one whose time
@@ -214,7 +182,7 @@ int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_second
          "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la "
          "vérification."
       << std::endl;
-  HoldFor(hold_seconds);
+  platform::WaitUnlessInterrupted(hold_seconds);
   RemoveNote(dir);
   out << kCommand << "fin de la vérification : le verrou est rendu.\n";
   return kCommandDone;

@@ -5,30 +5,8 @@
 #include <thread>
 
 #include "platform/machine/ProgramExit.h"
-#include "ui/MessageBox.h"
 
 namespace results {
-
-namespace {
-
-// The pause between two tries at a lock held elsewhere.
-constexpr int kLockRetryMs = 50;
-
-// Tries `attempt` while it finds the lock busy, for `give_up_ms` of real
-// time at most: another PC's lock goes by the real clock, whatever the
-// program's (a replay's runs in a moment).
-platform::LockAttempt TryFor(ui::Toolkit& tk, const std::function<platform::LockAttempt()>& attempt,
-                             int give_up_ms) {
-  const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(give_up_ms);
-  platform::LockAttempt found = attempt();
-  while (found == platform::LockAttempt::Busy && std::chrono::steady_clock::now() < give_up_at) {
-    tk.Machine.WaitOutside(kLockRetryMs);
-    found = attempt();
-  }
-  return found;
-}
-
-}  // namespace
 
 // The second turn opens the file that another PC created after the first
 // found none.
@@ -38,22 +16,6 @@ bool OpenOrCreate(platform::RecordFile& file, const std::filesystem::path& dir,
     if (file.Open(dir, name) || file.CreateNew(dir, name)) return true;
   }
   return false;
-}
-
-platform::LockAttempt BoxedLockWait::WhileBusy(
-    const std::function<platform::LockAttempt()>& attempt) {
-  platform::LockAttempt found = TryFor(tk_, attempt, kSilentLockWaitMs);
-  if (found != platform::LockAttempt::Busy) return found;
-  ui::WaitBox(tk_, "Erreur", busy_text_, [&] {
-    found = attempt();
-    return found != platform::LockAttempt::Busy;
-  });
-  return found;
-}
-
-platform::LockAttempt QuietLockWait::WhileBusy(
-    const std::function<platform::LockAttempt()>& attempt) {
-  return TryFor(tk_, attempt, give_up_ms_);
 }
 
 platform::LockAttempt ConsoleLockWait::WhileBusy(

@@ -14,12 +14,13 @@
 #include <string_view>
 
 #include "platform/host/RecordFile.h"
-#include "ui/Toolkit.h"
 
 namespace results {
 
 // How long a lock held elsewhere is waited for before the user is told.
 inline constexpr int kSilentLockWaitMs = 2000;
+// The pause between two tries at a lock held elsewhere.
+inline constexpr int kLockRetryMs = 50;
 
 // How the one who waits for a lock held elsewhere is told, and gives up.
 class LockWait {
@@ -29,20 +30,6 @@ class LockWait {
   // what the last try found, or Busy once the user has given up.
   virtual platform::LockAttempt WhileBusy(
       const std::function<platform::LockAttempt()>& attempt) = 0;
-};
-
-// The program's wait, on its own clock: two seconds without a word, then a
-// box with Annuler alone that says `busy_text`, over whatever the screen
-// shows, until the lock is taken (the box then goes by itself) or the user
-// gives up.
-class BoxedLockWait final : public LockWait {
- public:
-  BoxedLockWait(ui::Toolkit& tk, std::string_view busy_text) : tk_(tk), busy_text_(busy_text) {}
-  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
-
- private:
-  ui::Toolkit& tk_;
-  std::string busy_text_;
 };
 
 // The companions' wait: two seconds, then `busy_line` on `err`, and tries
@@ -56,19 +43,6 @@ class ConsoleLockWait final : public LockWait {
  private:
   std::ostream& err_;
   std::string busy_line_;
-};
-
-// The wait of what is written without the user knowing (the journal at the
-// end of a training): up to `give_up_ms` on the program's clock, without a
-// word, then it gives up.
-class QuietLockWait final : public LockWait {
- public:
-  QuietLockWait(ui::Toolkit& tk, int give_up_ms) : tk_(tk), give_up_ms_(give_up_ms) {}
-  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
-
- private:
-  ui::Toolkit& tk_;
-  int give_up_ms_;
 };
 
 // Locks `file`, waiting through `wait` while another open file holds it.

@@ -10,12 +10,12 @@
 #include "platform/host/ReplaceFile.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/ProgramExit.h"
-#include "results/TeacherModule.h"
 #include "shell/AboutBox.h"
 #include "shell/Adapter.h"
 #include "shell/CaptionForms.h"
 #include "shell/HolderName.h"
 #include "shell/MainScreen.h"
+#include "teacher/TeacherModule.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 #include "ui/Strings.h"
@@ -138,7 +138,7 @@ void RunMainLoop(Program& program, MainMenu& menu) {
         break;
       case kTeacherModule:
         menu.Group.Free();
-        results::RunTeacherModule(program);
+        teacher::RunTeacherModule(program);
         RedrawMainScreen(program, menu);
         break;
       case kConfiguration:

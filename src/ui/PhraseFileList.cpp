@@ -41,11 +41,6 @@ platform::String DisplayName(const platform::DirectoryEntry& match, bool long_na
 
 }  // namespace
 
-platform::String PhraseFileTitle(std::string_view title_line) {
-  const platform::String first(title_line);
-  return Trim(first.View().substr(1));
-}
-
 void PhraseFileList::Init(Toolkit& tk, Rect cells, std::string_view title,
                           const platform::ShortName& current, bool long_names) {
   tk_ = &tk;

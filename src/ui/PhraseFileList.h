@@ -17,11 +17,6 @@
 
 namespace ui {
 
-// The title of a phrase file's title line, as the list shows it: the line
-// without its "@", its blanks around removed. Of a long line, the first 255
-// characters are read before the blanks go.
-platform::String PhraseFileTitle(std::string_view title_line);
-
 struct PhraseFileEntry {
   platform::ShortName FileName;  // as the directory search gives it
   platform::String Title;        // what the list shows

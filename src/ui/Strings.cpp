@@ -31,4 +31,9 @@ platform::String LowerCase(std::string_view text) {
   return result;
 }
 
+platform::String PhraseFileTitle(std::string_view title_line) {
+  const platform::String first(title_line);
+  return Trim(first.View().substr(1));
+}
+
 }  // namespace ui

@@ -21,6 +21,7 @@
 #include "support/Processes.h"
 #include "support/Scenario.h"
 #include "support/ToolkitFixture.h"
+#include "teacher/ResultsBoxes.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 
@@ -34,6 +35,10 @@ using palimex::testing::ScenarioResult;
 using palimex::testing::TempDir;
 using palimex::testing::WithProgram;
 using palimex::testing::WriteBytes;
+using teacher::AppendResult;
+using teacher::EraseResults;
+using teacher::LoadResults;
+using teacher::MakeRecord;
 
 // A record as the file holds it: texts padded with zeros.
 std::string Record(std::string_view name, std::string_view class_name, int code) {

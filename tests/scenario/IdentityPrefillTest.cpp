@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/machine/Cp437.h"
-#include "results/GradeEntry.h"
 #include "support/Commands.h"
 #include "support/ResultRecords.h"
 #include "support/Scenario.h"
+#include "teacher/GradeEntry.h"
 
 namespace palimex::testing {
 namespace {
@@ -141,7 +141,7 @@ TEST(SplitFullName, TheWordsInCapitalsAreTheNameElseTheFirstWordIsTheFirstName) 
       {"Chloé NUÑEZ", "NUÑEZ", "Chloé"},
   };
   for (const SplitCase& c : cases) {
-    const results::NameParts parts = results::SplitFullName(platform::Utf8ToCp437(c.FullName));
+    const teacher::NameParts parts = teacher::SplitFullName(platform::Utf8ToCp437(c.FullName));
     EXPECT_EQ(parts.Name, platform::Utf8ToCp437(c.Name)) << c.FullName;
     EXPECT_EQ(parts.FirstName, platform::Utf8ToCp437(c.FirstName)) << c.FullName;
   }

@@ -15,6 +15,7 @@
 #include "results/ResultsFile.h"
 #include "support/Scenario.h"
 #include "support/UnreachableFiles.h"
+#include "teacher/ResultsBoxes.h"
 
 namespace palimex::testing {
 namespace {
@@ -124,8 +125,8 @@ void RecordThenLoadResults(const std::function<void(const ScenarioResult&, bool 
         wait 0.2
     )",
         dir.Path(), WithProgram([&](program::Program& program) {
-          results::AppendResult(program, "martin", "paul", "6a", 20, results::TypingKind);
-          failed = !results::LoadResults(program);
+          teacher::AppendResult(program, "martin", "paul", "6a", 20, results::TypingKind);
+          failed = !teacher::LoadResults(program);
         }));
     EXPECT_EQ(result.Count("exit"), 1u) << result.Output;
     check(result, failed);

@@ -10,7 +10,7 @@ namespace program {
 struct Program;
 }
 
-namespace results {
+namespace teacher {
 
 // Asks for the password, draws the module's screen and runs the viewer;
 // returns when the teacher leaves (or is refused), the main screen to be
@@ -23,6 +23,6 @@ void ShowResults(ui::Toolkit& tk);
 
 // The 17 table rows from entry `list.Top` on; rows past the last entry are
 // left as they are.
-void DrawResultRows(ui::Toolkit& tk, const ResultList& list);
+void DrawResultRows(ui::Toolkit& tk, const results::ResultList& list);
 
-}  // namespace results
+}  // namespace teacher

@@ -1,4 +1,4 @@
-#include "results/GradeEntry.h"
+#include "teacher/GradeEntry.h"
 
 #include <algorithm>
 #include <string>
@@ -7,12 +7,14 @@
 #include "platform/host/Account.h"
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
-#include "results/ResultsFile.h"
+#include "teacher/ResultsBoxes.h"
 #include "ui/Clock.h"
 #include "ui/ReadLine.h"
 #include "ui/Screen.h"
 
-namespace results {
+namespace teacher {
+
+using namespace results;
 
 using namespace platform::literals;
 using namespace ui::colour;
@@ -97,4 +99,4 @@ std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind 
   return AppendResult(program, name, first_name, class_name, grade, kind);
 }
 
-}  // namespace results
+}  // namespace teacher

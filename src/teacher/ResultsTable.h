@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace results {
+namespace teacher {
 
 struct TableColumns {
   // The cells between two bars, column by column.
@@ -39,4 +39,4 @@ std::string TableCell(std::string_view text, int width);
 std::string_view InnerBar();
 std::string_view OuterBar();
 
-}  // namespace results
+}  // namespace teacher

@@ -1,4 +1,4 @@
-#include "results/TeacherModule.h"
+#include "teacher/TeacherModule.h"
 
 #include <algorithm>
 #include <string>
@@ -7,14 +7,16 @@
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Keys.h"
 #include "program/Program.h"
-#include "results/Printout.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsTable.h"
+#include "teacher/Printout.h"
+#include "teacher/ResultsBoxes.h"
+#include "teacher/ResultsTable.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
 
-namespace results {
+namespace teacher {
+
+using namespace results;
 
 using namespace platform::literals;
 using namespace ui::colour;
@@ -159,4 +161,4 @@ void RunTeacherModule(program::Program& program) {
   ShowResults(program);
 }
 
-}  // namespace results
+}  // namespace teacher

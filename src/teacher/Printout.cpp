@@ -1,13 +1,15 @@
-#include "results/Printout.h"
+#include "teacher/Printout.h"
 
 #include <memory>
 
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Printer.h"
-#include "results/ResultsTable.h"
+#include "teacher/ResultsTable.h"
 #include "ui/MessageBox.h"
 
-namespace results {
+namespace teacher {
+
+using namespace results;
 
 using namespace platform::literals;
 
@@ -67,4 +69,4 @@ void PrintResults(ui::Toolkit& tk, const ResultList& list) {
   if (output->WriteLine(TableLineText(kPrintedTable, TableLine::Bottom))) output->Close();
 }
 
-}  // namespace results
+}  // namespace teacher

@@ -7,11 +7,13 @@
 
 #include "platform/machine/Cp437.h"
 #include "program/Program.h"
-#include "results/Printout.h"
 #include "support/Scenario.h"
+#include "teacher/Printout.h"
 
-namespace results {
+namespace teacher {
 namespace {
+
+using namespace results;
 
 using palimex::testing::RunScenario;
 using palimex::testing::ScenarioResult;
@@ -118,4 +120,4 @@ TEST(PrintResults, AFailureHalfwayStopsWithoutAWordOrTheBottomLine) {
 }
 
 }  // namespace
-}  // namespace results
+}  // namespace teacher

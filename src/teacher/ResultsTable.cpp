@@ -1,8 +1,8 @@
-#include "results/ResultsTable.h"
+#include "teacher/ResultsTable.h"
 
 #include "platform/machine/Cp437.h"
 
-namespace results {
+namespace teacher {
 
 using namespace platform::literals;
 
@@ -57,4 +57,4 @@ std::string TableLineText(const TableColumns& columns, TableLine line) {
   return text;
 }
 
-}  // namespace results
+}  // namespace teacher

@@ -13,7 +13,7 @@ namespace program {
 struct Program;
 }
 
-namespace results {
+namespace teacher {
 
 // The name and first name in a full name as accounts hold it, in code page
 // 437: the words in capitals are the name ("DUPONT Marie", "Marie DE LA
@@ -30,7 +30,7 @@ NameParts SplitFullName(std::string_view full_name);
 // or nothing when it could not be. Where palimex-lanceur asks for it, the
 // fields open with the account's name and the class already typed, to be
 // confirmed with Enter or corrected.
-std::optional<ResultRecord> RecordGrade(program::Program& program, ExerciseKind kind,
-                                        std::uint8_t grade);
+std::optional<results::ResultRecord> RecordGrade(program::Program& program,
+                                                 results::ExerciseKind kind, std::uint8_t grade);
 
-}  // namespace results
+}  // namespace teacher

@@ -8,15 +8,15 @@
 #include "results/ResultRecord.h"
 #include "ui/Toolkit.h"
 
-namespace results {
+namespace teacher {
 
 // The table's line for one entry, without its line end.
-std::string PrintedEntryLine(const ResultEntry& entry);
+std::string PrintedEntryLine(const results::ResultEntry& entry);
 
 // Prints the list in its order. A printer that does not answer at the start
 // (nothing opens, or a line of the heading is refused) gets the retry box,
 // and each retry prints the heading anew; a printer that fails later stops
 // the printout there, without a word and without the bottom line.
-void PrintResults(ui::Toolkit& tk, const ResultList& list);
+void PrintResults(ui::Toolkit& tk, const results::ResultList& list);
 
-}  // namespace results
+}  // namespace teacher

@@ -1,0 +1,18 @@
+// What a command asks of the system's processes and signals.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// Runs `work` in a process of its own, a copy of this one, and waits for
+// it: the exit code that `work` answered, or nothing when the process could
+// not be started or did not end by itself.
+std::optional<int> RunInChildProcess(const std::function<int()>& work);
+
+// Waits `seconds`, or less when Ctrl+C or a termination comes: they end the
+// wait instead of the process, so that what it holds can be given back.
+void WaitUnlessInterrupted(int seconds);
+
+}  // namespace platform
