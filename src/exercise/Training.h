@@ -16,6 +16,7 @@
 
 #include "exercise/PhraseFile.h"
 #include "platform/machine/Machine.h"
+#include "platform/machine/TimeOfDay.h"
 #include "ui/Rect.h"
 #include "ui/Toolkit.h"
 
@@ -87,17 +88,10 @@ inline constexpr ui::Rect kPhraseBoxFrame{kBoxLeft - 1, kPhraseRow - 2, kBoxRigh
 
 // Durations from two readings of the time of day: a training may run past
 // midnight, where the readings start again from 0.
-inline constexpr std::int32_t kSecondsPerDay = 86'400;
-inline constexpr std::int32_t kHundredthsPerDay = 8'640'000;
-
-constexpr std::int32_t SecondsBetween(std::int32_t earlier, std::int32_t later) {
-  const std::int32_t seconds = later - earlier;
-  return seconds < 0 ? seconds + kSecondsPerDay : seconds;
-}
-constexpr std::int32_t HundredthsBetween(std::int32_t earlier, std::int32_t later) {
-  const std::int32_t hundredths = later - earlier;
-  return hundredths < 0 ? hundredths + kHundredthsPerDay : hundredths;
-}
+using platform::HundredthsBetween;
+using platform::kHundredthsPerDay;
+using platform::kSecondsPerDay;
+using platform::SecondsBetween;
 
 // Shared by the parts of a training: a note of the speaker, and letters
 // written as glyphs whatever their code (a phrase may hold a line feed or a

@@ -1,6 +1,7 @@
 #include "shell/AboutBox.h"
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/TimeOfDay.h"
 #include "shell/CaptionForms.h"
 #include "ui/Clock.h"
 #include "ui/Screen.h"
@@ -46,9 +47,7 @@ void WaitOnePage(ui::Toolkit& tk) {
   const std::int32_t start = ui::SecondsSinceMidnight(tk);
   for (;;) {
     ui::TickClock(tk);
-    std::int32_t elapsed = ui::SecondsSinceMidnight(tk) - start;
-    if (elapsed < 0) elapsed += 86400;
-    if (elapsed >= kSecondsPerPage) return;
+    if (platform::SecondsBetween(start, ui::SecondsSinceMidnight(tk)) >= kSecondsPerPage) return;
   }
 }
 

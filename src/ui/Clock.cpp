@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/TimeOfDay.h"
 #include "ui/Screen.h"
 
 namespace ui {
@@ -17,9 +18,9 @@ void TickClock(Toolkit& tk) {
   platform::Machine& machine = tk.Machine;
   const std::uint32_t now = machine.HundredthsSinceMidnight();
   ClockFields& clock = tk.Clock;
-  clock.Hour = static_cast<std::uint16_t>(now / 360000);
-  clock.Minute = static_cast<std::uint16_t>(now / 6000 % 60);
-  clock.Second = static_cast<std::uint16_t>(now / 100 % 60);
+  clock.Hour = static_cast<std::uint16_t>(now / platform::kHundredthsPerHour);
+  clock.Minute = static_cast<std::uint16_t>(now / platform::kHundredthsPerMinute % 60);
+  clock.Second = static_cast<std::uint16_t>(now / platform::kHundredthsPerSecond % 60);
   clock.Hundredths = static_cast<std::uint16_t>(now % 100);
   if (clock.Second == clock.LastSecond) return;
   clock.LastSecond = clock.Second;
@@ -48,8 +49,9 @@ std::int32_t HundredthsSinceMidnight(Toolkit& tk) {
   TickClock(tk);
   tk.Machine.HundredthsMatter();
   const ClockFields& clock = tk.Clock;
-  return std::int32_t{clock.Hour} * 360000 + std::int32_t{clock.Minute} * 6000 +
-         std::int32_t{clock.Second} * 100 + clock.Hundredths;
+  return std::int32_t{clock.Hour} * platform::kHundredthsPerHour +
+         std::int32_t{clock.Minute} * platform::kHundredthsPerMinute +
+         std::int32_t{clock.Second} * platform::kHundredthsPerSecond + clock.Hundredths;
 }
 
 }  // namespace ui

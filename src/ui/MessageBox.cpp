@@ -4,6 +4,7 @@
 
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Keys.h"
+#include "platform/machine/TimeOfDay.h"
 #include "ui/Button.h"
 #include "ui/ButtonGroup.h"
 #include "ui/Clock.h"
@@ -67,7 +68,6 @@ std::uint8_t WaitForRetryOrCancel(Toolkit& tk, int button_row) {
 
 // Every tenth of a second, the wait box asks whether the wait is over.
 constexpr std::int32_t kWaitBoxStepHundredths = 10;
-constexpr std::int32_t kHundredthsPerDay = 8'640'000;
 
 bool WaitForTheEndOrCancel(Toolkit& tk, int button_row, const std::function<bool()>& finished) {
   LineButton cancel;
@@ -83,7 +83,7 @@ bool WaitForTheEndOrCancel(Toolkit& tk, int button_row, const std::function<bool
     const std::uint16_t code = group.Poll();
     if (code == 256 || tk.LastKey == platform::code::kEsc) break;
     const std::int32_t now = HundredthsSinceMidnight(tk);
-    if ((now - asked_at + kHundredthsPerDay) % kHundredthsPerDay >= kWaitBoxStepHundredths) {
+    if (platform::HundredthsBetween(asked_at, now) >= kWaitBoxStepHundredths) {
       asked_at = now;
       done = finished();
       if (done) break;

@@ -6,12 +6,11 @@
 #include <thread>
 
 #include "platform/machine/Cp437.h"
+#include "platform/machine/TimeOfDay.h"
 
 namespace platform {
 
-namespace {
-constexpr std::uint64_t kHundredthsPerDay = 8'640'000;
-}
+namespace {}
 
 void HeadlessFrontend::Step(Machine& machine, std::uint32_t ms) {
   elapsed_ms_ += ms;
@@ -33,7 +32,7 @@ void HeadlessFrontend::WaitOutside(Machine& /*machine*/, std::uint32_t wait_ms) 
 
 std::uint32_t HeadlessFrontend::HundredthsSinceMidnight() {
   return static_cast<std::uint32_t>((settings_.StartHundredths + elapsed_ms_ / 10) %
-                                    kHundredthsPerDay);
+                                    std::uint64_t{kHundredthsPerDay});
 }
 
 std::tm HeadlessFrontend::DateAndTime() {
@@ -69,8 +68,12 @@ std::vector<Tone> HeadlessFrontend::TakeTones() {
 
 std::string FormatTimeOfDay(std::uint32_t hundredths) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", hundredths / 360000,
-                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+  constexpr auto kPerHour = static_cast<std::uint32_t>(kHundredthsPerHour);
+  constexpr auto kPerMinute = static_cast<std::uint32_t>(kHundredthsPerMinute);
+  constexpr auto kPerSecond = static_cast<std::uint32_t>(kHundredthsPerSecond);
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", hundredths / kPerHour,
+                hundredths / kPerMinute % 60, hundredths / kPerSecond % 60,
+                hundredths % kPerSecond);
   return text;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/headless/ScriptedPrinter.h"
 #include "platform/machine/Frontend.h"
+#include "platform/machine/TimeOfDay.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ struct CalendarDate {
 struct HeadlessSettings {
   VideoAnswers Video = kVgaColour;
   SystemAnswers System{};
-  std::uint32_t StartHundredths = 9 * 360000;  // 09:00:00.00
+  std::uint32_t StartHundredths = 9 * kHundredthsPerHour;  // 09:00:00.00
   CalendarDate StartDate{2026, 9, 1};  // the virtual clock's day, the next ones past midnight
   bool MousePresent = true;
   PrinterBehaviour Printer{};

@@ -10,6 +10,7 @@
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
+#include "platform/machine/TimeOfDay.h"
 
 namespace platform::replay {
 
@@ -108,7 +109,8 @@ std::uint32_t ParseClock(const std::string& word, int line) {
       seconds < 0 || hundredths < 0) {
     throw ScriptError(line, "expected HH:MM:SS.hh: " + word);
   }
-  return static_cast<std::uint32_t>(hours * 360000 + minutes * 6000 + seconds * 100 + hundredths);
+  return static_cast<std::uint32_t>(hours * kHundredthsPerHour + minutes * kHundredthsPerMinute +
+                                    seconds * kHundredthsPerSecond + hundredths);
 }
 
 void ExpectCount(const std::vector<std::string>& words, std::size_t low, std::size_t high,
