@@ -166,7 +166,7 @@ int Forget(const std::vector<std::string>& args) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
-  return report::ForgetInJournal(".", choice, local, std::cout, std::cerr);
+  return report::ForgetTrainings(".", choice, local, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void JudgeKey(ui::Toolkit& tk, TrainingState& training) {
   ++training.Keystrokes;
   const std::uint8_t awaited = training.Phrase[training.Letter - 1u];
   const int column = training.Margin + training.Letter - 1;
-  CharacterTally& tally = training.Characters[awaited];
+  AwaitedTally& tally = training.Characters[awaited];
   if (training.KeyChar == awaited) {
     ++tally.Right;
     ui::SetColours(tk, kWhite, kBlack);

@@ -29,7 +29,7 @@ namespace exercise {
 enum TrainingMode : std::uint8_t { kTypingMode = 0, kSpeedMode = 1 };
 
 // How an awaited character fared, for the journal.
-struct CharacterTally {
+struct AwaitedTally {
   std::int32_t Right = 0;
   std::int32_t Wrong = 0;
   std::map<std::uint8_t, std::int32_t> Typed;  // the wrong keys, by code
@@ -45,11 +45,11 @@ struct TrainingState {
   std::uint8_t KeyChar = 0;  // the key of this pass; 0 and its scan code for an extended key
   std::uint8_t KeyScan = 0;
 
-  std::int32_t Keystrokes = 0;                        // judged keys
-  std::int32_t Errors = 0;                            // judged keys that were wrong
-  std::int32_t Words = 0;                             // spaces typed plus phrases finished
-  std::int32_t PausesUsed = 0;                        // every F1, the ignored ones included
-  std::map<std::uint8_t, CharacterTally> Characters;  // by the awaited letter's code
+  std::int32_t Keystrokes = 0;                      // judged keys
+  std::int32_t Errors = 0;                          // judged keys that were wrong
+  std::int32_t Words = 0;                           // spaces typed plus phrases finished
+  std::int32_t PausesUsed = 0;                      // every F1, the ignored ones included
+  std::map<std::uint8_t, AwaitedTally> Characters;  // by the awaited letter's code
 
   // Moved later by every pause, so that counted time leaves pauses out.
   std::int32_t StartSeconds = 0;

@@ -58,7 +58,7 @@ bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
   return day && *day < *Before;
 }
 
-int ForgetInJournal(const fs::path& dir, const ForgetChoice& choice, const std::tm& now,
+int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::tm& now,
                     std::ostream& out, std::ostream& err) {
   const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
   const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");

@@ -28,7 +28,7 @@ struct ForgetChoice {
 // Removes the chosen entries from the journal (results::ForgetInJournal),
 // tells `out` how many went and stayed, and `err` what went wrong; the
 // answer is the exit status. `now` names the copy of what went.
-int ForgetInJournal(const std::filesystem::path& dir, const ForgetChoice& choice,
+int ForgetTrainings(const std::filesystem::path& dir, const ForgetChoice& choice,
                     const std::tm& now, std::ostream& out, std::ostream& err);
 
 }  // namespace report

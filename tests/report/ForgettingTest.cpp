@@ -66,7 +66,7 @@ const std::tm kNow = [] {
 
 CommandRun Forget(const std::filesystem::path& dir, const ForgetChoice& choice) {
   return CallCommand([&](std::ostream& out, std::ostream& err) {
-    return ForgetInJournal(dir, choice, kNow, out, err);
+    return ForgetTrainings(dir, choice, kNow, out, err);
   });
 }
 
