@@ -47,8 +47,8 @@ usage=$("$palimex" /?)
   fail "palimex /? no longer prints its usage: $usage"
 
 manual=$(gzip -dc "$prefix/share/man/man1/palimex.1.gz")
-for variable in PALIMEX_FRONTEND PALIMEX_PRINTER; do
-  [[ $("$palimex" --help) == *"$variable "* ]] || fail "palimex --help says nothing of $variable"
+for variable in PALIMEX_FRONTEND PALIMEX_PRINTER PALIMEX_PRINTER_TIMEOUT; do
+  [[ $("$palimex" --help) == *"$variable"[[:space:]]* ]] || fail "palimex --help says nothing of $variable"
   [[ $manual == *"$variable"* ]] || fail "man palimex says nothing of $variable"
 done
 

@@ -20,16 +20,15 @@ namespace {
 // plain file in its place.
 constexpr std::string_view kDeviceDirectory = "/dev/";
 
-// How long a printer may leave a line waiting before it counts as not
-// answering, as a parallel port gives up on a printer that stays busy.
-constexpr auto kLineTimeout = std::chrono::seconds(5);
+// The most seconds that PALIMEX_PRINTER_TIMEOUT may give.
+constexpr int kLongestLineTimeoutS = 600;
 
 // All of `bytes` on the descriptor opened without blocking, within
-// `kLineTimeout`; false when the printer takes them not all in that time or
+// `timeout`; false when the printer takes them not all in that time or
 // fails (a FIFO whose reader has gone says so at once).
-bool WriteInTime(int fd, std::string_view bytes) {
+bool WriteInTime(int fd, std::string_view bytes, std::chrono::seconds timeout) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + kLineTimeout;
+  const auto deadline = Clock::now() + timeout;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
@@ -48,14 +47,15 @@ bool WriteInTime(int fd, std::string_view bytes) {
 
 class DeviceOutput final : public PrintOutput {
  public:
-  explicit DeviceOutput(int fd) : fd_(fd) {}
+  DeviceOutput(int fd, std::chrono::seconds line_timeout) : fd_(fd), line_timeout_(line_timeout) {}
   ~DeviceOutput() override { Close(); }
   DeviceOutput(const DeviceOutput&) = delete;
   DeviceOutput& operator=(const DeviceOutput&) = delete;
 
   // One write a line, so that a printer that fails is noticed at its line.
   bool WriteLine(std::string_view cp437) override {
-    return fd_ >= 0 && WriteInTime(fd_, std::string(cp437) + std::string(kPrinterLineEnd));
+    return fd_ >= 0 &&
+           WriteInTime(fd_, std::string(cp437) + std::string(kPrinterLineEnd), line_timeout_);
   }
   bool Close() override {
     if (fd_ < 0) return true;
@@ -66,6 +66,7 @@ class DeviceOutput final : public PrintOutput {
 
  private:
   int fd_;
+  std::chrono::seconds line_timeout_;
 };
 
 // The module's entry: an output on the queue (the default one when `queue`
@@ -83,15 +84,21 @@ std::unique_ptr<PrintOutput> OpenCupsQueue(const std::string& queue) {
 }  // namespace
 
 SystemPrinter SystemPrinter::FromEnvironment() {
-  return SystemPrinter(std::getenv(kPrinterVariable));
+  const char* timeout = std::getenv(kPrinterTimeoutVariable);
+  const int seconds = timeout == nullptr ? 0 : std::atoi(timeout);
+  return SystemPrinter(std::getenv(kPrinterVariable),
+                       seconds >= 1 && seconds <= kLongestLineTimeoutS
+                           ? std::chrono::seconds(seconds)
+                           : kDefaultLineTimeout);
 }
 
 std::unique_ptr<PrintOutput> SystemPrinter::Open() {
-  if (setting_.starts_with('/')) return OpenPrinterDevice(setting_);
+  if (setting_.starts_with('/')) return OpenPrinterDevice(setting_, line_timeout_);
   return OpenCupsQueue(setting_);
 }
 
-std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path) {
+std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path,
+                                               std::chrono::seconds line_timeout) {
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error) && IsReadOnly(path)) return nullptr;
   const int create = path.starts_with(kDeviceDirectory) ? 0 : O_CREAT;
@@ -100,7 +107,7 @@ std::unique_ptr<PrintOutput> OpenPrinterDevice(const std::string& path) {
   const int fd =
       ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | create, 0666);
   if (fd < 0) return nullptr;
-  return std::make_unique<DeviceOutput>(fd);
+  return std::make_unique<DeviceOutput>(fd, line_timeout);
 }
 
 }  // namespace platform

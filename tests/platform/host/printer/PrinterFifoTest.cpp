@@ -66,11 +66,12 @@ class PrinterFifoTest : public ::testing::Test {
     ASSERT_EQ(::mkfifo(Fifo().c_str(), 0600), 0);
   }
   fs::path Fifo() const { return fifo_dir_.Path() / "lpt1"; }
-  // palimex in the terminal printing to the FIFO, the viewer open.
+  // palimex in the terminal printing to the FIFO, the viewer open; a line
+  // that the FIFO does not take within a second fails.
   std::unique_ptr<TmuxSession> OpenViewer() {
     auto tmux = std::make_unique<TmuxSession>(
-        dir_.Path(),
-        std::string(TmuxSession::kXterm) + " PALIMEX_PRINTER=" + Quoted(Fifo().string()));
+        dir_.Path(), std::string(TmuxSession::kXterm) + " PALIMEX_PRINTER=" +
+                         Quoted(Fifo().string()) + " PALIMEX_PRINTER_TIMEOUT=1");
     EXPECT_TRUE(tmux->StartOnMainMenu()) << tmux->Screen();
     tmux->Keys("p");
     EXPECT_TRUE(tmux->WaitForText("Imprimer")) << tmux->Screen();
@@ -117,7 +118,7 @@ TEST_F(PrinterFifoTest, APrinterThatHangsOrGoesAwayMidwayEndsThePrintoutAndTheVi
     ASSERT_TRUE(ReadTheHeading(reader)) << tmux->Screen();
     if (reader_leaves) ::close(reader);
     tmux->Keys("q");
-    QuitFromTheMainMenu(*tmux, 30s);
+    QuitFromTheMainMenu(*tmux, 10s);
     if (!reader_leaves) ::close(reader);
   }
 }
