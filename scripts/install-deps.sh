@@ -50,6 +50,12 @@ fi
 # Another apt at work (an automatic upgrade, a second install) holds its
 # lock for a while: it is waited for rather than taken for a failure.
 apt_get=(apt-get -o DPkg::Lock::Timeout=600)
+# The script's own test gives a copy of dpkg's state (PALIMEX_DPKG_STATE, a
+# folder holding a status file), whose lock it holds instead of the
+# machine's.
+if [ -n "${PALIMEX_DPKG_STATE:-}" ]; then
+  apt_get+=(-o "Dir::State::status=$PALIMEX_DPKG_STATE/status")
+fi
 echo "Installing ${missing[*]}..."
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

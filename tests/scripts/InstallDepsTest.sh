@@ -24,19 +24,23 @@ exec /usr/bin/dpkg-query "$@"
 STUB
 chmod +x "$work/bin/dpkg-query"
 
-# dpkg's lock, held for a few seconds as apt itself holds it.
-python3 - "$work/held" <<'HOLD' &
+# dpkg's lock, held for two seconds as apt itself holds it: the lock of a
+# copy of dpkg's state, which the script is told to use, so that the
+# machine's own apt is never kept waiting by the test.
+mkdir "$work/dpkg"
+cp /var/lib/dpkg/status "$work/dpkg/status"
+python3 - "$work/dpkg/lock-frontend" "$work/held" <<'HOLD' &
 import fcntl, sys, time
-lock = open("/var/lib/dpkg/lock-frontend", "a")
+lock = open(sys.argv[1], "a")
 fcntl.lockf(lock, fcntl.LOCK_EX)
-open(sys.argv[1], "w").close()
-time.sleep(6)
+open(sys.argv[2], "w").close()
+time.sleep(2)
 HOLD
 holder=$!
 for _ in $(seq 100); do [ -e "$work/held" ] && break; sleep 0.1; done
 [ -e "$work/held" ] || { echo "the lock was not taken"; exit 1; }
 
 status=0
-PATH=$work/bin:$PATH "$script" run || status=$?
+PATH=$work/bin:$PATH PALIMEX_DPKG_STATE=$work/dpkg "$script" run || status=$?
 echo "install-deps.sh ended with status $status"
 [ "$status" -eq 0 ]
