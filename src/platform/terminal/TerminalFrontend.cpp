@@ -29,19 +29,19 @@ constexpr std::string_view kSyncBegin = "\x1b[?2026h";
 constexpr std::string_view kSyncEnd = "\x1b[?2026l";
 constexpr std::uint64_t kNeverPresented = ~std::uint64_t{0};
 
-std::uint64_t NowMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
-         static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
-}
-
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
 }  // namespace
+
+std::uint64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
+         static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
+}
 
 TerminalSettings TerminalSettings::FromEnvironment() {
   TerminalSettings settings;
@@ -87,7 +87,7 @@ void TerminalFrontend::Enter() {
   }
   painter_.Invalidate();
   presented_revision_ = kNeverPresented;
-  pacer_.Start(NowMs());
+  pacer_.Start(settings_.Clock());
   CheckSize();
 }
 
@@ -96,30 +96,30 @@ void TerminalFrontend::Enter() {
 // answer never write a half-drawn screen.
 void TerminalFrontend::Poll(Machine& machine, PollKind kind) {
   Enter();
-  const std::uint64_t polled_ms = NowMs();
+  const std::uint64_t polled_ms = settings_.Clock();
   pacer_.Polled(polled_ms);
   TakeInput(machine, kind, {});
   if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
     if (!machine.HasKey()) Present(machine);
-    pacer_.KeyPolled(NowMs(), machine.HasKey());
+    pacer_.KeyPolled(settings_.Clock(), machine.HasKey());
   }
   // Asked for the time the poll began: a poll held up on its way (the
   // process made to wait for a processor) adds nothing to an answer's time.
   if (!pacer_.MayWait(kind, polled_ms)) return;
   Present(machine);
   const bool input = TakeInput(machine, kind, pacer_.WaitLength(NanosecondsIntoSecond()));
-  pacer_.Waited(NowMs(), input);
+  pacer_.Waited(settings_.Clock(), input);
 }
 
 void TerminalFrontend::Delay(Machine& machine, std::uint32_t delay_ms) {
   Enter();
   Present(machine);
-  const std::uint64_t deadline = NowMs() + delay_ms;
-  std::uint64_t now = NowMs();
+  const std::uint64_t deadline = settings_.Clock() + delay_ms;
+  std::uint64_t now = settings_.Clock();
   do {
     TakeInput(machine, PollKind::KeyCheck,
               std::chrono::milliseconds(deadline > now ? deadline - now : 0));
-    now = NowMs();
+    now = settings_.Clock();
   } while (now < deadline);
   pacer_.Delayed(now);
 }
@@ -141,8 +141,8 @@ std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms,
 }
 
 bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::microseconds wait) {
-  bool input = tty_.Wait(NextDeadline(NowMs(), wait));
-  const std::uint64_t now = NowMs();
+  bool input = tty_.Wait(NextDeadline(settings_.Clock(), wait));
+  const std::uint64_t now = settings_.Clock();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();
     if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
@@ -185,7 +185,7 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
   switch (event.Kind) {
     case EventKind::Key:
       if ((event.Modifiers & kModCtrl) != 0 && (event.Modifiers & kModAlt) != 0) {
-        chord_until_ms_ = NowMs() + kChordHoldMs;
+        chord_until_ms_ = settings_.Clock() + kChordHoldMs;
       }
       if (event.Key != Key{}) machine.PushKey(event.Key);
       break;
@@ -210,13 +210,14 @@ bool TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
   while (!mouse_events_.empty()) {
     const InputEvent event = mouse_events_.front();
     const bool change = event.Buttons != machine.Pointer().Buttons;
-    if (change && (kind != PollKind::Mouse || NowMs() < button_change_ms_ + kButtonHoldMs))
+    if (change &&
+        (kind != PollKind::Mouse || settings_.Clock() < button_change_ms_ + kButtonHoldMs))
       return false;
     machine.SetMouse((event.Column - 1) * kMousePointsPerCell,
                      (event.Row - 1) * kMousePointsPerCell, event.Buttons);
     mouse_events_.pop_front();
     if (change) {
-      button_change_ms_ = NowMs();
+      button_change_ms_ = settings_.Clock();
       pacer_.InputArrived(button_change_ms_);  // held back, now come
       return true;
     }
@@ -233,7 +234,7 @@ void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
   } else if (const auto console = linux_console_ ? tty_.ConsoleShiftFlags() : std::nullopt) {
     machine.SetShiftFlags(*console);
   } else {
-    machine.SetShiftFlags(NowMs() < chord_until_ms_ ? kCtrlHeld | kAltHeld : 0);
+    machine.SetShiftFlags(settings_.Clock() < chord_until_ms_ ? kCtrlHeld | kAltHeld : 0);
   }
 }
 

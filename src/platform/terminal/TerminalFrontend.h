@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,18 @@
 namespace platform::terminal {
 
 // What the environment says of the terminal.
+// The milliseconds of a steady clock: the system's, or a test's own.
+using MillisecondClock = std::function<std::uint64_t()>;
+std::uint64_t MonotonicMs();
+
 struct TerminalSettings {
   int InputFd = 0;
   int OutputFd = 1;
   std::string Term;       // TERM
   std::string ColorTerm;  // COLORTERM
+  // What the frontend goes by for its timings (the chords held for a moment,
+  // the waits, the rest of an escape sequence).
+  MillisecondClock Clock = MonotonicMs;
   static TerminalSettings FromEnvironment();
 };
 

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -28,7 +29,8 @@ class TerminalFrontendTest : public ::testing::Test {
     size.ws_row = 25;
     openpty(&master_, &slave_, nullptr, nullptr, &size);
     reader_ = std::thread([this] { ReadTerminal(); });
-    frontend_.emplace(TerminalSettings{slave_, slave_, "xterm-256color", "truecolor"});
+    frontend_.emplace(TerminalSettings{slave_, slave_, "xterm-256color", "truecolor",
+                                       [this] { return MonotonicMs() + skipped_ms_; }});
     machine_.emplace(*frontend_);
     machine_->KeyPressed();  // the program's first poll takes the terminal over
   }
@@ -65,6 +67,11 @@ class TerminalFrontendTest : public ::testing::Test {
     return Eventually([&] { return machine().KeyPressed(); });
   }
 
+  // The frontend's clock jumps ahead, as if that time had passed.
+  void SkipAhead(std::chrono::milliseconds time) {
+    skipped_ms_ += static_cast<std::uint64_t>(time.count());
+  }
+
   Machine& machine() { return *machine_; }
   TerminalFrontend& frontend() { return *frontend_; }
 
@@ -83,6 +90,7 @@ class TerminalFrontendTest : public ::testing::Test {
   }
 
   int master_ = -1;
+  std::atomic<std::uint64_t> skipped_ms_{0};
   int slave_ = -1;
   std::thread reader_;
   std::mutex mutex_;
@@ -141,7 +149,7 @@ TEST_F(TerminalFrontendTest, KeyTypedWithCtrlAltCountsAsTheChordForHalfASecond) 
   Send("\x1b\x01");  // Ctrl+Alt+A, as xterm sends it
   EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == (kCtrlHeld | kAltHeld); }));
   EXPECT_EQ(machine().ReadKeyPair(), (Key{0, 0x1E}));  // and Alt+A's code, as the BIOS gives it
-  std::this_thread::sleep_for(550ms);
+  SkipAhead(550ms);
   EXPECT_EQ(machine().ShiftFlags(), 0);
 }
 
@@ -182,15 +190,15 @@ TEST_F(TerminalFrontendTest, SynchronizedUpdateWrapsFramesOnceKnown) {
 // The readings of the clock and the mouse on the way to an answer write
 // nothing: what the program drew goes out whole at the next key check.
 TEST_F(TerminalFrontendTest, AFrameGoesOutAtAKeyCheckNotOnTheWayToIt) {
-  std::this_thread::sleep_for(20ms);  // well after the first frame
+  ASSERT_TRUE(Eventually([&] { return !Output().empty(); }));  // the first frame is out
   Send("z");
   ASSERT_EQ(machine().ReadKeyPair().Char, 'z');
   machine().SetCell(5, 5, Cell{'Z', 0x1F});
   machine().HundredthsSinceMidnight();
   machine().MouseRead();
   machine().ShiftFlags();
-  std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(Output().find("\x1b[5;5H"), std::string::npos);
+  // Had those readings written the Z, the frame of the key check would
+  // hold the Y alone, not the two together.
   machine().SetCell(6, 5, Cell{'Y', 0x1F});
   machine().KeyPressed();
   EXPECT_TRUE(Eventually([&] {
