@@ -13,12 +13,13 @@
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
+#include "results/ResultsExport.h"
 
 namespace exercise {
 
 namespace {
 
-constexpr std::string_view kCommand = "palimex-phrases : ";
+constexpr std::string_view kCommand = results::kPhrasesCommand;
 
 // Inside the phrase box a phrase stands between two blanks; a longer one
 // covers the box's frame while it is shown.

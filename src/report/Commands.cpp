@@ -102,7 +102,8 @@ std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostr
   for (const fs::path& file : files) {
     const std::optional<exercise::PhraseFileLines> lines = exercise::ReadPhraseFileLines(file);
     if (!lines) {
-      err << "palimex-phrases : impossible de lire " << results::QuotedPath(file) << ".\n";
+      err << results::kPhrasesCommand << "impossible de lire " << results::QuotedPath(file)
+          << ".\n";
       return {};
     }
     for (const exercise::PhraseText& phrase : exercise::KeptPhrases(*lines).Phrases) {
@@ -161,7 +162,7 @@ std::optional<std::string> ImpossibleChoice(const JournalChoice& choice) {
 
 int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout layout,
                      const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
-  constexpr std::string_view kCommand = "palimex-resultats : ";
+  constexpr std::string_view kCommand = results::kResultatsCommand;
   const std::optional<JournalSummary> summary = Summary(dir, choice, kCommand, err);
   if (!summary) return results::kCommandFailed;
   const ReportOptions options{layout, choice.Chosen};
@@ -185,7 +186,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
                          const std::vector<fs::path>& phrase_files, std::size_t count,
                          const std::optional<fs::path>& output, std::ostream& out,
                          std::ostream& err) {
-  constexpr std::string_view kCommand = "palimex-phrases : ";
+  constexpr std::string_view kCommand = results::kPhrasesCommand;
   if (output && !IsShortPhraseFileName(output->filename().string())) {
     err << kCommand << results::QuotedPath(output->filename())
         << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCommand = "palimex-resultats : ";
+constexpr std::string_view kCommand = results::kResultatsCommand;
 
 // What was forgotten, or would be, said to the teacher.
 void TellCounts(const ForgetChoice& choice, const fs::path& journal,
@@ -81,8 +81,7 @@ int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::
       err << kCommand << "abandon : " << results::QuotedPath(journal) << " n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::NoLock:
-      err << kCommand << "le partage refuse les verrous : impossible de verrouiller "
-          << results::QuotedPath(journal) << ", qui n'a pas changé.\n";
+      err << kCommand << results::NoLockMessage(journal) << ", qui n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::ReadFailed:
       err << kCommand << "impossible de lire " << results::QuotedPath(journal)

@@ -16,7 +16,7 @@ namespace report {
 
 namespace {
 
-constexpr std::string_view kCommand = "palimex-resultats : ";
+constexpr std::string_view kCommand = results::kResultatsCommand;
 constexpr std::string_view kAllSheet = "Résultats";
 // Sheet names may not hold these, nor be longer than 31 characters.
 constexpr std::string_view kRefusedInSheetNames = "[]:*?/\\";

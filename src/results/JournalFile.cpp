@@ -48,11 +48,9 @@ AppendOutcome OpenJournalLocked(platform::RecordFile& file, const fs::path& dir,
   for (int turn = 0; turn < kTurnsAtARewrittenJournal; ++turn) {
     const bool opened = create ? OpenOrCreate(file, dir, name) : file.Open(dir, name);
     if (!opened) return AppendOutcome::CannotOpen;
-    switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
-      case platform::LockAttempt::Locked: break;
-      case platform::LockAttempt::Busy: return AppendOutcome::GaveUp;
-      case platform::LockAttempt::Refused: return AppendOutcome::NoLock;
-    }
+    if (const auto outcome = LockOrOutcome(file, platform::FileLock::Exclusive, wait,
+                                           AppendOutcome::GaveUp, AppendOutcome::NoLock))
+      return *outcome;
     const std::optional<fs::path> path = platform::FindFile(dir, name);
     if (path && file.IsFileAt(*path)) return AppendOutcome::Written;
     file.Close();

@@ -19,13 +19,9 @@ namespace results {
 
 namespace {
 
-constexpr std::string_view kCommand = "palimex-resultats : ";
+constexpr std::string_view kCommand = kResultatsCommand;
 // Records read at a time: some 150 KiB.
 constexpr std::uint64_t kRecordsPerBlock = 4096;
-
-constexpr std::string_view kNoLock =
-    "le partage refuse les verrous, sans lesquels deux postes pourraient mêler leurs résultats "
-    "(voyez « palimex-resultats partage ») : impossible de verrouiller ";
 
 // A text field, always quoted: a spreadsheet told to take quoted fields as
 // text then keeps a class "5E3" as a text instead of the number 5000. A
@@ -83,9 +79,7 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
     case FileOutcome::NotResults:
       err << kCommand << QuotedPath(path) << " n'est pas un fichier de résultats de Palimex.\n";
       return false;
-    case FileOutcome::NotLocked:
-      err << kCommand << kNoLock << QuotedPath(path) << ".\n";
-      return false;
+    case FileOutcome::NotLocked: err << kCommand << NoLockMessage(path) << ".\n"; return false;
     case FileOutcome::Read: break;
   }
   if (read.BlankRecords > 0) {
@@ -173,6 +167,12 @@ ResultsFileRead ReadResultsFileAt(const std::filesystem::path& path, LockWait& w
 
 std::string_view ExportedKindName(ExerciseKind kind) {
   return kind == SpeedKind ? "Vitesse" : "Frappe";
+}
+
+std::string NoLockMessage(const std::filesystem::path& path) {
+  return "le partage refuse les verrous, sans lesquels deux postes pourraient mêler ce qu'ils "
+         "écrivent (voyez « palimex-resultats partage ») : impossible de verrouiller " +
+         QuotedPath(path);
 }
 
 std::string QuotedPath(const std::filesystem::path& path) {
@@ -281,7 +281,7 @@ int MergeResults(const std::filesystem::path& dir,
       case AppendOutcome::Written: break;
       case AppendOutcome::GaveUp:
       case AppendOutcome::NoLock:
-        err << kCommand << kNoLock << QuotedPath(target) << " : rien n'a été ajouté.\n";
+        err << kCommand << NoLockMessage(target) << " : rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::CannotOpen:
         err << kCommand << "impossible d'ouvrir ou de créer " << QuotedPath(target)

@@ -66,8 +66,15 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
 // The companion's commands. Messages in French go to `err`; the answer is
 // the exit status.
 
+// How the companions' messages begin.
+inline constexpr std::string_view kResultatsCommand = "palimex-resultats : ";
+inline constexpr std::string_view kPhrasesCommand = "palimex-phrases : ";
+
 // A path as the companions' messages name it: « dossier/FICHIER ».
 std::string QuotedPath(const std::filesystem::path& path);
+
+// What the companions say of a file that a share refuses to lock.
+std::string NoLockMessage(const std::filesystem::path& path);
 
 // A file that a companion writes for the teacher, made anew through `write`
 // as it goes (a school's report runs to tens of megabytes) beside its name

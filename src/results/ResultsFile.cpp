@@ -31,11 +31,9 @@ ReadOutcome ReadResultsFile(const std::filesystem::path& dir, std::string& bytes
                             std::int64_t& records, LockWait& wait) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName)) return ReadOutcome::Nothing;
-  switch (TakeLock(file, platform::FileLock::Shared, wait)) {
-    case platform::LockAttempt::Locked: break;
-    case platform::LockAttempt::Busy: return ReadOutcome::GaveUp;
-    case platform::LockAttempt::Refused: return ReadOutcome::NoLock;
-  }
+  if (const auto outcome = LockOrOutcome(file, platform::FileLock::Shared, wait,
+                                         ReadOutcome::GaveUp, ReadOutcome::NoLock))
+    return *outcome;
   records = WholeRecords(file);
   const std::int64_t count = std::min<std::int64_t>(records, kMaxEntries);
   if (count == 0) return ReadOutcome::Nothing;
@@ -47,11 +45,9 @@ EmptyOutcome EmptyResultsFile(const std::filesystem::path& dir, const std::tm& n
                               LockWait& wait) {
   platform::RecordFile file(kRecordSize);
   if (!file.Open(dir, kResultsFileName)) return EmptyOutcome::CannotEmpty;
-  switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
-    case platform::LockAttempt::Locked: break;
-    case platform::LockAttempt::Busy: return EmptyOutcome::GaveUp;
-    case platform::LockAttempt::Refused: return EmptyOutcome::NoLock;
-  }
+  if (const auto outcome = LockOrOutcome(file, platform::FileLock::Exclusive, wait,
+                                         EmptyOutcome::GaveUp, EmptyOutcome::NoLock))
+    return *outcome;
   const std::int64_t count = WholeRecords(file);
   if (count > 0) {
     std::string records(static_cast<std::size_t>(count) * kRecordSize, '\0');

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCommand = "palimex-resultats : ";
+constexpr std::string_view kCommand = kResultatsCommand;
 constexpr std::string_view kNoteName = "PALIMEX.VER";
 constexpr std::string_view kNoteMark = "palimex-partage";
 

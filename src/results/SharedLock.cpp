@@ -44,11 +44,9 @@ AppendOutcome AppendLocked(const std::filesystem::path& dir, std::string_view na
                            std::size_t record_size, std::string_view records, LockWait& wait) {
   platform::RecordFile file(record_size);
   if (!OpenOrCreate(file, dir, name)) return AppendOutcome::CannotOpen;
-  switch (TakeLock(file, platform::FileLock::Exclusive, wait)) {
-    case platform::LockAttempt::Locked: break;
-    case platform::LockAttempt::Busy: return AppendOutcome::GaveUp;
-    case platform::LockAttempt::Refused: return AppendOutcome::NoLock;
-  }
+  if (const auto outcome = LockOrOutcome(file, platform::FileLock::Exclusive, wait,
+                                         AppendOutcome::GaveUp, AppendOutcome::NoLock))
+    return *outcome;
   // Finding the number of records has no answer but a run-time error once
   // the file is open.
   if (!file.RecordCount()) platform::RunTimeError(platform::kDiskReadError);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,20 @@ class ConsoleLockWait final : public LockWait {
 
 // Locks `file`, waiting through `wait` while another open file holds it.
 platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait);
+
+// The same for an operation with outcomes of its own: nothing once the lock
+// is taken, else the operation's outcome for a lock given up (`gave_up`) or
+// for a file system that takes none (`no_lock`).
+template <typename Outcome>
+std::optional<Outcome> LockOrOutcome(platform::RecordFile& file, platform::FileLock kind,
+                                     LockWait& wait, Outcome gave_up, Outcome no_lock) {
+  switch (TakeLock(file, kind, wait)) {
+    case platform::LockAttempt::Locked: return std::nullopt;
+    case platform::LockAttempt::Busy: return gave_up;
+    case platform::LockAttempt::Refused: break;
+  }
+  return no_lock;
+}
 
 // The one way to add to a shared file of records.
 enum class AppendOutcome {
