@@ -50,4 +50,8 @@ bool Given(const std::vector<std::string>& args, std::string_view option) {
   return std::find(args.begin(), args.end(), option) != args.end();
 }
 
+bool PrintHelpOrVersion(const std::vector<std::string>& args) {
+  return PrintHelpOrVersion([&](std::string_view option) { return Given(args, option); });
+}
+
 }  // namespace command_line

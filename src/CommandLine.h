@@ -26,4 +26,8 @@ int UsageError(std::string_view command, std::string_view problem, int status);
 // True when `option` is one of `args`, exactly as written.
 bool Given(const std::vector<std::string>& args, std::string_view option);
 
+// The same as a companion asks it: --help or --version among `args`, as
+// written.
+bool PrintHelpOrVersion(const std::vector<std::string>& args);
+
 }  // namespace command_line

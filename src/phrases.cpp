@@ -64,10 +64,7 @@ int Target(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion(
-          [&](std::string_view option) { return command_line::Given(args, option); })) {
-    return 0;
-  }
+  if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty()) return UsageError("que faire ? verifier, convertir ou cibler.");
   if (args[0] == "cibler") return Target({args.begin() + 1, args.end()});
   const std::vector<std::filesystem::path> files(args.begin() + 1, args.end());

@@ -24,10 +24,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion(
-          [&](std::string_view option) { return command_line::Given(args, option); })) {
-    return 0;
-  }
+  if (command_line::PrintHelpOrVersion(args)) return 0;
   std::filesystem::path dir = platform::StartingDirectory();
   std::string script_path;
   for (std::size_t i = 0; i < args.size(); ++i) {

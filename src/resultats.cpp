@@ -173,10 +173,7 @@ int Forget(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (command_line::PrintHelpOrVersion(
-          [&](std::string_view option) { return command_line::Given(args, option); })) {
-    return 0;
-  }
+  if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty())
     return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -4,6 +4,7 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
 #include <map>
 #include <ostream>
 #include <set>
@@ -21,11 +22,8 @@ constexpr std::string_view kAllSheet = "Résultats";
 // Sheet names may not hold these, nor be longer than 31 characters.
 constexpr std::string_view kRefusedInSheetNames = "[]:*?/\\";
 
-struct Column {
-  const char* Title;
-  double Width;  // in characters
-};
-constexpr Column kColumns[] = {{"Classe", 8}, {"Nom", 34}, {"Note", 6}, {"Exercice", 10}};
+// The width of each of the results' columns, in characters.
+constexpr std::array<double, results::kResultColumnTitles.size()> kColumnWidths = {8, 34, 6, 10};
 
 std::string Folded(std::string text) {
   for (char& c : text) c = platform::UpCase(c);
@@ -35,10 +33,11 @@ std::string Folded(std::string text) {
 // A header row in bold that stays in view, a filter on it, and the rows.
 void WriteSheet(lxw_worksheet* sheet, lxw_format* bold,
                 const std::vector<const results::ResultEntry*>& rows) {
-  for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) {
     const auto column = static_cast<lxw_col_t>(i);
-    worksheet_set_column(sheet, column, column, kColumns[i].Width, nullptr);
-    worksheet_write_string(sheet, 0, column, kColumns[i].Title, bold);
+    worksheet_set_column(sheet, column, column, kColumnWidths[i], nullptr);
+    worksheet_write_string(sheet, 0, column, std::string(results::kResultColumnTitles[i]).c_str(),
+                           bold);
   }
   worksheet_freeze_panes(sheet, 1, 0);
   lxw_row_t row = 1;
@@ -52,7 +51,7 @@ void WriteSheet(lxw_worksheet* sheet, lxw_format* bold,
                            std::string(results::ExportedKindName(entry->Kind)).c_str(), nullptr);
     ++row;
   }
-  worksheet_autofilter(sheet, 0, 0, row - 1, std::size(kColumns) - 1);
+  worksheet_autofilter(sheet, 0, 0, row - 1, kColumnWidths.size() - 1);
 }
 
 }  // namespace

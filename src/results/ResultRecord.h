@@ -38,6 +38,15 @@ bool IsResultRecord(const char* bytes);
 // The code that a record keeps for a grade from 0 to 20 of either kind.
 std::uint8_t ResultCodeOf(std::uint8_t grade, ExerciseKind kind);
 
+// The results' four columns, titled so by the teacher module, the printout
+// and every export.
+enum class ResultColumn : std::size_t { Class, Name, Grade, Kind };
+inline constexpr std::array<std::string_view, 4> kResultColumnTitles = {"Classe", "Nom", "Note",
+                                                                        "Exercice"};
+constexpr std::string_view TitleOf(ResultColumn column) {
+  return kResultColumnTitles[static_cast<std::size_t>(column)];
+}
+
 struct ResultEntry {
   platform::CountedString<32> Name;
   platform::CountedString<3> ClassName;

@@ -37,8 +37,10 @@ std::string CsvText(std::string_view text) {
 }
 
 void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
-  out << "\xEF\xBB\xBF" << CsvText("Classe") << ";" << CsvText("Nom") << ";" << CsvText("Note")
-      << ";" << CsvText("Exercice") << "\r\n";
+  out << "\xEF\xBB\xBF";
+  for (const std::string_view title : kResultColumnTitles)
+    out << (title == kResultColumnTitles.front() ? "" : ";") << CsvText(title);
+  out << "\r\n";
   for (const ResultEntry& entry : entries) {
     out << CsvText(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
         << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade}
@@ -57,10 +59,11 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ResultEntry& entry = entries[i];
     nlohmann::ordered_json object;
-    object["Classe"] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
-    object["Nom"] = platform::Cp437ToUtf8AsShown(entry.Name.View());
-    object["Note"] = int{entry.Grade};
-    object["Exercice"] = ExportedKindName(entry.Kind);
+    const auto key = [](ResultColumn column) { return std::string(TitleOf(column)); };
+    object[key(ResultColumn::Class)] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
+    object[key(ResultColumn::Name)] = platform::Cp437ToUtf8AsShown(entry.Name.View());
+    object[key(ResultColumn::Grade)] = int{entry.Grade};
+    object[key(ResultColumn::Kind)] = ExportedKindName(entry.Kind);
     out << "  " << object.dump() << (i + 1 < entries.size() ? ",\n" : "\n");
   }
   out << "]\n";

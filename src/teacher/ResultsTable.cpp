@@ -1,6 +1,7 @@
 #include "teacher/ResultsTable.h"
 
 #include "platform/machine/Cp437.h"
+#include "results/ResultRecord.h"
 
 namespace teacher {
 
@@ -23,7 +24,6 @@ constexpr std::array<Bars, 4> kBars = {{
     {"╟"_cp.Bytes[0], "─"_cp.Bytes[0], "┼"_cp.Bytes[0], "╢"_cp.Bytes[0]},
     {"╚"_cp.Bytes[0], "═"_cp.Bytes[0], "╧"_cp.Bytes[0], "╝"_cp.Bytes[0]},
 }};
-constexpr std::array<std::string_view, 4> kTitles = {"Classe", "Nom", "Note", "Exercice"};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ std::string TableLineText(const TableColumns& columns, TableLine line) {
     if (column > 0) text += bars.Join;
     const int width = columns.Widths[column];
     if (line == TableLine::Title)
-      text += TableCell(kTitles[column], width);
+      text += TableCell(results::kResultColumnTitles[column], width);
     else
       text.append(static_cast<std::size_t>(width), bars.Fill);
   }
