@@ -13,14 +13,7 @@ namespace palimex::testing {
 namespace {
 
 // "f" opens the training; Enter dismisses the instructions.
-constexpr std::string_view kStart = R"(
-    args /EGA
-    wait 0.5
-    key "f"
-    wait 0.3
-    key Enter
-    wait 0.2
-)";
+const std::string kStart = TrainingOpened('f');
 
 std::string Panel(std::size_t keystrokes, int errors) {
   const std::string count = std::to_string(keystrokes);

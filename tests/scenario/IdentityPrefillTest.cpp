@@ -19,13 +19,7 @@
 namespace palimex::testing {
 namespace {
 
-constexpr std::string_view kGradedTraining = R"(
-    args /EGA
-    wait 0.5
-    key "f"
-    wait 0.3
-    key Enter
-    wait 0.2
+const std::string kGradedTraining = TrainingOpened('f') + R"(
     key "ab"
     wait 299
     key Esc

@@ -124,12 +124,10 @@ TEST(MainMenu, BothButtonsOrTheRightOneAloneDoNotPressAButton) {
 
 // The teacher module, with no results to show, ends on its message.
 TEST(MainMenu, LeavingAModuleRedrawsTheMainScreen) {
-  for (const std::string_view key : {"P"}) {
-    const ScenarioResult result = RunScenario("wait 1.2\nscreen\nattrs\nkey \"" + std::string(key) +
-                                              "\"\nwait 0.5\nkey Enter\nwait 0.5\nscreen\nattrs\n");
-    ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), key);
-    ExpectSameApartFromTheClock(result.Get("attrs", 1), result.Get("attrs", 0), key);
-  }
+  const ScenarioResult result = RunScenario(
+      "wait 1.2\nscreen\nattrs\nkey \"P\"\nwait 0.5\nkey Enter\nwait 0.5\nscreen\nattrs\n");
+  ExpectSameApartFromTheClock(result.Get("screen", 1), result.Get("screen", 0), "P");
+  ExpectSameApartFromTheClock(result.Get("attrs", 1), result.Get("attrs", 0), "P");
 }
 
 TEST(MainMenu, TheClockRunsOnTheStatusLine) {

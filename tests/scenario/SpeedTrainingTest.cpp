@@ -17,14 +17,7 @@ namespace {
 // "v" opens the training at 0.5 s; Enter dismisses the instructions at 0.8 s
 // and the settings form is open from then on (on an EGA, whose captions are
 // the plain texts).
-constexpr std::string_view kSettingsOpen = R"(
-    args /EGA
-    wait 0.5
-    key "v"
-    wait 0.3
-    key Enter
-    wait 0.2
-)";
+const std::string kSettingsOpen = TrainingOpened('v');
 // Enter in the settings form at 1.00 s: the first phrase appears then. The
 // script goes on 0.01 s later, when the keys that come with Enter, which the
 // closing form drops, have gone.

@@ -25,13 +25,7 @@ TEST(TargetedPhrasesScenarioTest, AClassesMissedCharactersComeBackInAFileTheDial
                  "@Autres\r\nÉté comme hiver.\r\nLe thé est prêt.\r\nRien à voir.\r\nL'été.\r\n"));
   // Of four phrases "é", two typed "e"; five minutes of training, then the
   // grade recorded for DUPONT Marie of 5E3.
-  RunScenario(R"(
-      args /EGA
-      wait 0.5
-      key "f"
-      wait 0.3
-      key Enter
-      wait 0.2
+  RunScenario(TrainingOpened('f') + R"(
       key "e"
       wait 0.5
       key "é"

@@ -23,14 +23,7 @@ using namespace std::chrono_literals;
 
 // "f" or "v" opens a training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s (on an EGA, whose captions are the plain texts).
-constexpr std::string_view kTyping = R"(
-    args /EGA
-    wait 0.5
-    key "f"
-    wait 0.3
-    key Enter
-    wait 0.2
-)";
+const std::string kTyping = TrainingOpened('f');
 // The speed training's settings form, closed by Enter at 1.00 s.
 constexpr std::string_view kSpeed = R"(
     args /EGA

@@ -15,14 +15,7 @@ using namespace platform::literals;
 // "f" opens the training at 0.5 s; Enter dismisses the instructions at
 // 0.8 s, so counted time starts from 09:00:00 and the script goes on at 1 s.
 // On an EGA, whose captions are the plain texts.
-constexpr std::string_view kStart = R"(
-    args /EGA
-    wait 0.5
-    key "f"
-    wait 0.3
-    key Enter
-    wait 0.2
-)";
+const std::string kStart = TrainingOpened('f');
 
 class TrainingTest : public ::testing::Test {
  protected:

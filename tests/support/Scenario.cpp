@@ -254,6 +254,11 @@ void WriteDefaultConfig(const std::filesystem::path& dir) {
   WriteBytes(dir / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
 }
 
+std::string TrainingOpened(char key) {
+  return "args /EGA\nwait 0.5\nkey \"" + std::string(1, key) +
+         "\"\nwait 0.3\nkey Enter\nwait 0.2\n";
+}
+
 ScenarioResult RunScenario(std::string_view script) {
   const TempDir dir;
   WriteDefaultConfig(dir.Path());

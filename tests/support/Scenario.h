@@ -82,6 +82,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The opening of a script that starts a training from the main menu on an
+// EGA, whose captions are the plain texts: `key` ("f" the typing training,
+// "v" the speed one) at 0.5 s, Enter on the instructions at 0.8 s, the
+// script going on at 1 s.
+std::string TrainingOpened(char key);
+
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir);
 // In a fresh directory that holds the default configuration file, as the
 // directory of a program that has run once does.

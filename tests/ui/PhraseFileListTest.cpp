@@ -237,59 +237,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.Name); });
 
 // The selection at an edge of the view, the left button held just outside
-// the list: one entry per poll, with a pause of 200 ms after each.
-TEST(PhraseFileList, AButtonHeldOnTheTitleRowScrollsUpToTheTopWithItsPauses) {
-  const TempDir dir;
-  WriteNumberedFiles(dir.Path(), 25);
-  ListRun run;
-  // N15 current: the view follows it to Top 3; a click on the first row
-  // selects N03, the top one shown; then the button is held on the title.
-  // Each step is drawn once its pause is over.
-  run.Run(dir.Path(), "N15.PLX", R"(
-      wait 0.2
-      mouse 20 6 left
-      wait 0.1
-      mouse 20 5 left
-      wait 0.1
-      screen
-      wait 0.2
-      screen
-      wait 0.2
-      screen
-      wait 0.5
-      screen
-      mouse 20 5
-  )");
-  const std::vector<std::string> tops = {"N03", "N02", "N01", "N01"};
-  for (std::size_t i = 0; i < tops.size(); ++i) {
-    EXPECT_EQ(RowsShown(run.Result.Get("screen", i)).front(), tops[i]) << i;
+// the list: one entry per poll, with a pause of 200 ms after each, each step
+// drawn once its pause is over. Up: N15 current, the view follows it to Top
+// 3, a click on the first row selects N03, the top one shown, then the
+// button is held on the title. Down: held under the list from N13.
+TEST(PhraseFileList, AButtonHeldJustOutsideTheListScrollsWithItsPauses) {
+  struct Case {
+    const char* Name;
+    int Files;
+    const char* Current;
+    const char* Press;  // the script up to the button held outside
+    int HeldRow;
+    bool Upwards;
+    std::vector<std::string> Shown;  // the edge's entry at each step
+    const char* Selected;
+  };
+  const std::vector<Case> cases = {
+      {"up",
+       25,
+       "N15.PLX",
+       "wait 0.2\nmouse 20 6 left\nwait 0.1\n",
+       5,
+       true,
+       {"N03", "N02", "N01", "N01"},
+       "N01.PLX"},
+      {"down", 16, "N13.PLX", "wait 0.1\n", 19, false, {"N13", "N14", "N15", "N16"}, "N16.PLX"},
+  };
+  for (const Case& c : cases) {
+    const TempDir dir;
+    WriteNumberedFiles(dir.Path(), c.Files);
+    ListRun run;
+    const std::string held = "mouse 20 " + std::to_string(c.HeldRow);
+    run.Run(dir.Path(), c.Current,
+            std::string(c.Press) + held + " left\nwait 0.1\nscreen\nwait 0.2\nscreen\nwait " +
+                "0.2\nscreen\nwait 1\nscreen\n" + held + "\n");
+    for (std::size_t i = 0; i < c.Shown.size(); ++i) {
+      const std::vector<std::string> rows = RowsShown(run.Result.Get("screen", i));
+      EXPECT_EQ(c.Upwards ? rows.front() : rows.back(), c.Shown[i]) << c.Name << " " << i;
+    }
+    EXPECT_EQ(run.Final.SelectedFile().View(), c.Selected) << c.Name;
+    if (c.Upwards) {
+      EXPECT_EQ(run.Final.Top, 1);
+    }
   }
-  EXPECT_EQ(run.Final.SelectedFile().View(), "N01.PLX");
-  EXPECT_EQ(run.Final.Top, 1);
-}
-
-TEST(PhraseFileList, AButtonHeldUnderTheListScrollsDownToTheLastEntry) {
-  const TempDir dir;
-  WriteNumberedFiles(dir.Path(), 16);
-  ListRun run;
-  run.Run(dir.Path(), "N13.PLX", R"(
-      wait 0.1
-      mouse 20 19 left
-      wait 0.1
-      screen
-      wait 0.2
-      screen
-      wait 0.2
-      screen
-      wait 1
-      screen
-      mouse 20 19
-  )");
-  const std::vector<std::string> bottoms = {"N13", "N14", "N15", "N16"};
-  for (std::size_t i = 0; i < bottoms.size(); ++i) {
-    EXPECT_EQ(RowsShown(run.Result.Get("screen", i)).back(), bottoms[i]) << i;
-  }
-  EXPECT_EQ(run.Final.SelectedFile().View(), "N16.PLX");
 }
 
 TEST(PhraseFileList, AButtonHeldAtAnEdgeScrollsOnlyWithTheSelectionThere) {
