@@ -2,6 +2,7 @@
 // "verifier" tells what the program will make of each file; "convertir"
 // writes a code page 437 copy of a UTF-8 file for older machines; "cibler"
 // makes a phrase file of the characters that a class or a pupil misses.
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "CommandLine.h"
 #include "exercise/PhraseCheck.h"
 #include "report/Commands.h"
+#include "report/Options.h"
 
 namespace {
 
@@ -25,38 +27,24 @@ int Target(const std::vector<std::string>& args) {
   report::JournalChoice choice;
   std::size_t count = kTargetedPhrases;
   std::optional<std::filesystem::path> output;
-  std::vector<std::filesystem::path> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string problem;
-    switch (report::TakeJournalOption(args, i, true, choice, problem)) {
-      case report::OptionTaken::Yes: continue;
-      case report::OptionTaken::Wrong: return UsageError(problem);
-      case report::OptionTaken::No: break;
-    }
-    const std::string& arg = args[i];
-    if (arg == "--phrases" || arg == "-o") {
-      if (i + 1 == args.size()) return UsageError(arg + " attend une valeur.");
-      const std::string& value = args[++i];
-      if (arg == "-o") {
-        output = value;
-        continue;
-      }
-      std::size_t end = 0;
-      try {
-        count = std::stoul(value, &end);
-      } catch (const std::exception&) {
-        end = 0;
-      }
-      if (end != value.size() || count == 0)
-        return UsageError("--phrases attend un nombre de phrases.");
-    } else if (arg.starts_with("-")) {
-      return UsageError("option inconnue « " + arg + " ».");
-    } else {
-      files.emplace_back(arg);
-    }
-  }
-  if (files.empty()) return UsageError("de quels fichiers de phrases tirer les phrases ?");
+  std::vector<report::Option> options = {
+      report::Kept("-o", output),
+      {"--phrases",
+       [&](const std::string& value) -> report::OptionProblem {
+         const auto [end, error] =
+             std::from_chars(value.data(), value.data() + value.size(), count);
+         if (error != std::errc() || end != value.data() + value.size() || count == 0)
+           return "--phrases attend un nombre de phrases.";
+         return std::nullopt;
+       }},
+  };
+  report::AddJournalOptions(options, true, choice);
+  std::vector<std::string> names;
+  if (const report::OptionProblem problem = report::ParseOptions(args, options, names))
+    return UsageError(*problem);
+  if (names.empty()) return UsageError("de quels fichiers de phrases tirer les phrases ?");
   if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
+  const std::vector<std::filesystem::path> files(names.begin(), names.end());
   return report::WriteTargetedPhrases(".", choice, files, count, output, std::cout, std::cerr);
 }
 
@@ -67,11 +55,12 @@ int main(int argc, char** argv) {
   if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty()) return UsageError("que faire ? verifier, convertir ou cibler.");
   if (args[0] == "cibler") return Target({args.begin() + 1, args.end()});
-  const std::vector<std::filesystem::path> files(args.begin() + 1, args.end());
-  for (const std::filesystem::path& file : files) {
-    if (file.string().starts_with("-"))
-      return UsageError("option inconnue « " + file.string() + " ».");
+  std::vector<std::string> names;
+  if (const report::OptionProblem problem =
+          report::ParseOptions({args.begin() + 1, args.end()}, {}, names)) {
+    return UsageError(*problem);
   }
+  const std::vector<std::filesystem::path> files(names.begin(), names.end());
   if (args[0] == "verifier") {
     if (files.empty()) return UsageError("quels fichiers vérifier ?");
     return exercise::VerifyPhraseFiles(files, std::cout, std::cerr);

@@ -18,6 +18,7 @@
 #include "CommandLine.h"
 #include "report/Commands.h"
 #include "report/Forgetting.h"
+#include "report/Options.h"
 #include "report/Workbook.h"
 #include "results/ResultsExport.h"
 #include "results/ShareCheck.h"
@@ -37,29 +38,33 @@ std::optional<results::ExportFormat> TextFormatNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// The options of `args` through `options`, the rest into `operands`; a
+// usage error's status, or nothing.
+std::optional<int> Parsed(const std::vector<std::string>& args,
+                          const std::vector<report::Option>& options,
+                          std::vector<std::string>& operands) {
+  if (const report::OptionProblem problem = report::ParseOptions(args, options, operands))
+    return UsageError(*problem);
+  return std::nullopt;
+}
+
 int Export(const std::vector<std::string>& args) {
   std::string format = "csv";
-  std::optional<fs::path> file;
   std::optional<fs::path> output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--format" || arg.starts_with("--format=")) {
-      format = report::OptionValue(args, i).value_or("");
-      if (format != "xlsx" && !TextFormatNamed(format)) {
-        return UsageError("format inconnu « " + format + " » : csv, json ou xlsx.");
-      }
-    } else if (arg == "-o") {
-      if (i + 1 == args.size()) return UsageError("-o attend le nom du fichier à écrire.");
-      output = args[++i];
-    } else if (arg.starts_with("-")) {
-      return UsageError("option inconnue « " + arg + " ».");
-    } else if (file) {
-      return UsageError("un seul fichier à exporter.");
-    } else {
-      file = arg;
-    }
-  }
-  const fs::path source = file.value_or(results::ResultsFilePath("."));
+  std::vector<std::string> files;
+  const std::vector<report::Option> options = {
+      {"--format",
+       [&](const std::string& value) -> report::OptionProblem {
+         if (value != "xlsx" && !TextFormatNamed(value))
+           return "format inconnu « " + value + " » : csv, json ou xlsx.";
+         format = value;
+         return std::nullopt;
+       }},
+      report::Kept("-o", output),
+  };
+  if (const auto usage = Parsed(args, options, files)) return *usage;
+  if (files.size() > 1) return UsageError("un seul fichier à exporter.");
+  const fs::path source = files.empty() ? results::ResultsFilePath(".") : fs::path(files[0]);
   if (format == "xlsx") {
     if (!output) return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
     return report::ExportWorkbook(source, *output, std::cerr);
@@ -70,24 +75,30 @@ int Export(const std::vector<std::string>& args) {
 }
 
 int Merge(const std::vector<std::string>& args) {
-  if (args.empty()) return UsageError("quels fichiers fusionner ?");
-  const std::vector<fs::path> sources(args.begin(), args.end());
+  std::vector<std::string> files;
+  if (const auto usage = Parsed(args, {}, files)) return *usage;
+  if (files.empty()) return UsageError("quels fichiers fusionner ?");
+  const std::vector<fs::path> sources(files.begin(), files.end());
   return results::MergeResults(".", sources, std::cout, std::cerr);
 }
 
 int CheckShare(const std::vector<std::string>& args) {
   int seconds = results::kDefaultShareHoldSeconds;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg != "--duree" && !arg.starts_with("--duree="))
-      return UsageError("option inconnue « " + arg + " ».");
-    const std::string value = report::OptionValue(args, i).value_or("");
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
-        seconds > results::kLongestShareHoldSeconds) {
-      return UsageError("durée « " + value + " » : un nombre de secondes de 1 à 3600.");
-    }
-  }
+  std::vector<std::string> operands;
+  const std::vector<report::Option> options = {
+      {"--duree",
+       [&](const std::string& value) -> report::OptionProblem {
+         const auto [end, error] =
+             std::from_chars(value.data(), value.data() + value.size(), seconds);
+         if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
+             seconds > results::kLongestShareHoldSeconds) {
+           return "durée « " + value + " » : un nombre de secondes de 1 à 3600.";
+         }
+         return std::nullopt;
+       }},
+  };
+  if (const auto usage = Parsed(args, options, operands)) return *usage;
+  if (!operands.empty()) return UsageError("argument en trop « " + operands[0] + " ».");
   return results::CheckShare(".", seconds, std::cout, std::cerr);
 }
 
@@ -95,26 +106,20 @@ int Report(const std::vector<std::string>& args) {
   report::JournalChoice choice;
   report::Layout layout = report::Layout::Azerty;
   std::optional<fs::path> output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string problem;
-    switch (report::TakeJournalOption(args, i, false, choice, problem)) {
-      case report::OptionTaken::Yes: continue;
-      case report::OptionTaken::Wrong: return UsageError(problem);
-      case report::OptionTaken::No: break;
-    }
-    const std::string& arg = args[i];
-    if (arg == "--clavier" || arg.starts_with("--clavier=")) {
-      const std::string name = report::OptionValue(args, i).value_or("");
-      const auto named = report::LayoutNamed(name);
-      if (!named) return UsageError("clavier inconnu « " + name + " » : azerty ou bepo.");
-      layout = *named;
-    } else if (arg == "-o") {
-      if (i + 1 == args.size()) return UsageError("-o attend le nom du fichier à écrire.");
-      output = args[++i];
-    } else {
-      return UsageError("option inconnue « " + arg + " ».");
-    }
-  }
+  std::vector<report::Option> options = {
+      {"--clavier",
+       [&](const std::string& value) -> report::OptionProblem {
+         const auto named = report::LayoutNamed(value);
+         if (!named) return "clavier inconnu « " + value + " » : azerty ou bepo.";
+         layout = *named;
+         return std::nullopt;
+       }},
+      report::Kept("-o", output),
+  };
+  report::AddJournalOptions(options, false, choice);
+  std::vector<std::string> operands;
+  if (const auto usage = Parsed(args, options, operands)) return *usage;
+  if (!operands.empty()) return UsageError("argument en trop « " + operands[0] + " ».");
   if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
   // A page of HTML is no text for a terminal, as compressors refuse to
   // write their output to one.
@@ -128,35 +133,22 @@ int Report(const std::vector<std::string>& args) {
 
 int Forget(const std::vector<std::string>& args) {
   report::ForgetChoice choice;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--essai") {
-      choice.DryRun = true;
-      continue;
-    }
-    if (args[i] == "--sans-copie") {
-      choice.KeepCopy = false;
-      continue;
-    }
-    const std::string option = args[i].substr(0, args[i].find('='));
-    if (option != "--classe" && option != "--eleve" && option != "--avant" &&
-        option != "--journal") {
-      return UsageError("option inconnue « " + args[i] + " ».");
-    }
-    const std::optional<std::string> value = report::OptionValue(args, i);
-    if (!value || value->empty() || value->starts_with("--"))
-      return UsageError(option + " attend une valeur.");
-    if (option == "--classe") {
-      choice.ClassName = *value;
-    } else if (option == "--eleve") {
-      choice.PupilName = *value;
-    } else if (option == "--journal") {
-      choice.Journal = *value;
-    } else {
-      choice.Before = report::DateNamed(*value);
-      if (!choice.Before)
-        return UsageError("date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.");
-    }
-  }
+  const std::vector<report::Option> options = {
+      report::Flag("--essai", choice.DryRun, true),
+      report::Flag("--sans-copie", choice.KeepCopy, false),
+      report::Kept("--classe", choice.ClassName),
+      report::Kept("--eleve", choice.PupilName),
+      report::Kept("--journal", choice.Journal),
+      {"--avant",
+       [&](const std::string& value) -> report::OptionProblem {
+         choice.Before = report::DateNamed(value);
+         if (!choice.Before) return "date « " + value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
+         return std::nullopt;
+       }},
+  };
+  std::vector<std::string> operands;
+  if (const auto usage = Parsed(args, options, operands)) return *usage;
+  if (!operands.empty()) return UsageError("argument en trop « " + operands[0] + " ».");
   if (choice.ClassName.has_value() != choice.PupilName.has_value()) {
     return UsageError("un élève se donne par sa classe et son nom : --classe CLASSE --eleve NOM.");
   }

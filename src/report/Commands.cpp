@@ -115,40 +115,19 @@ std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostr
 
 }  // namespace
 
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
-  const std::size_t equals = args[i].find('=');
-  if (equals != std::string::npos) return args[i].substr(equals + 1);
-  if (i + 1 < args.size()) return args[++i];
-  return std::nullopt;
-}
-
-OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
-                              JournalChoice& choice, std::string& problem) {
-  const std::string option = args[i].substr(0, args[i].find('='));
-  const bool known = option == "--journal" || option == "--classe" || option == "--depuis" ||
-                     option == "--jusqu-a" || (pupils && option == "--eleve");
-  if (!known) return OptionTaken::No;
-  const std::optional<std::string> value = OptionValue(args, i);
-  // "--classe --depuis 2026-01-01": the next option is no class.
-  if (!value || value->empty() || value->starts_with("--")) {
-    problem = option + " attend une valeur.";
-    return OptionTaken::Wrong;
-  }
-  if (option == "--journal") {
-    choice.Journal = *value;
-  } else if (option == "--classe") {
-    choice.Chosen.ClassName = *value;
-  } else if (option == "--eleve") {
-    choice.Chosen.PupilName = *value;
-  } else {
-    const std::optional<Date> day = DateNamed(*value);
-    if (!day) {
-      problem = "date « " + *value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
-      return OptionTaken::Wrong;
-    }
-    (option == "--depuis" ? choice.Chosen.From : choice.Chosen.Until) = *day;
-  }
-  return OptionTaken::Yes;
+void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice& choice) {
+  const auto day = [](std::optional<Date>& into) {
+    return [&into](const std::string& value) -> OptionProblem {
+      into = DateNamed(value);
+      if (!into) return "date « " + value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
+      return std::nullopt;
+    };
+  };
+  options.push_back(Kept("--journal", choice.Journal));
+  options.push_back(Kept("--classe", choice.Chosen.ClassName));
+  options.push_back({"--depuis", day(choice.Chosen.From)});
+  options.push_back({"--jusqu-a", day(choice.Chosen.Until)});
+  if (pupils) options.push_back(Kept("--eleve", choice.Chosen.PupilName));
 }
 
 std::optional<std::string> ImpossibleChoice(const JournalChoice& choice) {

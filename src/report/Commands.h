@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/Keyboard.h"
+#include "report/Options.h"
 #include "report/Selection.h"
 
 namespace report {
@@ -20,18 +21,10 @@ struct JournalChoice {
   Selection Chosen;
 };
 
-// The value of the option at args[i], given as "--option VALEUR" or
-// "--option=VALEUR", advancing i past it; nothing when it is missing.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i);
-
-// Takes the option at args[i] (and its value, advancing i) when it is one
-// that chooses the trainings: --journal FICHIER, --classe CLASSE,
-// --depuis DATE, --jusqu-a DATE, and --eleve NOM when `pupils`; each also as
-// --option=valeur. Nothing when it is none of them; a problem, in French,
-// when its value is missing or wrong.
-enum class OptionTaken { No, Yes, Wrong };
-OptionTaken TakeJournalOption(const std::vector<std::string>& args, std::size_t& i, bool pupils,
-                              JournalChoice& choice, std::string& problem);
+// The options that choose the trainings, into `choice`: --journal JOURNAL,
+// --classe CLASSE, --depuis DATE, --jusqu-a DATE, and --eleve NOM when
+// `pupils`.
+void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice& choice);
 
 // A choice that can match no training whatever the journal holds (a period
 // that ends before it begins): the problem, in French.

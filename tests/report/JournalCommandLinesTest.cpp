@@ -65,5 +65,34 @@ TEST_F(JournalCommandLinesTest, RequestsThatCannotMatchAreSaidToBeSo) {
   }
 }
 
+// Every command reads its options through the same table: a wrong option
+// is answered alike, with the usage lines, exit 2.
+TEST_F(JournalCommandLinesTest, EveryCommandAnswersAWrongOptionAlike) {
+  const std::string resultats = PALIMEX_RESULTATS_BINARY;
+  const std::string phrases = PALIMEX_PHRASES_BINARY;
+  const std::vector<CommandLine> lines = {
+      {{resultats, "exporter", "--format"}, 2, "--format attend une valeur."},
+      {{resultats, "exporter", "--format=ods"}, 2, "format inconnu « ods » : csv, json ou xlsx."},
+      {{resultats, "exporter", "-x"}, 2, "option inconnue « -x »."},
+      {{resultats, "partage", "--duree=abc"}, 2, "durée « abc » : un nombre de secondes"},
+      {{resultats, "oublier", "--essai=oui", "--avant", "2026-09-01"},
+       2,
+       "--essai ne prend pas de valeur."},
+      {{resultats, "rapport", "--clavier", "qwerty", "-o", "r.html"},
+       2,
+       "clavier inconnu « qwerty » : azerty ou bepo."},
+      {{phrases, "cibler", "--phrases", "0", "PROVERBE.PLX"},
+       2,
+       "--phrases attend un nombre de phrases."},
+      {{phrases, "verifier", "--vite", "PROVERBE.PLX"}, 2, "option inconnue « --vite »."},
+  };
+  for (const CommandLine& line : lines) {
+    const CommandRun run = RunCommand(line.Args, dir_.Path());
+    EXPECT_EQ(run.Status, line.Status) << line.Args[1] << " " << line.Args[2] << ": " << run.Err;
+    EXPECT_NE(run.Err.find(line.Said), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Utilisation : "), std::string::npos) << run.Err;
+  }
+}
+
 }  // namespace
 }  // namespace palimex::testing
