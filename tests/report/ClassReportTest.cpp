@@ -13,6 +13,7 @@
 #include "report/Commands.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
+#include "support/HtmlTables.h"
 #include "support/Scenario.h"
 
 namespace report {
@@ -58,21 +59,18 @@ TEST_F(ClassReportCommandTest, AFigureThatALineLacksIsLeftOut) {
   WriteBytes(dir_.Path() / "PALIMEX.JNL", ReadBytes(dir_.Path() / "PALIMEX.JNL") + line);
   ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
   const std::string html = out_.str();
-  EXPECT_NE(html.find("<td>15</td><td>31,5</td><td>–</td>"), std::string::npos);
+  EXPECT_TRUE(palimex::testing::HasTableRow(html, {"03/11/2026", "frappe", "15", "31,5", "–"}));
 }
 
 TEST_F(ClassReportCommandTest, DrawsTheChosenKeyboardWithItsOwnKeys) {
   // On AZERTY ê and â are typed after the dead key: both count for it.
   ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
-  EXPECT_NE(
-      out_.str().find("<td class=\"texte\">^ ¨</td><td>50</td><td>10</td><td>20,0\u00a0%</td>"),
-      std::string::npos);
+  EXPECT_TRUE(palimex::testing::HasTableRow(out_.str(), {"^ ¨", "50", "10", "20,0\u00a0%"}));
   // On bépo ê has a key of its own.
   ASSERT_EQ(Report(Layout::Bepo), results::kCommandDone) << err_.str();
   const std::string html = out_.str();
   EXPECT_NE(html.find("Clavier bépo"), std::string::npos);
-  EXPECT_NE(html.find("<td class=\"texte\">ê Ê</td><td>40</td><td>10</td><td>25,0\u00a0%</td>"),
-            std::string::npos);
+  EXPECT_TRUE(palimex::testing::HasTableRow(html, {"ê Ê", "40", "10", "25,0\u00a0%"}));
   // A pupil's name is text, never markup.
   EXPECT_NE(html.find("DUPONT &lt;Marie&gt;"), std::string::npos);
   EXPECT_EQ(html.find("<Marie>"), std::string::npos);
