@@ -353,16 +353,7 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
     return {2};
   }
   if (IsStringIntroducer(next) && !expired) return {0};
-  if (next == 'O') {
-    if (s.size() < 3) {
-      if (!expired) return {0};
-      EmitChar('O', kModAlt, out);
-      return {2};
-    }
-    if (EmitSentKey(Sent::Final, s[2], 0, out)) return {3};
-    EmitChar('O', kModAlt, out);
-    return {2};
-  }
+  if (next == 'O') return ParseSs3(s, expired, out);
   if (next == kEsc) {
     out.push_back(KeyEvent({27, scan::kEsc}, 0));
     return {1};
@@ -384,6 +375,25 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
   if (!expired && s.size() < 5) return {0};
   out.push_back(KeyEvent({27, scan::kEsc}, 0));
   return {1};
+}
+
+// "Esc O" and a key's final: the application keypad's and cursor keys'
+// form, which rxvt-unicode also gives Ctrl+arrows with the arrow's small
+// letter. Alone in time, Alt+O.
+InputDecoder::Parsed InputDecoder::ParseSs3(std::string_view s, bool expired,
+                                            std::vector<InputEvent>& out) {
+  if (s.size() < 3) {
+    if (!expired) return {0};
+    EmitChar('O', kModAlt, out);
+    return {2};
+  }
+  if (EmitSentKey(Sent::Final, s[2], 0, out)) return {3};
+  if (s[2] >= 'a' && s[2] <= 'd') {
+    EmitSentKey(Sent::Final, static_cast<char>(s[2] - 'a' + 'A'), kModCtrl, out);
+    return {3};
+  }
+  EmitChar('O', kModAlt, out);
+  return {2};
 }
 
 // The rest of a control string, dropped up to its end: BEL, the string
@@ -469,21 +479,33 @@ void InputDecoder::CsiEvent(char prefix, std::string_view params, std::string_vi
 
 namespace {
 
-// The character of a kitty key that is no modifier and no named key: the
-// text typed, when the terminal gives it and neither Ctrl nor Alt is held
-// (the layout's and the dead keys' doing); else the key's own character,
-// shifted, or the Ctrl letter.
+// The text that a kitty key typed, when the terminal gives it and neither
+// Ctrl nor Alt is held (the layout's and the dead keys' doing); false when
+// there is none.
+bool EmitKittyText(const Params& p, std::uint8_t modifiers, std::vector<InputEvent>& out) {
+  if (!p.Given[2][0] || (modifiers & (kModCtrl | kModAlt)) != 0) return false;
+  for (int sub = 0; sub < Params::kSub && p.Given[2][sub]; ++sub) {
+    EmitUnicode(static_cast<char32_t>(p.Values[2][sub]), modifiers, out);
+  }
+  return true;
+}
+
+// The capital of a letter of Latin-1 (é gives É), as Shift gives it where
+// the terminal sends no shifted key.
+char32_t ShiftedLetter(char32_t ch) {
+  if (ch < 0x80) return UpCase(ch);
+  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return ch - 0x20;
+  return ch;
+}
+
+// The character of a kitty key without text: the key's own, its shifted
+// one with Shift (the alternate key that the terminal reports, else the
+// capital), or the Ctrl letter.
 void EmitKittyCharacter(const Params& p, int code, std::uint8_t modifiers,
                         std::vector<InputEvent>& out) {
-  if (p.Given[2][0] && (modifiers & (kModCtrl | kModAlt)) == 0) {
-    for (int sub = 0; sub < Params::kSub && p.Given[2][sub]; ++sub) {
-      EmitUnicode(static_cast<char32_t>(p.Values[2][sub]), modifiers, out);
-    }
-    return;
-  }
   char32_t ch = static_cast<char32_t>(code);
   if ((modifiers & kModShift) != 0)
-    ch = p.Given[0][1] ? static_cast<char32_t>(p.Values[0][1]) : UpCase(ch);
+    ch = p.Given[0][1] ? static_cast<char32_t>(p.Values[0][1]) : ShiftedLetter(ch);
   if ((modifiers & kModCtrl) != 0 && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))) {
     EmitCtrlLetter(static_cast<int>(UpCase(ch) - 'A'), modifiers, out);
     return;
@@ -502,6 +524,10 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
   const std::uint8_t modifiers = ModifiersOf(p.Get(1, 0, 1));
   if (KittyModifierKey(code, release, out)) return;
   if (release || EmitSentKey(Sent::KittyCode, code, modifiers, out)) return;
+  // The text typed comes first: the keypad's digits and signs have private
+  // codes, and a Shift on a dead key's level (bépo, Swiss French) code 0,
+  // yet both type their text.
+  if (EmitKittyText(p, modifiers, out)) return;
   if (code >= kitty::kFirstPrivate || code < 0x20) return;
   EmitKittyCharacter(p, code, modifiers, out);
 }

@@ -59,6 +59,7 @@ class InputDecoder {
   Parsed ParseOne(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseEscape(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseCsi(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  Parsed ParseSs3(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed SkipString(std::string_view s, bool expired, std::vector<InputEvent>& out);
   void CsiEvent(char prefix, std::string_view params, std::string_view intermediates, char final,
                 std::vector<InputEvent>& out);

@@ -21,9 +21,10 @@ constexpr std::uint64_t kChordHoldMs = 500;
 // this long, far shorter than a person's click, far longer than a loop.
 constexpr std::uint64_t kButtonHoldMs = 20;
 // The kitty keyboard protocol's flags: disambiguate, report event types,
-// report all keys as escape codes (the modifier keys' own reports), report
-// the associated text.
-constexpr std::string_view kKittyPush = "\x1b[>27u";
+// report alternate keys (the shifted key, for a Shift that gives a letter
+// beyond ASCII), report all keys as escape codes (the modifier keys' own
+// reports), report the associated text.
+constexpr std::string_view kKittyPush = "\x1b[>31u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr std::string_view kSyncBegin = "\x1b[?2026h";
 constexpr std::string_view kSyncEnd = "\x1b[?2026l";
@@ -47,6 +48,7 @@ TerminalSettings TerminalSettings::FromEnvironment() {
   TerminalSettings settings;
   settings.Term = EnvironmentValue("TERM");
   settings.ColorTerm = EnvironmentValue("COLORTERM");
+  settings.UnderGnuScreen = !EnvironmentValue("STY").empty();
   return settings;
 }
 
@@ -55,8 +57,9 @@ TerminalFrontend::TerminalFrontend(TerminalSettings settings)
       tty_(settings_.InputFd, settings_.OutputFd),
       linux_console_(settings_.Term == "linux"),
       painter_(DepthFromEnvironment(settings_.ColorTerm, settings_.Term), !linux_console_),
-      // The Linux console has no SGR mouse reports.
-      mouse_reporting_(!linux_console_) {}
+      // The Linux console has no SGR mouse reports; GNU screen would keep
+      // the pupil's Esc.
+      mouse_reporting_(!linux_console_ && !settings_.UnderGnuScreen) {}
 
 void TerminalFrontend::Close() {
   tty_.Leave();

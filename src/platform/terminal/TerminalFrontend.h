@@ -35,6 +35,9 @@ struct TerminalSettings {
   // What the frontend goes by for its timings (the chords held for a moment,
   // the waits, the rest of an escape sequence).
   MillisecondClock Clock = MonotonicMs;
+  // Inside GNU screen (STY set), which, once the mouse is tracked, holds a
+  // lone Esc back until the next key: the mouse is not tracked there.
+  bool UnderGnuScreen = false;
   static TerminalSettings FromEnvironment();
 };
 

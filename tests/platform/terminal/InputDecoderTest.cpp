@@ -120,6 +120,16 @@ const Case kCases[] = {
     {"kitty oe ligature text", "\x1b[111;;339u", {KeyOf('o', 0x18), KeyOf('e', 0x12)}},
     {"kitty shifted letter", "\x1b[97:65;2;65u", {KeyOf('A', 0x1E, kModShift)}},
     {"kitty ctrl letter", "\x1b[97;5u", {KeyOf(1, 0x1E, kCtrl)}},
+    // kitty and foot: the keypad's digits with NumLock (private codes), Shift
+    // on a key beyond ASCII, Shift on a dead key's level (code 0).
+    {"kitty keypad digit with its text", "\x1b[57400;129;49u", {KeyOf('1', 0x02)}},
+    {"kitty keypad plus with its text", "\x1b[57413;129;43u", {KeyOf('+', 0x0D)}},
+    {"kitty shifted accent by its alternate key", "\x1b[233:201;2u", {KeyOf(0x90, 0, kModShift)}},
+    {"kitty shifted accent without one", "\x1b[233;2u", {KeyOf(0x90, 0, kModShift)}},
+    {"kitty shifted accent with its text", "\x1b[224:192;2;192u", {KeyOf('A', 0x1E, kModShift)}},
+    {"kitty code 0 with its text", "\x1b[0;2;33u", {KeyOf('!', 0x02, kModShift)}},
+    {"urxvt ctrl right", "\x1bOc", {KeyOf(0, 0x74, kCtrl)}},
+    {"urxvt ctrl up", "\x1bOa", {KeyOf(0, 0x8D, kCtrl)}},
     {"kitty ctrl c is break", "\x1b[99;5u", {Only(EventKind::Break)}},
     {"kitty esc", "\x1b[27u", {KeyOf(27, scan::kEsc)}},
     {"kitty enter", "\x1b[13u", {KeyOf(13, scan::kEnter)}},

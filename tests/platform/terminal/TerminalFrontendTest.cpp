@@ -145,6 +145,41 @@ TEST_F(TerminalFrontendTest, FastClickIsSeenPressedThenReleased) {
   EXPECT_TRUE(Eventually([&] { return machine().MouseRead().Buttons == 0; }));
 }
 
+// Under GNU screen a lone Esc would wait for the next key once the mouse is
+// tracked: the frontend asks for no mouse reports there, and Esc is a key.
+TEST(TerminalFrontendUnderScreen, TracksNoMouseAndEscArrivesAlone) {
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  TerminalSettings settings{slave, slave, "screen.xterm-256color", ""};
+  settings.UnderGnuScreen = true;
+  {
+    TerminalFrontend frontend(settings);
+    Machine machine(frontend);
+    machine.KeyPressed();
+    EXPECT_FALSE(frontend.MousePresent());
+    ASSERT_EQ(write(master, "\x1b", 1), 1);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!machine.KeyPressed() && std::chrono::steady_clock::now() < end) {
+    }
+    EXPECT_EQ(machine.ReadKeyPair(), (Key{27, scan::kEsc}));
+  }
+  std::string sent;
+  char buffer[4096];
+  for (pollfd fd{master, POLLIN, 0}; poll(&fd, 1, 100) > 0 && (fd.revents & POLLIN) != 0;) {
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    sent.append(buffer, static_cast<std::size_t>(got));
+  }
+  EXPECT_EQ(sent.find("\x1b[?1003h"), std::string::npos);
+  EXPECT_EQ(sent.find("\x1b[?1000h"), std::string::npos);
+  close(slave);
+  close(master);
+}
+
 TEST_F(TerminalFrontendTest, KeyTypedWithCtrlAltCountsAsTheChordForHalfASecond) {
   Send("\x1b\x01");  // Ctrl+Alt+A, as xterm sends it
   EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == (kCtrlHeld | kAltHeld); }));
@@ -160,7 +195,7 @@ TEST_F(TerminalFrontendTest, KittyProtocolGivesTheModifierKeysHeld) {
   Send("\x1b[?0u");
   EXPECT_TRUE(Eventually([&] {
     machine().KeyPressed();
-    return Output().find("\x1b[>27u") != std::string::npos;
+    return Output().find("\x1b[>31u") != std::string::npos;
   }));
   Send("\x1b[57442;5u\x1b[57443;7u");
   EXPECT_TRUE(Eventually([&] { return machine().ShiftFlags() == (kCtrlHeld | kAltHeld); }));
