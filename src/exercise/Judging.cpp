@@ -47,6 +47,33 @@ void JudgeKey(ui::Toolkit& tk, TrainingState& training) {
   ui::ShowPointer(tk);
 }
 
+namespace {
+
+// Moves the training's start readings forward by the time since the pause
+// began, so that the pause counts for nothing.
+void LeaveOutPause(ui::Toolkit& tk, TrainingState& training, std::int32_t pause_start,
+                   std::int32_t pause_start_hundredths) {
+  const std::int32_t pause_length = SecondsBetween(pause_start, ui::SecondsSinceMidnight(tk));
+  training.StartSeconds = (training.StartSeconds + pause_length) % kSecondsPerDay;
+  training.PhraseStart =
+      (training.PhraseStart +
+       HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(tk))) %
+      kHundredthsPerDay;
+}
+
+}  // namespace
+
+void WaitWhileHidden(ui::Toolkit& tk, TrainingState& training) {
+  const std::int32_t pause_start = ui::SecondsSinceMidnight(tk);
+  const std::int32_t pause_start_hundredths = ui::HundredthsSinceMidnight(tk);
+  // Keys typed blind are not judged.
+  while (!tk.Machine.ScreenShown()) {
+    ui::TickClock(tk);
+    DropWaitingKeys(tk.Machine);
+  }
+  LeaveOutPause(tk, training, pause_start, pause_start_hundredths);
+}
+
 void PauseTraining(ui::Toolkit& tk, TrainingState& training) {
   const std::int32_t pause_start = ui::SecondsSinceMidnight(tk);
   const std::int32_t pause_start_hundredths = ui::HundredthsSinceMidnight(tk);
@@ -74,12 +101,7 @@ void PauseTraining(ui::Toolkit& tk, TrainingState& training) {
   ui::SetColours(tk, kWhite, kCyan);
   ui::WriteAt(tk, kPauseColumn, ui::kStatusRow, "F1");
   ui::ShowPointer(tk);
-  const std::int32_t pause_length = SecondsBetween(pause_start, ui::SecondsSinceMidnight(tk));
-  training.StartSeconds = (training.StartSeconds + pause_length) % kSecondsPerDay;
-  training.PhraseStart =
-      (training.PhraseStart +
-       HundredthsBetween(pause_start_hundredths, ui::HundredthsSinceMidnight(tk))) %
-      kHundredthsPerDay;
+  LeaveOutPause(tk, training, pause_start, pause_start_hundredths);
 }
 
 }  // namespace exercise

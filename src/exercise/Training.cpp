@@ -177,6 +177,11 @@ LetterOutcome AwaitLetter(ui::Toolkit& tk, TrainingState& training) {
       training.KeyChar = key.Char;
       training.KeyScan = key.Scan;
     }
+    // A key that came with the screen hidden was typed blind.
+    if (!tk.Machine.ScreenShown()) {
+      WaitWhileHidden(tk, training);
+      continue;
+    }
     LetTimePass(tk, training);
     if (!key_read) {
       if (training.Mode == kSpeedMode && Caught(training)) return LetterOutcome::Caught;

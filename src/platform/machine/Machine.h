@@ -193,6 +193,10 @@ class Machine {
   // program ends in order through the handler that it has set (its exit
   // sequence), or at once with code 0. (The frontend only raises the flag:
   // the window's code is a module of its own, which no exception crosses.)
+  // Whether the user sees the screen: a terminal too small for it hides it
+  // until it is large enough again, and a training waits meanwhile.
+  void SetScreenShown(bool shown) { screen_shown_ = shown; }
+  bool ScreenShown() const { return screen_shown_; }
   void RequestClose() { close_requested_ = true; }
   bool CloseRequested() const { return close_requested_; }
   void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
@@ -236,6 +240,7 @@ class Machine {
   std::uint32_t speaker_hz_ = 0;
   std::uint64_t revision_ = 0;
   bool close_requested_ = false;
+  bool screen_shown_ = true;
   std::function<void()> close_handler_;
 };
 

@@ -157,6 +157,7 @@ bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::m
   }
   decoder_.Expire(now, events_);
   HandleSignals();
+  machine.SetScreenShown(!too_small_);
   std::vector<InputEvent> events;
   events.swap(events_);
   for (const InputEvent& event : events) Deliver(machine, event);

@@ -216,4 +216,42 @@ TEST_F(TerminalSessionTest, TooSmallTerminalIsToldUntilLargeEnough) {
   EXPECT_NE(tmux.Row(1).find("M E N U"), std::string::npos);
 }
 
+// A terminal shrunk during a training: the training waits while the pupil
+// cannot see it, as a pause that spends none of the pupil's. Keys typed
+// blind are not judged, and the clock stands still until it is large
+// enough again.
+TEST_F(TerminalSessionTest, AShrunkTerminalPausesTheTraining) {
+  palimex::testing::WriteBytes(dir_.Path() / "PROVERBE.PLX", "@Essai\r\nabcdefghij\r\n");
+  TmuxSession tmux(dir_.Path());
+  ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+  tmux.Keys("f");
+  ASSERT_TRUE(tmux.WaitForText("Avant de commencer")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find(" abcdefghij ") != std::string::npos; }))
+      << tmux.Screen();
+  tmux.Keys("ab");
+  ASSERT_TRUE(tmux.WaitForText("Frappes: 2")) << tmux.Screen();
+  const auto seconds_shown = [&] {
+    const std::string screen = tmux.Screen();
+    const std::size_t at = screen.find("Temps:");
+    int minutes = 0;
+    int seconds = 0;
+    return at != std::string::npos &&
+                   std::sscanf(screen.c_str() + at, "Temps: %d:%d", &minutes, &seconds) == 2
+               ? minutes * 60 + seconds
+               : -1;
+  };
+  const int before = seconds_shown();
+  tmux.Tmux("resize-window -t t -x 60 -y 20");
+  ASSERT_TRUE(tmux.WaitForText("80 colonnes sur 25 lignes")) << tmux.Screen();
+  tmux.Keys("cdxy");
+  std::this_thread::sleep_for(3s);  // real time that the training must not count
+  tmux.Tmux("resize-window -t t -x 80 -y 25");
+  ASSERT_TRUE(tmux.WaitForText("Frappes: 2")) << tmux.Screen();
+  EXPECT_LE(seconds_shown() - before, 1) << tmux.Screen();
+  tmux.Keys("c");
+  EXPECT_TRUE(tmux.WaitForText("Frappes: 3")) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Erreurs: 0"), std::string::npos) << tmux.Screen();
+}
+
 }  // namespace
