@@ -1,6 +1,7 @@
 #include "report/CharacterTally.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/machine/Cp437.h"
@@ -68,17 +69,27 @@ std::vector<ConfusionCount> CharacterTally::MostFrequentConfusions(
   return all;
 }
 
-std::vector<WeakCharacter> CharacterTally::Weakest(std::size_t count, std::int64_t min_awaited,
+double KeyCounts::Weakness() const {
+  // z for a one-sided 95 %, that is the lower end of a two-sided 90 % interval.
+  constexpr double kZ = 1.6449;
+  const double n = static_cast<double>(Awaited());
+  if (n == 0) return 0;
+  const double p = static_cast<double>(Wrong) / n;
+  const double z2 = kZ * kZ;
+  const double centre = p + z2 / (2 * n);
+  const double spread = kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+  return std::max(0.0, (centre - spread) / (1 + z2 / n));
+}
+
+std::vector<WeakCharacter> CharacterTally::Weakest(std::size_t count,
                                                    const CharacterNames& names) const {
   std::vector<WeakCharacter> weak;
   for (std::uint32_t id = 0; id < counts_.size(); ++id) {
-    if (counts_[id].Wrong > 0 && counts_[id].Awaited() >= min_awaited)
-      weak.push_back({names.Name(id), counts_[id]});
+    if (counts_[id].Wrong > 0) weak.push_back({names.Name(id), counts_[id]});
   }
-  // Equal fractions are the same double (division rounds exactly), so they tie.
   std::sort(weak.begin(), weak.end(), [](const WeakCharacter& a, const WeakCharacter& b) {
-    if (a.Counts.ErrorRate() != b.Counts.ErrorRate())
-      return a.Counts.ErrorRate() > b.Counts.ErrorRate();
+    if (a.Counts.Weakness() != b.Counts.Weakness())
+      return a.Counts.Weakness() > b.Counts.Weakness();
     return a.Character < b.Character;
   });
   if (weak.size() > count) weak.resize(count);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,18 @@ struct KeyCounts {
   std::int64_t Awaited() const { return Right + Wrong; }
   // Errors over times awaited: each awaited letter takes one key, right or wrong.
   double ErrorRate() const { return Awaited() == 0 ? 0 : static_cast<double>(Wrong) / Awaited(); }
+  // How weak the key is, as the report and the targeted phrases rank keys:
+  // the lower bound of the 90 % confidence interval (Wilson's) of its error
+  // rate. A key missed 7 times in 13 ranks above one missed 22 times in
+  // 1,000, and a key awaited a few times only cannot rank on chance alone.
+  double Weakness() const;
 };
+
+// The rule of Weakness, in the words that the report and cibler print.
+inline constexpr std::string_view kWeaknessRule =
+    "classées par la borne basse de leur taux d'erreur (intervalle de confiance à 90\u00a0%), "
+    "qui "
+    "tient compte du nombre de fois où chacune était attendue";
 
 struct ConfusionCount {
   std::string Awaited;
@@ -79,10 +91,9 @@ class CharacterTally {
   // characters' names).
   std::vector<ConfusionCount> MostFrequentConfusions(std::size_t count,
                                                      const CharacterNames& names) const;
-  // The `count` characters of the highest error rate among those awaited at
-  // least `min_awaited` times and missed at least once.
-  std::vector<WeakCharacter> Weakest(std::size_t count, std::int64_t min_awaited,
-                                     const CharacterNames& names) const;
+  // The `count` weakest characters (KeyCounts::Weakness) among those missed
+  // at least once, the weakest first.
+  std::vector<WeakCharacter> Weakest(std::size_t count, const CharacterNames& names) const;
 
  private:
   bool confusions_kept_;

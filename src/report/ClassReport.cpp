@@ -19,7 +19,6 @@ namespace {
 constexpr std::size_t kConfusionsShown = 10;
 constexpr std::size_t kWeakKeysShown = 5;
 // Fewer keys than that say nothing about a pupil's hand.
-constexpr std::int64_t kWeakKeyMinimum = 20;
 constexpr std::int64_t kTopGrade = 20;
 
 // A4 with margins a printer keeps; each class from a new page; a pupil, a
@@ -230,10 +229,10 @@ void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, s
 }
 
 std::string WeakKeys(const PupilSummary& pupil, const JournalSummary& summary) {
-  const std::vector<WeakCharacter> weak =
-      pupil.Characters.Weakest(kWeakKeysShown, kWeakKeyMinimum, summary.Names);
-  if (weak.empty()) return "<p class=\"note\">Touches les plus manquées : aucune.</p>";
-  std::string html = "<p class=\"note\">Touches les plus manquées : ";
+  const std::vector<WeakCharacter> weak = pupil.Characters.Weakest(kWeakKeysShown, summary.Names);
+  if (weak.empty()) return "<p class=\"note\">Touches les plus faibles : aucune.</p>";
+  std::string html =
+      "<p class=\"note\">Touches les plus faibles, " + std::string(kWeaknessRule) + " : ";
   for (std::size_t i = 0; i < weak.size(); ++i) {
     html += (i == 0 ? "" : ", ") + std::string("<b>") + CharacterLabel(weak[i].Character) +
             "</b> " + Percent(weak[i].Counts.ErrorRate()) + " (" +

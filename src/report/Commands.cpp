@@ -206,7 +206,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
     return results::kCommandFailed;
   }
   out << results::QuotedPath(*name) << " écrit : " << chosen.size() << " phrases, titre « "
-      << platform::Cp437ToUtf8(title) << " ».\n";
+      << platform::Cp437ToUtf8(title) << " » (les touches " << kWeaknessRule << ").\n";
   return results::kCommandDone;
 }
 

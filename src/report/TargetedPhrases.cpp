@@ -29,8 +29,10 @@ Misses MissesOf(const JournalSummary& summary) {
     if (!step || step->Next != name.size()) continue;
     const auto code = platform::UnicodeToCp437(step->Char);
     if (!code) continue;
-    for (const auto& [class_name, group] : summary.Classes)
-      misses[*code] += group.Characters.Of(id).Wrong;
+    for (const auto& [class_name, group] : summary.Classes) {
+      misses[*code].Right += group.Characters.Of(id).Right;
+      misses[*code].Wrong += group.Characters.Of(id).Wrong;
+    }
   }
   return misses;
 }
@@ -38,10 +40,11 @@ Misses MissesOf(const JournalSummary& summary) {
 std::vector<std::uint8_t> MostMissed(const Misses& misses, std::size_t count) {
   std::vector<std::uint8_t> codes;
   for (int code = 0; code < 256; ++code) {
-    if (misses[code] > 0 && code != ' ') codes.push_back(static_cast<std::uint8_t>(code));
+    if (misses[code].Wrong > 0 && code != ' ') codes.push_back(static_cast<std::uint8_t>(code));
   }
-  std::stable_sort(codes.begin(), codes.end(),
-                   [&](std::uint8_t a, std::uint8_t b) { return misses[a] > misses[b]; });
+  std::stable_sort(codes.begin(), codes.end(), [&](std::uint8_t a, std::uint8_t b) {
+    return misses[a].Weakness() > misses[b].Weakness();
+  });
   if (codes.size() > count) codes.resize(count);
   return codes;
 }
@@ -50,15 +53,15 @@ std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
                                         const Misses& misses,
                                         const std::vector<std::uint8_t>& targets,
                                         std::size_t count) {
-  Misses weight{};
-  for (const std::uint8_t code : targets) weight[code] = misses[code];
-  std::vector<std::pair<std::int64_t, std::size_t>> scored;  // score, index
+  std::array<double, 256> weight{};
+  for (const std::uint8_t code : targets) weight[code] = misses[code].Weakness();
+  std::vector<std::pair<double, std::size_t>> scored;  // score, index
   std::unordered_set<std::string_view> seen;
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     if (!seen.insert(phrases[i]).second) continue;
-    const std::int64_t score = std::accumulate(
-        phrases[i].begin(), phrases[i].end(), std::int64_t{0},
-        [&](std::int64_t sum, char c) { return sum + weight[static_cast<unsigned char>(c)]; });
+    const double score = std::accumulate(
+        phrases[i].begin(), phrases[i].end(), 0.0,
+        [&](double sum, char c) { return sum + weight[static_cast<unsigned char>(c)]; });
     if (score > 0) scored.emplace_back(score, i);
   }
   std::stable_sort(scored.begin(), scored.end(),
@@ -70,8 +73,8 @@ std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
 }
 
 std::string TargetedTitle(std::string_view whom_cp437, const std::vector<std::uint8_t>& targets) {
-  // The whole title within the configuration dialog's list: the characters
-  // missed least give up their place first, down to one, then the end of a
+  // The whole title within the configuration dialog's list: the weakest
+  // characters keep their place longest, down to one, then the end of a
   // long name. Each character takes two columns, its space before it.
   const std::size_t room = config::kPhraseListWidth - std::string_view("Cible  :").size();
   std::size_t shown = targets.size();

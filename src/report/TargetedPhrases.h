@@ -1,6 +1,7 @@
 // A phrase file made for a class or a pupil: from the teacher's phrase
-// files, the phrases richest in the characters they miss most, each
-// character weighted by the times it was missed. Written in code page 437
+// files, the phrases richest in the characters they are weakest at, each
+// character weighted by its weakness (KeyCounts::Weakness: its error rate,
+// allowing for how often it was awaited). Written in code page 437
 // with a title line that names whom it is for and which characters it
 // trains, under a short name, so that the configuration dialog lists it as
 // any other.
@@ -18,21 +19,22 @@
 
 namespace report {
 
-// Times each code page 437 character was missed.
-using Misses = std::array<std::int64_t, 256>;
+// How each code page 437 character fared: right and wrong.
+using Misses = std::array<KeyCounts, 256>;
 
-// The wrong keys of every class of the summary by code page 437 character;
+// The keys of every class of the summary by code page 437 character;
 // characters code page 437 lacks cannot stand in a phrase file and are left
 // out.
 Misses MissesOf(const JournalSummary& summary);
 
-// The characters to train: the `count` most missed (the most first, ties by
-// code), the space left out since every phrase holds it.
+// The characters to train: the `count` weakest of those missed at least
+// once (the weakest first, ties by code), the space left out since every
+// phrase holds it.
 std::vector<std::uint8_t> MostMissed(const Misses& misses, std::size_t count);
 
 // The phrases (code page 437) holding the most of `targets`, each occurrence
-// weighted by the times its character was missed; at most `count`, the
-// richest first (ties in the order given), none twice, none without a target.
+// weighted by its character's weakness; at most `count`, the richest first
+// (ties in the order given), none twice, none without a target.
 std::vector<std::string> RichestPhrases(const std::vector<std::string>& phrases,
                                         const Misses& misses,
                                         const std::vector<std::uint8_t>& targets,

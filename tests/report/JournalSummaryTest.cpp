@@ -112,17 +112,26 @@ TEST(JournalSummaryTest, KeepsTheChosenClassAndDaysOnly) {
   EXPECT_EQ(grades, (std::vector<std::int64_t>{11, 12}));
 }
 
-TEST(CharacterTallyTest, WeakestKeysByRateAmongThoseAwaitedOftenEnough) {
+// A pupil whose weak keys are é (missed 7 times in 13) and ' (4 in 10): they
+// lead, before e missed more often in all (22 times) but in 1,000; the
+// counts weigh, so that m and e, missed as often, rank by how often they
+// were awaited; a key never missed is none.
+TEST(CharacterTallyTest, WeakestKeysByTheirRateAllowingForHowOftenAwaited) {
   CharacterNames names;
   CharacterTally tally;
   Add(tally,
-      {{"a", 90, 10, {}}, {"b", 8, 2, {}}, {"c", 45, 5, {}}, {"d", 30, 0, {}}, {"e", 180, 20, {}}},
+      {{"é", 6, 7, {}}, {"'", 6, 4, {}}, {"e", 978, 22, {}}, {"m", 488, 12, {}}, {"d", 30, 0, {}}},
       names);
   std::vector<std::string> weakest;
-  for (const WeakCharacter& weak : tally.Weakest(5, 20, names)) weakest.push_back(weak.Character);
-  // b is missed most often but awaited too rarely to tell; d is never missed;
-  // a, c and e miss one key in ten, in the order of their names.
-  EXPECT_EQ(weakest, (std::vector<std::string>{"a", "c", "e"}));
+  for (const WeakCharacter& weak : tally.Weakest(5, names)) weakest.push_back(weak.Character);
+  EXPECT_EQ(weakest, (std::vector<std::string>{"é", "'", "e", "m"}));
+  const auto weakness = [](std::int64_t right, std::int64_t wrong) {
+    return KeyCounts{right, wrong}.Weakness();
+  };
+  EXPECT_NEAR(weakness(6, 7), 0.324, 0.002);
+  EXPECT_NEAR(weakness(978, 22), 0.0156, 0.0005);
+  EXPECT_EQ(weakness(10, 0), 0);
+  EXPECT_LT(weakness(0, 1), weakness(6, 7));  // one miss alone tells less than seven in thirteen
 }
 
 struct KeyCase {

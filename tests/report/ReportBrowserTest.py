@@ -136,7 +136,12 @@ with tempfile.TemporaryDirectory() as work:
     expect("Marie's trainings", dom.rows("Entraînements notés de DUPONT Marie"),
            [["02/11/2026", "frappe", "12", "18,9", "95,0\u00a0%"],
             ["10/11/2026", "frappe", "15", "23,6", "97,0\u00a0%"]])
-    weak = "Touches les plus manquées : é 23,7 % (14 sur 59), e 3,5 % (9 sur 259), espace 2,9 % (3 sur 103), a 1,6 % (1 sur 61)."
+    # Ranked by their rate, allowing for how often each was awaited: ç,
+    # missed 6 times in 17, is no longer hidden behind a minimum of 20.
+    weak = ("Touches les plus faibles, classées par la borne basse de leur taux d'erreur "
+            "(intervalle de confiance à 90 %), qui tient compte du nombre de fois où chacune était "
+            "attendue : ç 35,3 % (6 sur 17), é 23,7 % (14 sur 59), e 3,5 % (9 sur 259), "
+            "espace 2,9 % (3 sur 103), a 1,6 % (1 sur 61).")
     if weak.replace(" %", "\u00a0%") not in text:
         fail(f"Marie's weakest keys are not told as « {weak} »")
 

@@ -25,26 +25,29 @@ std::uint8_t Code(std::string_view utf8) {
   return static_cast<std::uint8_t>(platform::Utf8ToCp437(utf8)[0]);
 }
 
-TEST(TargetedPhrasesTest, TrainsTheMostMissedCharactersButTheSpace) {
+// The weakest characters by their rate, allowing for how often each was
+// awaited: ç missed 6 times in 10 and é 7 in 13 lead e missed 22 times in
+// 1,000; the space, in every phrase, is never trained.
+TEST(TargetedPhrasesTest, TrainsTheWeakestCharactersButTheSpace) {
   Misses misses{};
-  misses[Code("é")] = 9;
-  misses[' '] = 50;
-  misses['e'] = 4;
-  misses['z'] = 4;
-  misses[Code("ç")] = 6;
-  EXPECT_EQ(MostMissed(misses, 3), (std::vector<std::uint8_t>{Code("é"), Code("ç"), 'e'}));
+  misses[Code("é")] = {6, 7};
+  misses[' '] = {0, 50};
+  misses['e'] = {978, 22};
+  misses['z'] = {996, 4};
+  misses[Code("ç")] = {4, 6};
+  EXPECT_EQ(MostMissed(misses, 3), (std::vector<std::uint8_t>{Code("ç"), Code("é"), 'e'}));
 }
 
-TEST(TargetedPhrasesTest, ChoosesThePhrasesRichestInTheMissedCharactersByWeight) {
+TEST(TargetedPhrasesTest, ChoosesThePhrasesRichestInTheWeakCharactersByWeight) {
   Misses misses{};
-  misses[Code("é")] = 10;
-  misses['z'] = 1;
+  misses[Code("é")] = {0, 10};
+  misses['z'] = {999, 1};
   const std::vector<std::string> phrases = {
-      platform::Utf8ToCp437("Un zèbre zézaie."),  // é 10 + z z z 3 = 13
-      platform::Utf8ToCp437("L'été est là."),     // é é 20
+      platform::Utf8ToCp437("Un zèbre zézaie."),  // é + z z z
+      platform::Utf8ToCp437("L'été est là."),     // é é
       "Rien a voir.",                             // nothing to train
       platform::Utf8ToCp437("L'été est là."),     // the same again
-      "Zazie zozote.",                            // z z z 3 (Z is another character)
+      "Zazie zozote.",                            // z z z (Z is another character)
   };
   const std::vector<std::uint8_t> targets = {Code("é"), 'z'};
   EXPECT_EQ(RichestPhrases(phrases, misses, targets, 10),
@@ -119,7 +122,7 @@ TEST_F(TargetCommandTest, WritesAPhraseFileThatTheTrainingsReadTitledForTheClass
   const exercise::PhraseFileContent file =
       exercise::DecodePhraseFile(ReadBytes(dir_.Path() / "CI5E3.PLX"));
   ASSERT_TRUE(file.Title);
-  EXPECT_EQ(platform::Cp437ToUtf8(file.Title->View()), "Cible 5E3 : é ç");
+  EXPECT_EQ(platform::Cp437ToUtf8(file.Title->View()), "Cible 5E3 : ç é");  // ç: 4 in 9
   std::vector<std::string> phrases;
   for (const exercise::PhraseText& phrase : file.Phrases)
     phrases.push_back(platform::Cp437ToUtf8(phrase.View()));
@@ -142,6 +145,37 @@ TEST_F(TargetCommandTest, RefusesWhatItCannotDoAndWritesNothing) {
   EXPECT_EQ(Target("5E3"), results::kCommandFailed);
   EXPECT_NE(err_.str().find("il n'existe pas"), std::string::npos) << err_.str();
   EXPECT_FALSE(fs::exists(dir_.Path() / "CI5E3.PLX"));
+}
+
+// 5E3's year, as a teacher met it: by raw counts of misses e led (22 in
+// 1,000) before é (19 in 84), and the targeted file began with phrases
+// without é. By rate, allowing for how often each was awaited, é leads.
+TEST(TargetByRate, AClassesFileLeadsWithItsWeakestLetter) {
+  const TempDir dir;
+  results::JournalEntry year;
+  year.Start = "2026-12-14T09:00:00+01:00";
+  year.Grade = results::JournalGrade{11, "5E3", "DUPONT Marie"};
+  year.Characters = {{"e", 978, 22, {}}, {"é", 65, 19, {}},  {"s", 585, 15, {}},
+                     {"m", 488, 12, {}}, {"n", 390, 10, {}}, {"a", 692, 8, {}}};
+  WriteBytes(dir.Path() / "PALIMEX.JNL", results::JournalLine(year));
+  WriteBytes(dir.Path() / "PHRASES.PLX",
+             platform::Utf8ToCp437("@Phrases\r\nUne maman sans ses ananas.\r\n"
+                                   "Le bébé a été réveillé.\r\nMes sœurs sont sorties.\r\n"));
+  JournalChoice choice;
+  choice.Chosen.ClassName = "5E3";
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(WriteTargetedPhrases(dir.Path(), choice, {dir.Path() / "PHRASES.PLX"}, 30, std::nullopt,
+                                 out, err),
+            results::kCommandDone)
+      << err.str();
+  const exercise::PhraseFileContent file =
+      exercise::DecodePhraseFile(ReadBytes(dir.Path() / "CI5E3.PLX"));
+  ASSERT_TRUE(file.Title);
+  EXPECT_EQ(platform::Cp437ToUtf8(file.Title->View()), "Cible 5E3 : é s e m n a");
+  ASSERT_FALSE(file.Phrases.empty());
+  EXPECT_EQ(platform::Cp437ToUtf8(file.Phrases[0].View()), "Le bébé a été réveillé.");
+  EXPECT_NE(out.str().find("borne basse de leur taux d'erreur"), std::string::npos) << out.str();
 }
 
 }  // namespace
