@@ -2,8 +2,13 @@
 // how a faulty script is reported.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "platform/headless/Replay.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
+#include "platform/machine/OsDetect.h"
 #include "platform/machine/Printer.h"
 #include "platform/machine/ProgramExit.h"
 #include "support/Scenario.h"
@@ -24,12 +29,63 @@ TEST(Replay, FaultyScriptsNameTheirLineAndEndWith125) {
       {"until \"Cliquez\" 5\nuntil \"nulle part\" 2\n", "line 2: the text did not show in time"},
       {"printer sometimes\n", "line 1: expected ready, absent or fails-after N: sometimes"},
       {"wait 1\nprinter fails-after\n", "line 2: wrong number of words for 'printer'"},
+      {"adapter mda\n", "line 1: expected vga, ega or cga: mda"},
+      {"display 300\n", "line 1: expected a number from 0 to 255: 300"},
+      {"ega maybe\n", "line 1: expected present or absent: maybe"},
+      {"dos seven\n", "line 1: expected MAJOR.MINOR: seven"},
+      {"windows 4\n", "line 1: expected MAJOR.MINOR: 4"},
+      {"clock 25:00:00.00\n", "line 1: expected HH:MM:SS.hh: 25:00:00.00"},
+      {"clock 9h\n", "line 1: expected HH:MM:SS.hh: 9h"},
+      {"key \"\xff\"\n", "line 1: the typed text is not UTF-8"},
+      {"mouse 1 1 middle\n", "line 1: expected none, left, right or both: middle"},
+      {"shift super\n", "line 1: unknown shift key: super"},
+      {"until Cliquez\n", "line 1: until needs a double-quoted text"},
+      {"until \"€\"\n", "line 1: a character of the text is not in code page 437"},
+      {"break now\n", "line 1: wrong number of words for 'break'"},
+      {"wait\n", "line 1: wrong number of words for 'wait'"},
+      {"key scan:999\n", "line 1: unknown key: scan:999"},
   };
   for (const auto& c : kCases) {
     const ScenarioResult result = RunScenario(c.Script);
     EXPECT_EQ(result.ExitCode, 125) << c.Script;
     EXPECT_NE(result.Errors.find(c.Error), std::string::npos) << result.Errors;
   }
+}
+
+// The set-up lines that the platform's queries answer, and the keys a
+// script names: what the program is told, as it reads it.
+TEST(Replay, SetUpLinesAndKeyWordsReachTheMachine) {
+  platform::PlatformInfo info;
+  platform::DisplayCombination display{platform::kDisplayCombinationFunction, 1};
+  std::vector<platform::Key> keys;
+  std::uint8_t shift = 0;
+  const platform::replay::ProgramEntry entry = [&](platform::Machine& machine,
+                                                   const std::vector<std::string>&,
+                                                   const std::filesystem::path&) {
+    info = platform::DetectPlatform(machine);
+    display = machine.DisplayCombinationQuery();
+    machine.Delay(500);
+    shift = machine.ShiftFlags();
+    while (machine.KeyPressed()) keys.push_back(machine.ReadKeyPair());
+    throw platform::ProgramExit{0, {}};
+  };
+  const TempDir dir;
+  RunScenario(
+      "dos 6.22\nwindows none\ndisplay none\n"
+      "key scan:59 code:65 \"a\\\"b\\\\\" Ctrl+X Alt+X\nshift lshift rshift\nwait 1\n",
+      dir.Path(), entry);
+  EXPECT_FALSE(info.LongNamesAvailable);                               // DOS 6.22 without Windows
+  EXPECT_NE(display.Function, platform::kDisplayCombinationFunction);  // no answer
+  EXPECT_EQ(shift, platform::kLeftShift | platform::kRightShift);
+  ASSERT_EQ(keys.size(), 8u);
+  EXPECT_EQ(keys[0], (platform::Key{0, 59}));  // scan:59, F1
+  EXPECT_EQ(keys[1].Char, 65);                 // code:65
+  EXPECT_EQ(keys[2].Char, 'a');
+  EXPECT_EQ(keys[3].Char, '"');  // backslash escapes in a quoted text
+  EXPECT_EQ(keys[4].Char, 'b');
+  EXPECT_EQ(keys[5].Char, '\\');
+  EXPECT_EQ(keys[6], (platform::Key{24, 0x2D}));  // Ctrl+X
+  EXPECT_EQ(keys[7], (platform::Key{0, 0x2D}));   // Alt+X
 }
 
 TEST(Replay, UntilWaitsForTheTextAndTheClockShowsWhenItCame) {
