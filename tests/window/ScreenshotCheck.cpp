@@ -51,6 +51,7 @@
 #include "platform/headless/Replay.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
+#include "platform/machine/TimeOfDay.h"
 #include "platform/machine/VgaRender.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
@@ -292,17 +293,20 @@ int Check(const CheckArgs& check) {
     const auto pointer = PointerOver(display, check.Target, shot, layout, width);
     const platform::Picture seen = Cropped(shot, layout);
     const platform::window::LineSpan lines = LinesOnlyOf(scaler, check.Rows);
-    // The clock on the window's status line shows this second or one just before.
+    // The clock on the window's status line shows this second or one just
+    // before, yesterday's last ones just after midnight.
     for (std::uint32_t back = 0; back <= 2; ++back) {
+      const std::uint32_t second =
+          (now + platform::kSecondsPerDay - back) % platform::kSecondsPerDay;
       // Each headless run, scaled, is made once: the window is looked at
       // several times in a second, and a loaded machine makes them slowly.
       const ExpectedKey key{
-          now - back,   pointer.has_value(), pointer ? pointer->X : 0, pointer ? pointer->Y : 0,
+          second,       pointer.has_value(), pointer ? pointer->X : 0, pointer ? pointer->Y : 0,
           layout.Width, layout.Height};
       auto known = expected_runs.find(key);
       if (known == expected_runs.end()) {
         std::vector<platform::Picture> pictures =
-            Expected(check.Dir, check.Script, now - back, pointer);
+            Expected(check.Dir, check.Script, second, pointer);
         if (pictures.empty()) {
           XCloseDisplay(display);
           return 2;
