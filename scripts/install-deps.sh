@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libwayland-dev libx11-dev
-  libcups2-dev
+  libcups2-dev libncurses-dev
   nlohmann-json3-dev libsimdjson-dev libxlsxwriter-dev
 )
 test_packages=(

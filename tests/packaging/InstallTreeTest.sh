@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected=(
   bin/palimex bin/palimex-lanceur bin/palimex-resultats bin/palimex-phrases
   libexec/palimex/palimex libexec/palimex/palimex-window.so libexec/palimex/palimex-speaker.so
-  libexec/palimex/palimex-printer.so
+  libexec/palimex/palimex-printer.so libexec/palimex/palimex-terminfo.so
   share/palimex/PALIMEX.CFG share/palimex/PROVERBE.PLX
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png

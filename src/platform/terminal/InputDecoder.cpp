@@ -344,6 +344,7 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
     out.push_back(KeyEvent({27, scan::kEsc}, 0));
     return {1};
   }
+  if (const std::optional<Parsed> parsed = ParseTerminalKey(s, expired, out)) return *parsed;
   const char next = s[1];
   if (next == '[') return ParseCsi(s, expired, out);
   // A control string is dropped whole, however it is cut by the reads. Its
@@ -375,6 +376,22 @@ InputDecoder::Parsed InputDecoder::ParseEscape(std::string_view s, bool expired,
   if (!expired && s.size() < 5) return {0};
   out.push_back(KeyEvent({27, scan::kEsc}, 0));
   return {1};
+}
+
+// A sequence of the terminal's own description: the key it names; nothing
+// to wait for the rest of one, in time, or nothing when none begins here.
+std::optional<InputDecoder::Parsed> InputDecoder::ParseTerminalKey(
+    std::string_view s, bool expired, std::vector<InputEvent>& out) const {
+  bool could_be = false;
+  for (const TerminalKey& key : terminal_keys_) {
+    if (s.starts_with(key.Sequence)) {
+      out.push_back(KeyEvent(key.Pressed, 0));
+      return Parsed{key.Sequence.size()};
+    }
+    could_be = could_be || std::string_view(key.Sequence).starts_with(s);
+  }
+  if (could_be && !expired) return Parsed{0};
+  return std::nullopt;
 }
 
 // "Esc O" and a key's final: the application keypad's and cursor keys'

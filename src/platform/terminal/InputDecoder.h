@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/machine/Machine.h"
+#include "platform/terminal/TerminalKeys.h"
 
 namespace platform::terminal {
 
@@ -45,6 +46,10 @@ class InputDecoder {
   // terminals send a whole sequence in one write, a person is far slower.
   static constexpr std::uint64_t kEscTimeoutMs = 25;
 
+  // The sequences of the terminal's own description, looked at before the
+  // built-in table.
+  void SetTerminalKeys(std::vector<TerminalKey> keys) { terminal_keys_ = std::move(keys); }
+
   void Feed(std::string_view bytes, std::uint64_t now_ms, std::vector<InputEvent>& out);
   // Lets the time pass: an unfinished sequence older than the timeout is
   // taken for what its bytes say alone (a lone Esc is the Esc key).
@@ -60,6 +65,8 @@ class InputDecoder {
   Parsed ParseEscape(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseCsi(std::string_view s, bool expired, std::vector<InputEvent>& out);
   Parsed ParseSs3(std::string_view s, bool expired, std::vector<InputEvent>& out);
+  std::optional<Parsed> ParseTerminalKey(std::string_view s, bool expired,
+                                         std::vector<InputEvent>& out) const;
   Parsed SkipString(std::string_view s, bool expired, std::vector<InputEvent>& out);
   void CsiEvent(char prefix, std::string_view params, std::string_view intermediates, char final,
                 std::vector<InputEvent>& out);
@@ -70,6 +77,7 @@ class InputDecoder {
   std::string pending_;
   std::uint64_t pending_since_ms_ = 0;
   std::uint64_t last_feed_ms_ = 0;
+  std::vector<TerminalKey> terminal_keys_;
   bool in_string_ = false;  // inside a control string, which is dropped
   std::uint8_t mouse_buttons_ = 0;
   std::uint8_t modifier_keys_ = 0;  // the modifier keys held, one bit each

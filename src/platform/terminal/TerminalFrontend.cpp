@@ -59,7 +59,9 @@ TerminalFrontend::TerminalFrontend(TerminalSettings settings)
       painter_(DepthFromEnvironment(settings_.ColorTerm, settings_.Term), !linux_console_),
       // The Linux console has no SGR mouse reports; GNU screen would keep
       // the pupil's Esc.
-      mouse_reporting_(!linux_console_ && !settings_.UnderGnuScreen) {}
+      mouse_reporting_(!linux_console_ && !settings_.UnderGnuScreen) {
+  decoder_.SetTerminalKeys(TerminalKeysOf(settings_.Term));
+}
 
 void TerminalFrontend::Close() {
   tty_.Leave();

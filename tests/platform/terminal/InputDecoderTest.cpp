@@ -1,9 +1,12 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/machine/Keys.h"
 #include "platform/terminal/InputDecoder.h"
+#include "platform/terminal/TerminalKeys.h"
 #include "support/Printers.h"
 
 namespace platform::terminal {
@@ -174,6 +177,37 @@ TEST(InputDecoderTest, DecodesWhatTerminalsSend) {
     InputDecoder decoder;
     EXPECT_EQ(Decode(decoder, c.Bytes), c.Expected) << c.Name;
   }
+}
+
+// Sequences that mean different keys in different terminals go by the
+// terminal's own description first: st's Delete is what xterm's F1 looks
+// like with no modifier; and the description of a real terminal reads.
+TEST(InputDecoderTest, TheTerminalsOwnDescriptionComesFirst) {
+  InputDecoder st;
+  st.SetTerminalKeys({{"\x1b[P", {0, scan::kDel}}, {"\x1b[4~", {0, scan::kEnd}}});
+  EXPECT_EQ(
+      Decode(st, "\x1b[P\x1b[4~\x1b[A"),
+      (std::vector<InputEvent>{KeyOf(0, scan::kDel), KeyOf(0, scan::kEnd), KeyOf(0, scan::kUp)}));
+  InputDecoder plain;
+  EXPECT_EQ(Decode(plain, "\x1b[P"), (std::vector<InputEvent>{KeyOf(0, scan::kF1)}));
+
+  // The module that reads the system's descriptions, as the program loads it.
+  void* module = dlopen(PALIMEX_TERMINFO_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  using Read = void (*)(const char* term, std::vector<TerminalKey>* keys);
+  const auto read = reinterpret_cast<Read>(dlsym(module, "PalimexTerminalKeys"));
+  ASSERT_NE(read, nullptr);
+  std::vector<TerminalKey> xterm;
+  read("xterm-256color", &xterm);
+  if (xterm.empty()) GTEST_SKIP() << "no terminfo description of xterm-256color";
+  const auto del = std::find_if(xterm.begin(), xterm.end(), [](const TerminalKey& key) {
+    return key.Pressed.Scan == scan::kDel;
+  });
+  ASSERT_NE(del, xterm.end());
+  EXPECT_EQ(del->Sequence, "\x1b[3~");
+  std::vector<TerminalKey> none;
+  read("no-such-terminal", &none);
+  EXPECT_TRUE(none.empty());
 }
 
 TEST(InputDecoderTest, LoneEscWaitsForTheTimeout) {
