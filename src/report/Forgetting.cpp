@@ -61,7 +61,7 @@ bool ForgetChoice::Picks(const results::JournalEntry& entry) const {
 int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::tm& now,
                     std::ostream& out, std::ostream& err) {
   const fs::path journal = choice.Journal.value_or(results::JournalFilePath(dir));
-  const fs::path folder = journal.has_parent_path() ? journal.parent_path() : fs::path(".");
+  const fs::path folder = platform::FolderOf(journal);
   results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " +
                                          results::QuotedPath(journal) +
                                          " verrouillé ; attente (Ctrl+C pour abandonner)...");

@@ -38,28 +38,21 @@ std::string GradedLine() {
 
 // The group-writable class folder of a room, the teacher's; a file of the
 // teacher's own outside it, which a pupil's links point at.
-class PlantedFilesTest : public ::testing::Test {
+class PlantedFilesTest : public SchoolAccountsTest {
  protected:
   void SetUp() override {
-    std::string why_not;
-    const std::optional<SchoolAccounts> made = MakeSchoolAccounts(why_not);
-    if (!made) GTEST_SKIP() << why_not;
-    school_ = *made;
+    SchoolAccountsTest::SetUp();
+    if (IsSkipped()) return;
     Give(root_.Path(), school_.Teacher, school_, 0755);
     fs::create_directory(Folder());
     Give(Folder(), school_.Teacher, school_, 02775);
-    WriteBytes(TeachersOwn(), kTeachersOwn);
-    Give(TeachersOwn(), school_.Teacher, school_, 0644);
-    TeachersFile("PALIMEX.RES", RecordBytes("DUPONT Marie", "5E3", 12), 0664);
-    TeachersFile("PALIMEX.JNL", GradedLine(), 0664);
+    TeachersFile(TeachersOwn(), kTeachersOwn, 0644);
+    TeachersFile(Folder() / "PALIMEX.RES", RecordBytes("DUPONT Marie", "5E3", 12), 0664);
+    TeachersFile(Folder() / "PALIMEX.JNL", GradedLine(), 0664);
   }
 
   fs::path Folder() const { return root_.Path() / "5E3"; }
   fs::path TeachersOwn() const { return root_.Path() / "bashrc"; }
-  void TeachersFile(const std::string& name, std::string_view bytes, mode_t mode) {
-    WriteBytes(Folder() / name, bytes);
-    Give(Folder() / name, school_.Teacher, school_, mode);
-  }
   // What a pupil plants: `name` of the class folder, a link to the
   // teacher's own file.
   void PlantLinkToTeachersOwn(const std::string& name) {
@@ -72,7 +65,6 @@ class PlantedFilesTest : public ::testing::Test {
   }
 
   TempDir root_;
-  SchoolAccounts school_;
 };
 
 struct OutputCase {
@@ -111,8 +103,7 @@ TEST_F(PlantedFilesTest, AnOutputThatIsNoFileIsRefusedAtOnce) {
 }
 
 TEST_F(PlantedFilesTest, TheSharedFilesAreNotReadOrWrittenThroughAPlantedLink) {
-  WriteBytes(root_.Path() / "SALLE12.RES", RecordBytes("MARTIN Paul", "6A", 15));
-  Give(root_.Path() / "SALLE12.RES", school_.Teacher, school_, 0644);
+  TeachersFile(root_.Path() / "SALLE12.RES", RecordBytes("MARTIN Paul", "6A", 15), 0644);
   PlantLinkToTeachersOwn("PALIMEX.RES");
   const CommandRun merge =
       AsTeacher(PALIMEX_RESULTATS_BINARY, {"fusionner", (root_.Path() / "SALLE12.RES").string()});
@@ -130,8 +121,7 @@ TEST_F(PlantedFilesTest, TheSharedFilesAreNotReadOrWrittenThroughAPlantedLink) {
 
 TEST_F(PlantedFilesTest, ALinkOfTheTeachersOwnIsFollowed) {
   fs::remove(Folder() / "PALIMEX.JNL");
-  WriteBytes(root_.Path() / "journal.jnl", GradedLine());
-  Give(root_.Path() / "journal.jnl", school_.Teacher, school_, 0644);
+  TeachersFile(root_.Path() / "journal.jnl", GradedLine(), 0644);
   PlantLink(root_.Path() / "journal.jnl", Folder() / "PALIMEX.JNL", school_.Teacher, school_);
   const CommandRun report = AsTeacher(PALIMEX_RESULTATS_BINARY, {"rapport", "-o", "5E3.html"});
   EXPECT_EQ(report.Status, 0) << report.Err;

@@ -20,13 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ClassFolderRightsTest : public ::testing::Test {
+class ClassFolderRightsTest : public SchoolAccountsTest {
  protected:
   void SetUp() override {
-    std::string why_not;
-    const std::optional<SchoolAccounts> made = MakeSchoolAccounts(why_not);
-    if (!made) GTEST_SKIP() << why_not;
-    school_ = *made;
+    SchoolAccountsTest::SetUp();
+    if (IsSkipped()) return;
     // chown prof:eleves; chmod 2755 the folder; the configuration and the
     // phrases the teacher's, 0644; the results and the journal 0664.
     Give(Folder(), school_.Teacher, school_, 02755);
@@ -34,23 +32,18 @@ class ClassFolderRightsTest : public ::testing::Test {
     settings.PhraseFile = "METEO.PLX";
     settings.Password = "SECRET";
     const config::ConfigBytes cfg = config::EncodeConfigRecord(config::RecordOf(settings));
-    TeachersFile("PALIMEX.CFG", std::string_view(cfg.data(), cfg.size()), 0644);
-    TeachersFile("METEO.PLX", "@Météo\r\nil pleut\r\n", 0644);
-    TeachersFile("PALIMEX.RES", "", 0664);
-    TeachersFile("PALIMEX.JNL", "", 0664);
+    TeachersFile(Folder() / "PALIMEX.CFG", std::string_view(cfg.data(), cfg.size()), 0644);
+    TeachersFile(Folder() / "METEO.PLX", "@Météo\r\nil pleut\r\n", 0644);
+    TeachersFile(Folder() / "PALIMEX.RES", "", 0664);
+    TeachersFile(Folder() / "PALIMEX.JNL", "", 0664);
   }
 
   const fs::path& Folder() const { return folder_.Path(); }
-  void TeachersFile(const std::string& name, std::string_view bytes, mode_t mode) {
-    WriteBytes(Folder() / name, bytes);
-    Give(Folder() / name, school_.Teacher, school_, mode);
-  }
   ScenarioResult RunAsPupil(std::string_view script) {
     return RunReplayCommand(script, Folder(), {}, RunAs(school_.Pupil, {}));
   }
 
   TempDir folder_;
-  SchoolAccounts school_;
 };
 
 TEST_F(ClassFolderRightsTest, APupilTrainsOnTheTeachersFileAndMeetsThePassword) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/Scenario.h"
 
 namespace palimex::testing {
 
@@ -90,6 +94,25 @@ inline void Give(const std::filesystem::path& path, const SchoolAccount& owner,
   if (::chown(path.c_str(), owner.Uid, school.Pupils) != 0 || ::chmod(path.c_str(), mode) != 0)
     std::abort();
 }
+
+// A test of rights: the school's accounts made in its SetUp, or the test
+// skipped, saying why.
+class SchoolAccountsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why_not;
+    const std::optional<SchoolAccounts> made = MakeSchoolAccounts(why_not);
+    if (!made) GTEST_SKIP() << why_not;
+    school_ = *made;
+  }
+  // `bytes` written as the teacher's file `path`, with `mode`.
+  void TeachersFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) const {
+    WriteBytes(path, bytes);
+    Give(path, school_.Teacher, school_, mode);
+  }
+
+  SchoolAccounts school_;
+};
 
 // A link at `path` to `target`, planted by `owner`.
 inline void PlantLink(const std::filesystem::path& target, const std::filesystem::path& path,

@@ -118,6 +118,10 @@ fs::path StartingDirectory() {
   return error ? fs::path(".") : dir;
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(), [](char ch) {
@@ -150,8 +154,7 @@ bool IsPlantedLink(const fs::path& path) {
   if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
   if (link.st_uid == ::geteuid()) return false;
   struct stat folder {};
-  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return ::stat(parent.c_str(), &folder) != 0 || link.st_uid != folder.st_uid;
+  return ::stat(FolderOf(path).c_str(), &folder) != 0 || link.st_uid != folder.st_uid;
 }
 
 HostFileKind KindOf(const fs::path& path) {

@@ -27,6 +27,9 @@ using ShortName = CountedString<12>;
 // cannot be opened.
 std::filesystem::path StartingDirectory();
 
+// The folder that holds the host path `path`: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
 // True when `name` names a file of the directory itself: not empty, no path
 // separator, no drive, no control code, and neither "." nor "..".
 bool IsPlainFileName(std::string_view name);

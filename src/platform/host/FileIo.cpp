@@ -77,7 +77,7 @@ int OpenSharedFile(const std::filesystem::path& path, int flags) {
 }
 
 bool CreateFileWith(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+  const std::filesystem::path dir = FolderOf(path);
   if (IsReadOnly(dir)) return false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;

@@ -213,9 +213,8 @@ bool OutputFile::Begin(const fs::path& path) {
     return false;
   }
   path_ = path;
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (path.filename().empty() || IsReadOnly(dir)) return false;
-  fd_ = CreateTemporary(dir, path.filename().string(), temporary_);
+  if (path.filename().empty() || IsReadOnly(FolderOf(path))) return false;
+  fd_ = CreateTemporary(FolderOf(path), path.filename().string(), temporary_);
   if (fd_ < 0) return false;
   buffer_ = std::make_unique<DescriptorBuffer>(fd_);
   stream_.rdbuf(buffer_.get());
@@ -233,9 +232,8 @@ bool OutputFile::Commit() {
       stream_.good() && (!old_mode_ || ::fchmod(fd_, *old_mode_) == 0) && ::fsync(fd_) == 0;
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  const fs::path dir = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
   if (written && closed && ::rename(temporary_.c_str(), path_.c_str()) == 0)
-    return FlushDirectory(dir);
+    return FlushDirectory(FolderOf(path_));
   ::unlink(temporary_.c_str());
   return false;
 }
