@@ -4,7 +4,8 @@
 # configured with CMAKE_EXPORT_COMPILE_COMMANDS. Says so and passes where
 # clang-tidy is not installed, since the compilers' own warnings still fail
 # the build. The compile commands are GCC's: its own options that clang does
-# not know are let pass.
+# not know are let pass. The sources are those that the build compiles:
+# each system's own files are checked by the build for that system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
@@ -15,7 +16,13 @@ fi
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json" >&2; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! find src -name '*.cpp' -print0 | sort -z |
+if ! python3 -c '
+import json, os, sys
+root = os.path.realpath("src") + os.sep
+files = {os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+         for entry in json.load(open(sys.argv[1]))}
+sys.stdout.write("".join(f + "\0" for f in sorted(files) if f.startswith(root)))
+' "$build/compile_commands.json" |
     xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
       --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1; then
   grep -E "(error|warning):" "$log" | sort -u >&2 || cat "$log" >&2

@@ -2,6 +2,8 @@
 # Installs the Debian packages that Palimex needs:
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, and what the tests, benchmarks and fuzzing need
+#                          (the Windows build and its tests under Wine included)
+#   install-deps.sh windows  what building for Windows needs (scripts/windows/build.sh)
 # Runs apt-get as root; a user who is not root is told what to run.
 set -euo pipefail
 
@@ -24,11 +26,19 @@ test_packages=(
   chromium poppler-utils
 )
 
+# The Windows build: Debian's MinGW-w64, dpkg-source for the libraries'
+# source packages, and msitools' wixl and zip for the installers; Wine runs
+# its tests.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev wixl zip)
+windows_test_packages=(wine64 msitools)
+
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+                  "${windows_test_packages[@]}") ;;
+  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -5,8 +5,6 @@
 // folder passes the results file's lock from one PC to another; "rapport"
 // writes the class report of the journal; "oublier" removes a pupil's
 // trainings, or the older ones, from the journal.
-#include <unistd.h>
-
 #include <charconv>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +14,9 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/host/HostClock.h"
+#include "platform/host/Processes.h"
+#include "platform/host/Utf8Paths.h"
 #include "report/Commands.h"
 #include "report/Forgetting.h"
 #include "report/Options.h"
@@ -64,7 +65,8 @@ int Export(const std::vector<std::string>& args) {
   };
   if (const auto usage = Parsed(args, options, files)) return *usage;
   if (files.size() > 1) return UsageError("un seul fichier à exporter.");
-  const fs::path source = files.empty() ? results::ResultsFilePath(".") : fs::path(files[0]);
+  const fs::path source =
+      files.empty() ? results::ResultsFilePath(".") : platform::PathFromUtf8(files[0]);
   if (format == "xlsx") {
     if (!output) return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
     return report::ExportWorkbook(source, *output, std::cerr);
@@ -123,7 +125,7 @@ int Report(const std::vector<std::string>& args) {
   if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
   // A page of HTML is no text for a terminal, as compressors refuse to
   // write their output to one.
-  if (!output && ::isatty(STDOUT_FILENO)) {
+  if (!output && platform::StandardOutputIsTerminal()) {
     return UsageError(
         "le rapport est une page HTML : donnez -o FICHIER.html, ou redirigez la sortie "
         "(> rapport.html).");
@@ -155,10 +157,7 @@ int Forget(const std::vector<std::string>& args) {
   if (!choice.ClassName && !choice.Before) {
     return UsageError("que faut-il oublier ? --classe CLASSE --eleve NOM, ou --avant DATE.");
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return report::ForgetTrainings(".", choice, local, std::cout, std::cerr);
+  return report::ForgetTrainings(".", choice, platform::LocalDateAndTime(), std::cout, std::cerr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "exercise/Training.h"
 #include "platform/host/FileIo.h"
 #include "platform/host/TextFile.h"
+#include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
@@ -124,7 +125,7 @@ std::string_view EncodingName(platform::TextEncoding encoding) {
 }
 
 void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std::ostream& out) {
-  out << file.string() << "\n"
+  out << platform::Utf8Of(file) << "\n"
       << "  encodage : " << EncodingName(check.Encoding) << "\n"
       << "  titre : "
       << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
@@ -142,7 +143,8 @@ void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std
 
 std::optional<PhraseFileLines> Read(const std::filesystem::path& file, std::ostream& err) {
   std::optional<PhraseFileLines> lines = ReadPhraseFileLines(file);
-  if (!lines) err << kCommand << "impossible de lire le fichier " << Quoted(file.string()) << ".\n";
+  if (!lines)
+    err << kCommand << "impossible de lire le fichier " << Quoted(platform::Utf8Of(file)) << ".\n";
   return lines;
 }
 
@@ -217,13 +219,13 @@ int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem
   const std::optional<PhraseFileLines> lines = Read(source, err);
   if (!lines) return kCheckFailed;
   if (!platform::CreateFileWith(copy, Cp437Copy(*lines))) {
-    err << kCommand << "impossible d'écrire " << Quoted(copy.string())
+    err << kCommand << "impossible d'écrire " << Quoted(platform::Utf8Of(copy))
         << (std::filesystem::exists(copy) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
                                           : " (dossier protégé en écriture ou disque plein ?).\n");
     return kCheckFailed;
   }
   if (lines->Encoding == platform::TextEncoding::Cp437) {
-    out << Quoted(source.string())
+    out << Quoted(platform::Utf8Of(source))
         << " était déjà en code page 437 : la copie garde ses lignes telles quelles.\n";
   }
   std::vector<PhraseFinding> lost;
@@ -231,7 +233,7 @@ int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem
   for (const PhraseLine& line : lines->Phrases) CheckMissing(line, lost);
   for (const PhraseFinding& finding : lost)
     out << "ligne " << finding.Line << " : " << finding.Text << "\n";
-  out << Quoted(copy.string()) << " écrit en code page 437.\n";
+  out << Quoted(platform::Utf8Of(copy)) << " écrit en code page 437.\n";
   return lost.empty() ? kCheckClean : kCheckFindings;
 }
 

@@ -255,6 +255,7 @@ void RunTraining(program::Program& program, TrainingMode mode) {
   edges.Save(program);
   training.StartSeconds = ui::SecondsSinceMidnight(program);
   training.Started = program.Machine.DateAndTime();
+  training.StartedUtcOffsetSeconds = program.Machine.UtcOffsetSeconds();
   ui::ShowPointer(program);
 
   for (;;) {

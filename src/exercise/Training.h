@@ -54,6 +54,7 @@ struct TrainingState {
   // Moved later by every pause, so that counted time leaves pauses out.
   std::int32_t StartSeconds = 0;
   std::tm Started{};  // the date and time the counting began
+  std::int32_t StartedUtcOffsetSeconds = 0;
   std::int32_t Elapsed = -1;
   bool LiveFieldsShown = false;
   std::int32_t ShownElapsed = 0;

@@ -37,7 +37,7 @@ results::JournalEntry EntryOf(program::Program& program, const TrainingState& tr
                               std::int32_t seconds,
                               const std::optional<results::ResultRecord>& grade) {
   results::JournalEntry entry;
-  entry.Start = results::JournalTime(training.Started);
+  entry.Start = results::JournalTime(training.Started, training.StartedUtcOffsetSeconds);
   entry.Host = platform::HostName();
   entry.Login = platform::LoginName();
   entry.Kind = training.Mode == kSpeedMode ? results::SpeedKind : results::TypingKind;

@@ -8,6 +8,7 @@
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
 #include "platform/host/FileStreams.h"
+#include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 #include "report/ClassReport.h"
 #include "report/JournalSummary.h"
@@ -166,7 +167,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
                          const std::optional<fs::path>& output, std::ostream& out,
                          std::ostream& err) {
   constexpr std::string_view kCommand = results::kPhrasesCommand;
-  if (output && !IsShortPhraseFileName(output->filename().string())) {
+  if (output && !IsShortPhraseFileName(platform::Utf8Of(output->filename()))) {
     err << kCommand << results::QuotedPath(output->filename())
         << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
         << "chiffres, « _ » ou « - », puis .PLX.\n";

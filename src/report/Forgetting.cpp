@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/host/DosNames.h"
+#include "platform/host/Utf8Paths.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
 
@@ -68,7 +69,8 @@ int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::
   results::ForgetCounts counts;
   const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
   const results::ForgetWay way{choice.DryRun, choice.KeepCopy, now};
-  switch (results::ForgetInJournal(folder, journal.filename().string(), picks, way, wait, counts)) {
+  switch (results::ForgetInJournal(folder, platform::Utf8Of(journal.filename()), picks, way, wait,
+                                   counts)) {
     case results::ForgetOutcome::Forgotten: break;
     case results::ForgetOutcome::Missing:
       err << kCommand << "le journal " << results::QuotedPath(journal) << " est introuvable.\n";

@@ -4,11 +4,14 @@
 // an option given where a value is awaited).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/host/Utf8Paths.h"
 
 namespace report {
 
@@ -23,11 +26,16 @@ struct Option {
   bool TakesValue = true;
 };
 
-// An option whose value is kept as it stands in `into`.
+// An option whose value is kept as it stands in `into`: a path, as the
+// UTF-8 that every command line is read in.
 template <typename T>
 Option Kept(std::string_view name, T& into) {
   return {name, [&into](const std::string& value) -> OptionProblem {
-            into = T(value);
+            if constexpr (std::is_constructible_v<T, std::filesystem::path> &&
+                          !std::is_same_v<T, std::string>)
+              into = T(platform::PathFromUtf8(value));
+            else
+              into = T(value);
             return std::nullopt;
           }};
 }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/host/ReplaceFile.h"
+#include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultsExport.h"
 
@@ -93,9 +94,10 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
   // The library writes the new file by its name, renamed over the output
   // once whole, as every output of the companions.
   platform::OutputFile out;
-  lxw_workbook* workbook = out.Begin(output) ? workbook_new(out.TemporaryPath().c_str()) : nullptr;
+  lxw_workbook* workbook =
+      out.Begin(output) ? workbook_new(platform::Utf8Of(out.TemporaryPath()).c_str()) : nullptr;
   if (workbook == nullptr) {
-    err << kCommand << "impossible de créer « " << output.string() << " ».\n";
+    err << kCommand << "impossible de créer « " << platform::Utf8Of(output) << " ».\n";
     return false;
   }
   lxw_format* bold = workbook_add_format(workbook);
@@ -107,7 +109,7 @@ bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
   }
   const lxw_error closed = workbook_close(workbook);
   if (closed != LXW_NO_ERROR || !out.Commit()) {
-    err << kCommand << "impossible d'écrire « " << output.string() << " »"
+    err << kCommand << "impossible d'écrire « " << platform::Utf8Of(output) << " »"
         << (closed != LXW_NO_ERROR ? std::string(" : ") + lxw_strerror(closed) : std::string())
         << ".\n";
     return false;

@@ -122,7 +122,7 @@ std::string JournalLine(const JournalEntry& entry);
 
 // A local date and time as the journal writes it, with its offset from UTC:
 // "2026-12-25T10:15:03+01:00".
-std::string JournalTime(const std::tm& local);
+std::string JournalTime(const std::tm& local, std::int32_t utc_offset_seconds);
 
 // --- The file of the working directory -----------------------------------
 

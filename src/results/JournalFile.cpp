@@ -32,10 +32,10 @@ bool EndsWithLineEnd(platform::RecordFile& file) {
 
 }  // namespace
 
-std::string JournalTime(const std::tm& local) {
+std::string JournalTime(const std::tm& local, std::int32_t utc_offset_seconds) {
   char text[40];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-  const long offset_minutes = local.tm_gmtoff / 60;
+  const long offset_minutes = utc_offset_seconds / 60;
   const long minutes = offset_minutes < 0 ? -offset_minutes : offset_minutes;
   char offset[48];
   std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", offset_minutes < 0 ? '-' : '+',

@@ -11,6 +11,7 @@
 #include "platform/host/DosNames.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
+#include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 #include "results/ResultSort.h"
 #include "results/ResultsFile.h"
@@ -179,7 +180,7 @@ std::string NoLockMessage(const std::filesystem::path& path) {
 }
 
 std::string QuotedPath(const std::filesystem::path& path) {
-  return "« " + platform::PrintableUtf8(path.lexically_normal().string()) + " »";
+  return "« " + platform::PrintableUtf8(platform::Utf8Of(path.lexically_normal())) + " »";
 }
 
 OutputOutcome WriteOutputFile(const std::filesystem::path& output,

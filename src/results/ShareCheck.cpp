@@ -1,7 +1,5 @@
 #include "results/ShareCheck.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <optional>
@@ -10,6 +8,8 @@
 #include <string>
 
 #include "platform/host/DosNames.h"
+#include "platform/host/HostClock.h"
+#include "platform/host/Identity.h"
 #include "platform/host/Processes.h"
 #include "platform/host/RecordFile.h"
 #include "platform/host/ReplaceFile.h"
@@ -55,9 +55,8 @@ struct Note {
 };
 
 std::string HostName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0) return "?";
-  return name;
+  const std::string name = platform::HostName();
+  return name.empty() ? "?" : name;
 }
 
 bool IsHostNameCharacter(char ch) {
@@ -125,10 +124,9 @@ bool IsCurrent(const Note& note, std::time_t now) {
 // 10:42:17)": what the verdict relies on, so that a note written by
 // someone else can be told apart.
 std::string HolderNamed(const Note& note) {
-  std::tm local{};
+  const std::tm local = platform::LocalTimeOf(note.Until);
   char until[16] = "?";
-  if (::localtime_r(&note.Until, &local) != nullptr)
-    std::strftime(until, sizeof until, "%H:%M:%S", &local);
+  std::strftime(until, sizeof until, "%H:%M:%S", &local);
   return "le poste " + note.Host + " (d'après sa note " + std::string(kNoteName) +
          ", verrou tenu jusqu'à " + until + ")";
 }

@@ -221,6 +221,7 @@ ScenarioResult SaveAndGiveUp(const fs::path& dir) {
 }
 
 TEST(SaveConfig, AFullDiskOffersToRetryAndLeavesTheOldFileWhole) {
+  if (!FullDisk::Possible()) GTEST_SKIP() << "no full disk can be made on this system";
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", CustomRecord());
   ScenarioResult result;
@@ -268,6 +269,7 @@ TEST(SaveConfig, WritesExactly45BytesAndReloadsThem) {
 // On a disk that takes nothing the file stays missing, so each load says so:
 // once at start-up, then before and after the configuration module.
 TEST(MainMenu, TheConfigurationCommandLoadsTheFileBeforeAndAfterTheModule) {
+  if (!FullDisk::Possible()) GTEST_SKIP() << "no full disk can be made on this system";
   const TempDir dir;
   std::string script;
   const std::string both_messages = R"(

@@ -238,8 +238,7 @@ TEST(JournalTime, WritesTheLocalTimeWithItsOffset) {
     local.tm_hour = 10;
     local.tm_min = 15;
     local.tm_sec = 3;
-    local.tm_gmtoff = c.OffsetSeconds;
-    EXPECT_EQ(JournalTime(local), c.Text);
+    EXPECT_EQ(JournalTime(local, c.OffsetSeconds), c.Text);
   }
 }
 

@@ -333,6 +333,8 @@ CommandRun ExportToFile(const fs::path& file, const fs::path& output) {
 // An export into a file touches it only once the results are read, and
 // leaves nothing that looks whole when it cannot finish.
 TEST(ExportResultsToFile, WritesItsFileOnlyWhenItCanExportItWhole) {
+  if (!palimex::testing::FullDisk::Possible())
+    GTEST_SKIP() << "no full disk can be made on this system";
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.RES", Room());
   const fs::path output = dir.Path() / "notes.csv";
@@ -365,6 +367,8 @@ TEST(ExportResultsToFile, WritesItsFileOnlyWhenItCanExportItWhole) {
 // The disk fills up in the middle of the merge: nothing of it stays, so
 // that the same merge, once there is room, adds every record exactly once.
 TEST(MergeResults, ADiskThatFillsUpMidwayKeepsNothingOfTheMerge) {
+  if (!palimex::testing::FullDisk::Possible())
+    GTEST_SKIP() << "no full disk can be made on this system";
   const TempDir room;
   const TempDir key;
   const std::string kept = Record("MARTIN Paul", "6A", 20);

@@ -2,9 +2,8 @@
 // more environment, their output kept in files that a test can watch.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -46,16 +45,26 @@ class BackgroundCommand {
   // The same for its error stream.
   bool WaitForErrors(std::string_view text,
                      std::chrono::seconds limit = std::chrono::seconds(60)) const;
-  // Sends `signal` (none: lets it end by itself), waits for its end.
+  // Sends `signal` (none: lets it end by itself; on Windows any signal
+  // ends the process at once), waits for its end.
   CommandRun Finish(int signal = 0);
 
  private:
   bool WaitFor(const std::filesystem::path& file, std::string_view text,
                std::chrono::seconds limit) const;
+  // The system's side (posix/Commands.cpp, windows/Commands.cpp).
+  void Start(const std::vector<std::string>& args, const std::filesystem::path& dir,
+             const std::vector<std::string>& environment);
+  bool Ended() const;
+  // Ends it at once and waits for its end.
+  void Kill();
+  // The exit code, or -1 when a signal ended it.
+  int WaitForEnd(int signal);
 
   std::filesystem::path out_;
   std::filesystem::path err_;
-  pid_t pid_ = -1;
+  // The process id (Linux) or the process's handle (Windows); -1 when none.
+  std::intptr_t child_ = -1;
 };
 
 // The environment setting that lets a command built with the sanitizers

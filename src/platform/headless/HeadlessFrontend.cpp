@@ -36,15 +36,24 @@ std::uint32_t HeadlessFrontend::HundredthsSinceMidnight() {
 }
 
 std::tm HeadlessFrontend::DateAndTime() {
-  std::tm day{};
-  day.tm_year = settings_.StartDate.Year - 1900;
-  day.tm_mon = settings_.StartDate.Month - 1;
-  day.tm_mday = settings_.StartDate.Day;
-  // Counted in UTC, where every day has its 86,400 seconds, as the virtual clock's have.
-  const std::time_t now =
-      timegm(&day) + static_cast<std::time_t>((settings_.StartHundredths + elapsed_ms_ / 10) / 100);
+  using namespace std::chrono;
+  // Every day of the calendar has its 86,400 seconds, as the virtual clock's have.
+  const sys_days start = year{settings_.StartDate.Year} /
+                         static_cast<unsigned>(settings_.StartDate.Month) /
+                         static_cast<unsigned>(settings_.StartDate.Day);
+  const sys_seconds now = start + seconds((settings_.StartHundredths + elapsed_ms_ / 10) / 100);
+  const sys_days today = floor<days>(now);
+  const year_month_day date{today};
+  const hh_mm_ss time{now - today};
   std::tm when{};
-  gmtime_r(&now, &when);
+  when.tm_year = static_cast<int>(date.year()) - 1900;
+  when.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+  when.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+  when.tm_wday = static_cast<int>(weekday{today}.c_encoding());
+  when.tm_yday = static_cast<int>((today - sys_days{date.year() / January / 1}).count());
+  when.tm_hour = static_cast<int>(time.hours().count());
+  when.tm_min = static_cast<int>(time.minutes().count());
+  when.tm_sec = static_cast<int>(time.seconds().count());
   return when;
 }
 

@@ -56,6 +56,8 @@ class HeadlessFrontend final : public Frontend {
   void WaitOutside(Machine& machine, std::uint32_t wait_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
   std::tm DateAndTime() override;
+  // The virtual clock counts in UTC.
+  std::int32_t UtcOffsetSeconds() override { return 0; }
   void HundredthsMatter() override {}  // the virtual clock never waits
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;

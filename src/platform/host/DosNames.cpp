@@ -1,16 +1,13 @@
 #include "platform/host/DosNames.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "platform/host/SystemFiles.h"
+#include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 
 namespace platform {
@@ -107,7 +104,7 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 }
 
 std::string HostName(const fs::path& path) {
-  return Utf8ToCp437(path.filename().string());
+  return Utf8ToCp437(Utf8Of(path.filename()));
 }
 
 }  // namespace
@@ -130,44 +127,7 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 fs::path NewFilePath(const fs::path& dir, std::string_view name) {
-  return dir / Cp437ToUtf8(name);
-}
-
-bool CanReadFolder(const fs::path& dir) {
-  std::error_code error;
-  const fs::file_status status = fs::status(dir, error);
-  constexpr fs::perms kReadBits =
-      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  if (error || !fs::is_directory(status) || (status.permissions() & kReadBits) == fs::perms::none) {
-    return false;
-  }
-  // Opened as a listing is, without reading a single entry: a folder of
-  // many files costs no more to check than one of a few.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-bool IsPlantedLink(const fs::path& path) {
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
-  if (link.st_uid == ::geteuid()) return false;
-  struct stat folder {};
-  return ::stat(FolderOf(path).c_str(), &folder) != 0 || link.st_uid != folder.st_uid;
-}
-
-HostFileKind KindOf(const fs::path& path) {
-  if (IsPlantedLink(path)) return HostFileKind::Unusable;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0)
-    return errno == ENOENT ? HostFileKind::Missing : HostFileKind::Unusable;
-  if (!S_ISREG(info.st_mode)) return HostFileKind::Unusable;
-  // The folder that holds the file itself, wherever the links lead.
-  std::error_code error;
-  const fs::path real = fs::canonical(path, error);
-  return !error && CanReadFolder(real.parent_path()) ? HostFileKind::Regular
-                                                     : HostFileKind::Unusable;
+  return dir / PathFromUtf8(Cp437ToUtf8(name));
 }
 
 std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
@@ -190,6 +150,16 @@ std::vector<DirectoryEntry> ListDirectory(const fs::path& dir) {
     const std::string name = HostName(path);
     std::string short_name = Capitals(name);
     if (!FitsEightThree(name)) {
+      // The system's own short name where it keeps one, so that the name
+      // shown is the one that other programs of the PC show too.
+      if (const std::optional<std::string> given = SystemShortName(path)) {
+        const std::string system_name = Capitals(Utf8ToCp437(*given));
+        if (FitsEightThree(system_name) && !taken.contains(system_name)) {
+          ++taken[system_name];
+          entries.push_back(DirectoryEntry{ShortName(system_name), path});
+          continue;
+        }
+      }
       int number = 1;
       while (taken.contains(Alias(name, number))) ++number;
       short_name = Alias(name, number);
@@ -205,7 +175,7 @@ std::optional<fs::path> FindFile(const fs::path& dir, std::string_view name) {
   // The file of that very name, without listing the folder: a directory of
   // many files is searched once, not once a name.
   std::error_code error;
-  const fs::path exact = dir / Cp437ToUtf8(name);
+  const fs::path exact = NewFilePath(dir, name);
   if (fs::exists(fs::symlink_status(exact, error)) && CanReadFolder(dir)) return exact;
   const std::vector<DirectoryEntry> entries = ListDirectory(dir);
   const std::string wanted = Capitals(name);
@@ -219,17 +189,6 @@ std::optional<fs::path> FindFile(const fs::path& dir, std::string_view name) {
     if (entry.Name.View() == wanted) return entry.HostPath;
   }
   return std::nullopt;
-}
-
-bool IsReadOnly(const fs::path& file) {
-  std::error_code error;
-  const fs::perms perms = fs::status(file, error).permissions();
-  if (error) return false;
-  constexpr fs::perms kWriteBits =
-      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  // Root passes the system's check: the bits alone decide for root.
-  return (perms & kWriteBits) == fs::perms::none ||
-         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 String NameAsShown(const DirectoryEntry& entry, bool long_form) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/host/FileIo.h"
+#include "platform/host/SystemFiles.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ int DescriptorBuffer::sync() {
 SharedFileStream::SharedFileStream() : std::istream(nullptr) {}
 
 SharedFileStream::~SharedFileStream() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) CloseFile(fd_);
 }
 
 bool SharedFileStream::Open(const std::filesystem::path& path) {

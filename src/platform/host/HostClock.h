@@ -13,5 +13,9 @@ std::uint32_t NanosecondsIntoSecond();
 
 // The local date and time, to the second.
 std::tm LocalDateAndTime();
+// The local date and time of the moment `when`.
+std::tm LocalTimeOf(std::time_t when);
+// How far the local time is ahead of UTC now, in seconds.
+std::int32_t LocalUtcOffsetSeconds();
 
 }  // namespace platform

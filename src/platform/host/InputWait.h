@@ -1,10 +1,12 @@
 // The wait of a real frontend on its input: a terminal, or the display's
-// connection. An epoll set made once, so that a wait is one system call
-// with nothing to set up or take down each time (a poll() of a socket adds
-// and removes itself from the socket's wait queue on every call).
+// connection. On Linux an epoll set made once, so that a wait is one system
+// call with nothing to set up or take down each time (a poll() of a socket
+// adds and removes itself from the socket's wait queue on every call); on
+// Windows a wait on the console's input handle.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 
@@ -21,7 +23,8 @@ class InputWait {
   bool Wait(std::chrono::microseconds timeout);
 
  private:
-  int epoll_fd_;
+  // The epoll set (Linux), or the handle waited on (Windows).
+  std::intptr_t waited_;
 };
 
 // Ends the waits at once, from a signal handler (async-signal-safe): a

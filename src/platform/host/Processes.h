@@ -11,6 +11,9 @@ namespace platform {
 // not be started or did not end by itself.
 std::optional<int> RunInChildProcess(const std::function<int()>& work);
 
+// True when the standard output is a terminal (a console on Windows).
+bool StandardOutputIsTerminal();
+
 // Waits `seconds`, or less when Ctrl+C or a termination comes: they end the
 // wait instead of the process, so that what it holds can be given back.
 void WaitUnlessInterrupted(int seconds);

@@ -59,7 +59,7 @@ class OutputFile {
   std::ostream stream_;
   std::filesystem::path path_;
   std::filesystem::path temporary_;
-  std::optional<unsigned> old_mode_;
+  std::optional<unsigned> old_permissions_;
   int fd_ = -1;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/host/TextFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "platform/host/DosNames.h"
 #include "platform/host/FileIo.h"
+#include "platform/host/SystemFiles.h"
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 
@@ -74,7 +74,7 @@ bool TextFile::OpenPath(const fs::path& path, std::size_t max_bytes) {
   std::string bytes;
   bool more = false;
   const bool read = ReadAtMost(fd, max_bytes, bytes, more);
-  if (::close(fd) != 0 || !read) return false;
+  if (!CloseFile(fd) || !read) return false;
   OpenBytes(bytes);
   truncated_ = more;
   return true;

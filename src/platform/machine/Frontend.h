@@ -73,6 +73,8 @@ class Frontend {
   virtual std::uint32_t HundredthsSinceMidnight() = 0;
   // The date and the time of day to the second, by the same clock.
   virtual std::tm DateAndTime() = 0;
+  // How far that local time is ahead of UTC, in seconds.
+  virtual std::int32_t UtcOffsetSeconds() = 0;
   // The program goes by the hundredths of the time it read last: until the
   // next wait, what it shows may change at the next hundredth, not only at
   // the next second.

@@ -174,6 +174,7 @@ class Machine {
   void WaitOutside(std::uint32_t wait_ms);
   std::uint32_t HundredthsSinceMidnight();
   std::tm DateAndTime();
+  std::int32_t UtcOffsetSeconds() { return frontend_.UtcOffsetSeconds(); }
   // The program goes by the hundredths of the time it has just read, not
   // only by its seconds.
   void HundredthsMatter() { frontend_.HundredthsMatter(); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/HostClock.h"
 #include "platform/host/PollPacer.h"
 #include "platform/host/printer/SystemPrinter.h"
 #include "platform/machine/Frontend.h"
@@ -54,6 +55,7 @@ class TerminalFrontend final : public Frontend {
   void Delay(Machine& machine, std::uint32_t delay_ms) override;
   std::uint32_t HundredthsSinceMidnight() override;
   std::tm DateAndTime() override;
+  std::int32_t UtcOffsetSeconds() override { return LocalUtcOffsetSeconds(); }
   void HundredthsMatter() override;
   void SpeakerChanged(std::uint32_t freq_hz) override;
   void ConsoleOutput(std::string_view cp437) override;

@@ -148,6 +148,7 @@ class WindowFrontend final : public Frontend {
     pacer_.TimeRead();
     return LocalHundredthsSinceMidnight();
   }
+  std::int32_t UtcOffsetSeconds() override { return LocalUtcOffsetSeconds(); }
   std::tm DateAndTime() override {
     pacer_.TimeRead();
     return LocalDateAndTime();

@@ -23,6 +23,10 @@ std::optional<int> RunInChildProcess(const std::function<int()>& work) {
   return WEXITSTATUS(status);
 }
 
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
 void WaitUnlessInterrupted(int seconds) {
   sigset_t stops;
   sigemptyset(&stops);

@@ -21,6 +21,16 @@ std::tm LocalDateAndTime() {
   return local;
 }
 
+std::tm LocalTimeOf(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  return local;
+}
+
+std::int32_t LocalUtcOffsetSeconds() {
+  return static_cast<std::int32_t>(LocalDateAndTime().tm_gmtoff);
+}
+
 std::uint32_t NanosecondsIntoSecond() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

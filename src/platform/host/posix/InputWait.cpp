@@ -33,22 +33,22 @@ void Watch(int epoll_fd, int fd) {
 
 }  // namespace
 
-InputWait::InputWait(int fd) : epoll_fd_(epoll_create1(EPOLL_CLOEXEC)) {
-  Watch(epoll_fd_, fd);
+InputWait::InputWait(int fd) : waited_(epoll_create1(EPOLL_CLOEXEC)) {
+  Watch(static_cast<int>(waited_), fd);
   MakeWakePipe();
-  if (g_wake_read >= 0) Watch(epoll_fd_, g_wake_read);
+  if (g_wake_read >= 0) Watch(static_cast<int>(waited_), g_wake_read);
 }
 
 InputWait::~InputWait() {
-  if (epoll_fd_ >= 0) close(epoll_fd_);
+  if (waited_ >= 0) close(static_cast<int>(waited_));
 }
 
 bool InputWait::Wait(std::chrono::microseconds timeout) {
   std::array<epoll_event, 2> ready{};
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
   const timespec length{seconds.count(), std::chrono::nanoseconds(timeout - seconds).count()};
-  const int count =
-      epoll_pwait2(epoll_fd_, ready.data(), static_cast<int>(ready.size()), &length, nullptr);
+  const int count = epoll_pwait2(static_cast<int>(waited_), ready.data(),
+                                 static_cast<int>(ready.size()), &length, nullptr);
   bool input = false;
   for (int i = 0; i < count; ++i) {
     if (ready[static_cast<std::size_t>(i)].data.fd != g_wake_read) {

@@ -1,0 +1,45 @@
+#include "platform/host/Processes.h"
+
+#include <io.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "platform/host/windows/Wide.h"
+
+namespace platform {
+
+// Windows locks belong to the open file, not to the process: work that
+// opens a file anew sees the locks of this process's own opens as another
+// process would, and so runs on a thread of its own here.
+std::optional<int> RunInChildProcess(const std::function<int()>& work) {
+  int code = 0;
+  std::thread([&] { code = work(); }).join();
+  return code;
+}
+
+namespace {
+
+HANDLE g_stop = nullptr;
+
+BOOL WINAPI StopWait(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
+  SetEvent(g_stop);
+  return TRUE;
+}
+
+}  // namespace
+
+bool StandardOutputIsTerminal() {
+  return _isatty(_fileno(stdout)) != 0;
+}
+
+void WaitUnlessInterrupted(int seconds) {
+  if (g_stop == nullptr) g_stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ResetEvent(g_stop);
+  SetConsoleCtrlHandler(StopWait, TRUE);
+  WaitForSingleObject(g_stop, static_cast<DWORD>(seconds) * 1000);
+  SetConsoleCtrlHandler(StopWait, FALSE);
+}
+
+}  // namespace platform
