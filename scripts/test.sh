@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Palimex twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both,
-# then builds the fuzz targets with clang and runs each for a bounded time.
+# builds it for Windows and runs its tests under Wine, then builds the fuzz
+# targets with clang and runs each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -20,6 +21,9 @@ scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPALIMEX_SANITIZE=ON -
   -DPALIMEX_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+# The Windows build, its unit and scenario tests run under Wine.
+scripts/windows/test.sh build-windows
 
 # A crash, a hang or a sanitizer report of a fuzz target fails the run; its
 # input is left in build-fuzz/ to replay.

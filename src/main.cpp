@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "platform/host/DosNames.h"
 #include "platform/host/FrontendChoice.h"
+#include "platform/host/Processes.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/ProgramExit.h"
 #include "platform/terminal/TerminalFrontend.h"
@@ -56,7 +57,7 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   // Before the program's own switches, and compared as the program compares
   // them: whole, trimmed, without regard to case.
   if (command_line::PrintHelpOrVersion(

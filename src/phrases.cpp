@@ -11,6 +11,8 @@
 
 #include "CommandLine.h"
 #include "exercise/PhraseCheck.h"
+#include "platform/host/Processes.h"
+#include "platform/host/Utf8Paths.h"
 #include "report/Commands.h"
 #include "report/Options.h"
 
@@ -44,14 +46,14 @@ int Target(const std::vector<std::string>& args) {
     return UsageError(*problem);
   if (names.empty()) return UsageError("de quels fichiers de phrases tirer les phrases ?");
   if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
-  const std::vector<std::filesystem::path> files(names.begin(), names.end());
+  const std::vector<std::filesystem::path> files = platform::PathsFromUtf8(names);
   return report::WriteTargetedPhrases(".", choice, files, count, output, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty()) return UsageError("que faire ? verifier, convertir ou cibler.");
   if (args[0] == "cibler") return Target({args.begin() + 1, args.end()});
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
           report::ParseOptions({args.begin() + 1, args.end()}, {}, names)) {
     return UsageError(*problem);
   }
-  const std::vector<std::filesystem::path> files(names.begin(), names.end());
+  const std::vector<std::filesystem::path> files = platform::PathsFromUtf8(names);
   if (args[0] == "verifier") {
     if (files.empty()) return UsageError("quels fichiers vérifier ?");
     return exercise::VerifyPhraseFiles(files, std::cout, std::cerr);

@@ -12,6 +12,8 @@
 
 #include "CommandLine.h"
 #include "platform/host/DosNames.h"
+#include "platform/host/Processes.h"
+#include "platform/host/Utf8Paths.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -23,14 +25,14 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   if (command_line::PrintHelpOrVersion(args)) return 0;
   std::filesystem::path dir = platform::StartingDirectory();
   std::string script_path;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--dir" && i + 1 < args.size()) {
-      dir = args[++i];
+      dir = platform::PathFromUtf8(args[++i]);
     } else if (script_path.empty() && !arg.starts_with("--")) {
       script_path = arg;
     } else {
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   if (script_path.empty()) {
     script.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
-    std::ifstream file(script_path, std::ios::binary);
+    std::ifstream file(platform::PathFromUtf8(script_path), std::ios::binary);
     if (!file) {
       std::cerr << "palimex-replay : impossible de lire le script « " << script_path << " ».\n";
       return platform::replay::kScriptErrorStatus;

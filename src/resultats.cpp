@@ -80,7 +80,7 @@ int Merge(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (const auto usage = Parsed(args, {}, files)) return *usage;
   if (files.empty()) return UsageError("quels fichiers fusionner ?");
-  const std::vector<fs::path> sources(files.begin(), files.end());
+  const std::vector<fs::path> sources = platform::PathsFromUtf8(files);
   return results::MergeResults(".", sources, std::cout, std::cerr);
 }
 
@@ -163,7 +163,7 @@ int Forget(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty())
     return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");

@@ -8,6 +8,7 @@
 #include "exercise/PhraseCheck.h"
 #include "support/Commands.h"
 #include "support/Scenario.h"
+#include "support/System.h"
 
 namespace exercise {
 
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using palimex::testing::CallCommand;
 using palimex::testing::CommandRun;
+using palimex::testing::OnWindows;
 using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
@@ -249,6 +251,8 @@ TEST(ConvertPhraseFile, WritesANewFileAndNeverReplacesOne) {
 
 // A folder without write bits takes no new file, as the program sees it.
 TEST(ConvertPhraseFile, AReadOnlyFolderTakesNoCopy) {
+  if (OnWindows())
+    GTEST_SKIP() << "Windows keeps its rights in access control lists, which Wine does not enforce";
   const TempDir dir;
   const TempDir target;
   WriteBytes(dir.Path() / "U.PLX", "Un\n");

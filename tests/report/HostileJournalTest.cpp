@@ -10,6 +10,7 @@
 #include "results/Journal.h"
 #include "support/Commands.h"
 #include "support/Scenario.h"
+#include "support/System.h"
 
 namespace palimex::testing {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(HostileJournalTest, NoOutputCarriesAControlCharacter) {
 // HTML written to a terminal is refused with a hint, before anything is
 // written.
 TEST_F(HostileJournalTest, TheReportIsNotWrittenToATerminal) {
+  if (OnWindows()) GTEST_SKIP() << "the terminal is made by Linux's script(1)";
   const CommandRun run = RunCommand(
       {"/usr/bin/script", "-qec", std::string(PALIMEX_RESULTATS_BINARY) + " rapport", "/dev/null"},
       dir_.Path());

@@ -13,6 +13,7 @@
 #include "support/Commands.h"
 #include "support/FullDisk.h"
 #include "support/Scenario.h"
+#include "support/System.h"
 
 namespace results {
 namespace {
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 using namespace platform::literals;
 using palimex::testing::CallCommand;
 using palimex::testing::CommandRun;
+using palimex::testing::OnWindows;
 using palimex::testing::ReadBytes;
 using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
@@ -248,12 +250,17 @@ TEST(MergeResults, AppendsEverySourceInOrderToTheFileThatTheProgramUses) {
                                                         ReadBytes(key.Path() / "SALLE12.RES") +
                                                         ReadBytes(key.Path() / "SALLE14.RES"));
   EXPECT_NE(run.Out.find("3 résultats ajoutés à"), std::string::npos) << run.Out;
-  EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
+  // No second file of another case (Windows has but one name for both).
+  if (!OnWindows()) {
+    EXPECT_FALSE(fs::exists(room.Path() / "PALIMEX.RES"));
+  }
 }
 
 // By a second path, a link or a hard link, a file given again is the same
 // file: its records go in once.
 TEST(MergeResults, AFileGivenTwiceByAnyPathIsMergedOnce) {
+  if (OnWindows())
+    GTEST_SKIP() << "on Windows links, FIFOs and devices need rights that pupils lack";
   const TempDir room;
   const TempDir key;
   const fs::path salle = key.Path() / "SALLE12.RES";
@@ -312,6 +319,8 @@ TEST(MergeResults, NothingIsAddedWhenOneSourceCannotBeUsed) {
 
 // A folder without write bits takes no new file, as the program sees it.
 TEST(MergeResults, AReadOnlyFolderIsToldAndLeftAsItWas) {
+  if (OnWindows())
+    GTEST_SKIP() << "Windows keeps its rights in access control lists, which Wine does not enforce";
   const TempDir room;
   const TempDir key;
   WriteBytes(key.Path() / "SALLE12.RES", Record("MARTIN Paul", "6A", 20));

@@ -9,6 +9,7 @@
 #include "platform/host/DosNames.h"
 #include "platform/machine/Cp437.h"
 #include "support/Scenario.h"
+#include "support/System.h"
 
 namespace palimex::testing {
 namespace {
@@ -364,7 +365,9 @@ TEST_F(ConfigDialogTest, ALongNamedFileIsShownByItsLongNameAndStoredByItsShortOn
         )",
                                       long_names ? "windows 4.10\n" : "");
     const std::string stored(Stored().PhraseFile.View());
-    EXPECT_TRUE(stored.starts_with("ME") && stored.ends_with("~1.PLX")) << stored;
+    // Windows gives the short name of its own.
+    EXPECT_TRUE(stored.starts_with("ME") && stored.ends_with(OnWindows() ? ".PLX" : "~1.PLX"))
+        << stored;
     EXPECT_EQ(platform::FindFile(dir_.Path(), stored), dir_.Path() / "mes phrases du lundi.plx");
     const std::string shown =
         long_names ? "mes phrases du lundi" : stored.substr(0, stored.size() - 4);

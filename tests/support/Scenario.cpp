@@ -1,12 +1,12 @@
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "config/ConfigFile.h"
@@ -184,17 +184,36 @@ std::size_t ScenarioResult::Count(std::string_view what) const {
   return count;
 }
 
+namespace {
+
+// Windows removes no read-only file: every file is made writable first.
+void RemoveAll(const std::filesystem::path& path) {
+  std::error_code ignored;
+  for (std::filesystem::recursive_directory_iterator it(path, ignored), end; !ignored && it != end;
+       it.increment(ignored)) {
+    std::error_code failed;
+    std::filesystem::permissions(
+        it->path(), std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, failed);
+  }
+  std::filesystem::remove_all(path, ignored);
+}
+
+}  // namespace
+
+// Named by a number drawn for the run: process ids are reused at once
+// under Wine, whose test processes run side by side.
 TempDir::TempDir() {
+  static const std::string run = std::to_string(std::random_device{}());
   static std::atomic<int> counter{0};
   path_ = std::filesystem::temp_directory_path() /
-          ("palimex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
+          ("palimex-test-" + run + "-" + std::to_string(counter++));
+  RemoveAll(path_);
   std::filesystem::create_directories(path_);
 }
 
 TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  RemoveAll(path_);
 }
 
 ScenarioResult RunScenario(std::string_view script, const std::filesystem::path& dir) {

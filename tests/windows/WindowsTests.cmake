@@ -1,7 +1,8 @@
 # The Windows build's tests, run under Wine by CTest's cross-compiling
 # emulator: the unit and scenario tests of the code that both systems run.
 add_executable(palimex_tests ${portable_test_sources} support/windows/Commands.cpp
-                             support/windows/FullDisk.cpp)
+                             support/windows/FullDisk.cpp
+                             support/windows/System.cpp)
 target_include_directories(palimex_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(palimex_tests PRIVATE palimex_shell palimex_report palimex_headless
                                             GTest::gtest GTest::gtest_main)

@@ -174,9 +174,9 @@ std::optional<fs::path> FindFile(const fs::path& dir, std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
   // The file of that very name, without listing the folder: a directory of
   // many files is searched once, not once a name.
-  std::error_code error;
-  const fs::path exact = NewFilePath(dir, name);
-  if (fs::exists(fs::symlink_status(exact, error)) && CanReadFolder(dir)) return exact;
+  if (auto exact = EntryNamed(dir, PathFromUtf8(Cp437ToUtf8(name))); exact && CanReadFolder(dir)) {
+    return exact;
+  }
   const std::vector<DirectoryEntry> entries = ListDirectory(dir);
   const std::string wanted = Capitals(name);
   for (const DirectoryEntry& entry : entries) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +12,12 @@ namespace platform {
 // it: the exit code that `work` answered, or nothing when the process could
 // not be started or did not end by itself.
 std::optional<int> RunInChildProcess(const std::function<int()>& work);
+
+// The command's arguments, its own name left out, in UTF-8: Windows gives
+// them in UTF-16, which the C library's argv passes through the ANSI code
+// page. On Windows the console is set to show the UTF-8 that the command
+// writes, too.
+std::vector<std::string> CommandArguments(int argc, char** argv);
 
 // True when the standard output is a terminal (a console on Windows).
 bool StandardOutputIsTerminal();

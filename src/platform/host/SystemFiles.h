@@ -70,6 +70,12 @@ LockAttempt LockByte(int fd, std::uint64_t offset, FileLock kind);
 // True while `path` names the file open as `fd`.
 bool IsSameFile(int fd, const std::filesystem::path& path);
 
+// The entry of `dir` that the system opens by the name `name`, as the
+// folder spells it (Windows matches names without regard to case, and by
+// their short names too); none when there is none.
+std::optional<std::filesystem::path> EntryNamed(const std::filesystem::path& dir,
+                                                const std::filesystem::path& name);
+
 // The short name that the system itself gives a long name (Windows keeps
 // one where the volume makes them); none where it keeps none.
 std::optional<std::string> SystemShortName(const std::filesystem::path& path);

@@ -7,11 +7,19 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 inline std::filesystem::path PathFromUtf8(std::string_view utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+inline std::vector<std::filesystem::path> PathsFromUtf8(const std::vector<std::string>& utf8) {
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(utf8.size());
+  for (const std::string& each : utf8) paths.push_back(PathFromUtf8(each));
+  return paths;
 }
 
 inline std::string Utf8Of(const std::filesystem::path& path) {

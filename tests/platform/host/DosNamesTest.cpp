@@ -8,6 +8,7 @@
 #include "platform/host/TextFile.h"
 #include "support/Scenario.h"
 #include "support/ShortNames.h"
+#include "support/System.h"
 #include "support/UnreachableFiles.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using palimex::testing::LockedFolder;
 using palimex::testing::MakeLinkLoop;
+using palimex::testing::OnWindows;
 using palimex::testing::ReadBytes;
 using palimex::testing::ShortNames;
 using palimex::testing::TempDir;
@@ -42,6 +44,7 @@ TEST(DosNames, NamesMatchWithoutRegardToCase) {
 }
 
 TEST(DosNames, TheFileOfTheVeryNameComesFirst) {
+  if (OnWindows()) GTEST_SKIP() << "Windows names one file whatever the case of its letters";
   const TempDir dir;
   WriteBytes(dir.Path() / "a.plx", "small");
   WriteBytes(dir.Path() / "A.PLX", "capital");
@@ -57,7 +60,11 @@ TEST(DosNames, ALongNameGetsAStableShortAliasThatOpensIt) {
   const std::string alias = before[0];
   EXPECT_EQ(alias.size(), 12u);
   EXPECT_TRUE(alias.starts_with("PR")) << alias;
-  EXPECT_TRUE(alias.ends_with("~1.PLX")) << alias;
+  // Where the system keeps short names of its own (Windows), its own.
+  EXPECT_TRUE(alias.ends_with(".PLX") && alias.find('~') != std::string::npos) << alias;
+  if (!OnWindows()) {
+    EXPECT_TRUE(alias.ends_with("~1.PLX")) << alias;
+  }
 
   // Other files arriving do not move it.
   WriteBytes(dir.Path() / "Proverbes nouveaux.plx", "other");
@@ -119,6 +126,8 @@ TEST(DosNames, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
 // A folder without write bits takes no new file, root or not; its files
 // keep their own rule.
 TEST(DosNames, AFolderWithoutWriteBitsTakesNoNewFileEvenForRoot) {
+  if (OnWindows())
+    GTEST_SKIP() << "Windows keeps its rights in access control lists, which Wine does not enforce";
   const TempDir dir;
   WriteBytes(dir.Path() / "PALIMEX.CFG", "old");
   WriteBytes(dir.Path() / "PALIMEX.RES", std::string(38, 'r'));
@@ -141,6 +150,8 @@ TEST(DosNames, AFolderWithoutWriteBitsTakesNoNewFileEvenForRoot) {
 // file in a folder without any read permission bit (refused to root too)
 // and anything else that is no regular file cannot be used.
 TEST(DosNames, WhatAPathLeadsToIsToldWithoutFailing) {
+  if (OnWindows())
+    GTEST_SKIP() << "on Windows links, FIFOs and devices need rights that pupils lack";
   const TempDir dir;
   WriteBytes(dir.Path() / "plain.txt", "x");
   fs::create_directory(dir.Path() / "sub");
@@ -180,6 +191,8 @@ TEST(DosNames, WhatAPathLeadsToIsToldWithoutFailing) {
 // usable file, or where the folder cannot be read: what it would replace
 // there cannot be known.
 TEST(DosNames, NoServiceTouchesWhatCannotBeUsed) {
+  if (OnWindows())
+    GTEST_SKIP() << "on Windows links, FIFOs and devices need rights that pupils lack";
   const TempDir dir;
   MakeLinkLoop(dir.Path(), "PALIMEX.CFG");
   LockedFolder locked(dir.Path() / "locked", "PALIMEX.RES", "kept");
@@ -208,6 +221,7 @@ TEST(DosNames, NoServiceTouchesWhatCannotBeUsed) {
 }
 
 TEST(DosNames, AStartingDirectoryRemovedMeanwhileIsStillADirectory) {
+  if (OnWindows()) GTEST_SKIP() << "Windows removes no folder that a process works in";
   const fs::path before = fs::current_path();
   const fs::path gone = TempDir().Path();  // removed as the temporary goes
   fs::create_directory(gone);

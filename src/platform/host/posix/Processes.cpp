@@ -23,6 +23,10 @@ std::optional<int> RunInChildProcess(const std::function<int()>& work) {
   return WEXITSTATUS(status);
 }
 
+std::vector<std::string> CommandArguments(int argc, char** argv) {
+  return {argv + 1, argv + argc};
+}
+
 bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
 }

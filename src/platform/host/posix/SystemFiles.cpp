@@ -175,6 +175,13 @@ bool IsSameFile(int fd, const fs::path& path) {
          open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
 }
 
+std::optional<fs::path> EntryNamed(const fs::path& dir, const fs::path& name) {
+  std::error_code error;
+  const fs::path path = dir / name;
+  if (!fs::exists(fs::symlink_status(path, error))) return std::nullopt;
+  return path;
+}
+
 std::optional<std::string> SystemShortName(const fs::path&) {
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/host/windows/Wide.h"
+// After the Windows headers that it builds on.
+#include <shellapi.h>
 
 namespace platform {
 
@@ -29,6 +31,16 @@ BOOL WINAPI StopWait(DWORD event) {
 }
 
 }  // namespace
+
+std::vector<std::string> CommandArguments(int, char**) {
+  SetConsoleOutputCP(CP_UTF8);
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide != nullptr && i < count; ++i) args.push_back(windows::Utf8OfWide(wide[i]));
+  LocalFree(wide);
+  return args;
+}
 
 bool StandardOutputIsTerminal() {
   return _isatty(_fileno(stdout)) != 0;

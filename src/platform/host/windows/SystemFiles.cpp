@@ -133,6 +133,16 @@ bool IsSameFile(int fd, const fs::path& path) {
          open_file.nFileIndexLow == named_file.nFileIndexLow;
 }
 
+std::optional<fs::path> EntryNamed(const fs::path& dir, const fs::path& name) {
+  // The search would take them for wildcards.
+  if (name.native().find_first_of(L"*?") != std::wstring::npos) return std::nullopt;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((dir / name).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  FindClose(search);
+  return dir / found.cFileName;
+}
+
 std::optional<std::string> SystemShortName(const fs::path& path) {
   wchar_t buffer[MAX_PATH];
   const DWORD size = GetShortPathNameW(path.c_str(), buffer, MAX_PATH);

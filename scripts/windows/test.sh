@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds Palimex for Windows (build.sh) and runs its tests under Wine:
+#   scripts/windows/test.sh [DIR]       (default: build-windows)
+# Wine runs in a fresh prefix of DIR, made anew each time, with nothing
+# installed in it; the tests' Windows processes are started by CTest.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+dir=${1:-build-windows}
+scripts/windows/build.sh "$dir"
+dir=$(cd "$dir" && pwd)
+
+wine=/usr/lib/wine/wine64
+if [ ! -x "$wine" ]; then
+  echo "Wine (Debian's wine64) is not installed: the Windows tests are not run." >&2
+  exit 0
+fi
+export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+# The prefix is made once, before the tests start side by side.
+"$wine" wineboot --init >"$dir/wineboot.log" 2>&1 || {
+  cat "$dir/wineboot.log" >&2
+  exit 1
+}
+ctest --test-dir "$dir/windows" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,9 @@
+#include "support/System.h"
+
+namespace palimex::testing {
+
+bool OnWindows() {
+  return false;
+}
+
+}  // namespace palimex::testing
