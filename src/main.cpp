@@ -1,5 +1,4 @@
 // palimex: the typing tutor, on the display that this machine offers.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,10 +63,7 @@ int main(int argc, char** argv) {
           [&](std::string_view option) { return shell::ParamPresent(args, option); })) {
     return 0;
   }
-  // A printer whose other end goes away (a FIFO's reader, the printing
-  // service's connection) fails its write as a printer failing mid-way: the
-  // signal of a lost reader must not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  platform::IgnoreLostReaders();
   const platform::ProgramExit exit = platform::RunToExit([&] { Run(args); });
   if (!exit.Report.empty()) std::fprintf(stderr, "%s\n", exit.Report.c_str());
   return exit.Code;

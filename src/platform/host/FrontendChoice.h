@@ -17,4 +17,9 @@ inline constexpr const char* kFrontendVariable = "PALIMEX_FRONTEND";
 // empty. Any other value ends the program with a message.
 std::optional<FrontendKind> ForcedFrontend(const char* value);
 
+// True where a window may be opened: a display named by DISPLAY or
+// WAYLAND_DISPLAY on Linux; the desktop of any interactive session of
+// Windows.
+bool DisplayAvailable();
+
 }  // namespace platform

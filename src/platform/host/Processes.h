@@ -19,6 +19,11 @@ std::optional<int> RunInChildProcess(const std::function<int()>& work);
 // writes, too.
 std::vector<std::string> CommandArguments(int argc, char** argv);
 
+// A write to a pipe or a connection whose reader went away (a FIFO's
+// reader, the printing service's connection) fails as a printer failing
+// mid-way, instead of ending the program with Linux's SIGPIPE.
+void IgnoreLostReaders();
+
 // True when the standard output is a terminal (a console on Windows).
 bool StandardOutputIsTerminal();
 

@@ -1,7 +1,6 @@
 #include "platform/terminal/TerminalFrontend.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -48,6 +47,7 @@ TerminalSettings TerminalSettings::FromEnvironment() {
   TerminalSettings settings;
   settings.Term = EnvironmentValue("TERM");
   settings.ColorTerm = EnvironmentValue("COLORTERM");
+  if (settings.ColorTerm.empty()) settings.ColorTerm = SystemColourTerm();
   settings.UnderGnuScreen = !EnvironmentValue("STY").empty();
   return settings;
 }
@@ -61,6 +61,9 @@ TerminalFrontend::TerminalFrontend(TerminalSettings settings)
       // the pupil's Esc.
       mouse_reporting_(!linux_console_ && !settings_.UnderGnuScreen) {
   decoder_.SetTerminalKeys(TerminalKeysOf(settings_.Term));
+  // Key events that come in the kitty protocol's form bring the modifier
+  // keys' own reports too.
+  kitty_keyboard_ = tty_.SpeaksKittyKeys();
 }
 
 void TerminalFrontend::Close() {
@@ -79,7 +82,7 @@ void TerminalFrontend::Enter() {
                       "output (palimex-replay runs the program without one)."};
   }
   tty_.Enter(mouse_reporting_, !linux_console_);
-  if (!queried_ && !linux_console_) {
+  if (!queried_ && !linux_console_ && !tty_.SpeaksKittyKeys()) {
     // Asks whether the terminal knows synchronized updates and the kitty
     // keyboard protocol; the answers come back as input. The Linux console
     // would print the queries' last letters, and its shift state is read
@@ -87,7 +90,7 @@ void TerminalFrontend::Enter() {
     tty_.Write("\x1b[?2026$p\x1b[?u");
   }
   queried_ = true;
-  if (kitty_keyboard_) {
+  if (kitty_keyboard_ && !tty_.SpeaksKittyKeys()) {
     tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
   }
   painter_.Invalidate();
@@ -150,7 +153,7 @@ bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::m
   const std::uint64_t now = settings_.Clock();
   if (input) {
     const std::optional<std::string> bytes = tty_.Read();
-    if (!bytes) throw ProgramExit{128 + SIGHUP, {}};  // the terminal is gone
+    if (!bytes) throw ProgramExit{kTerminalGoneExitCode, {}};
     input = !bytes->empty();
     if (input) {
       decoder_.Feed(*bytes, now, events_);
@@ -170,10 +173,10 @@ bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::m
 }
 
 void TerminalFrontend::HandleSignals() {
-  for (const int signal_number : tty_.TakeSignals()) {
-    switch (signal_number) {
-      case SIGWINCH: CheckSize(); break;
-      case SIGCONT:
+  for (const TtyEvent& notice : tty_.TakeNotices()) {
+    switch (notice.What) {
+      case TtyNotice::Resized: CheckSize(); break;
+      case TtyNotice::Resumed:
         // Stopped from outside: whoever had the terminal meanwhile may have
         // changed its modes and its contents.
         tty_.ReapplyModes();
@@ -181,8 +184,8 @@ void TerminalFrontend::HandleSignals() {
         presented_revision_ = kNeverPresented;
         CheckSize();
         break;
-      case SIGTSTP: Suspend(); break;
-      default: throw ProgramExit{128 + signal_number, {}};  // SIGTERM, SIGHUP, SIGINT, SIGQUIT
+      case TtyNotice::StopAsked: Suspend(); break;
+      case TtyNotice::Ended: throw ProgramExit{notice.ExitCode, {}};
     }
   }
 }
@@ -247,11 +250,8 @@ void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
 void TerminalFrontend::Suspend() {
   tty_.Leave();
   // As the key would have done with the terminal's own signals: the whole
-  // job stops, and this process stops here until continued. A program
-  // started with stops ignored (no job control) goes on at once.
-  struct sigaction inherited {};
-  if (sigaction(SIGTSTP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
-    kill(0, SIGTSTP);
+  // job stops, and this process stops here until continued.
+  tty_.StopJob();
   Enter();
 }
 

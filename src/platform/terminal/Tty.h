@@ -1,10 +1,13 @@
 // The terminal device itself: its modes, what was done to it and how to undo
-// that, its size, waiting on its input, and the signals that concern it.
+// that, its size, waiting on its input, and what the system tells of it (on
+// Linux, signals). On Windows the console, whose output takes the same
+// sequences, and whose key and mouse events are handed on in the
+// sequences of the kitty keyboard protocol and of SGR mouse reports, which
+// the decoder reads (posix/Tty.cpp, windows/Tty.cpp).
 #pragma once
 
-#include <termios.h>
-
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +51,25 @@ struct TerminalSize {
   int Rows = 0;
 };
 
+// What the system told of the terminal since the last look.
+enum class TtyNotice : std::uint8_t {
+  Resized,
+  Resumed,    // the program was stopped and goes on (Linux's SIGCONT)
+  StopAsked,  // Linux's SIGTSTP
+  Ended,      // a termination, a hang-up, an interrupt: the program ends
+};
+struct TtyEvent {
+  TtyNotice What;
+  int ExitCode = 0;  // Ended: 128 and the signal's number, as shells report it
+};
+
+// The exit code of a program whose terminal went away, as a hang-up gives.
+inline constexpr int kTerminalGoneExitCode = 128 + 1;
+
+// The colours that the terminal takes where the environment does not say
+// (COLORTERM's value): none on Linux, 24-bit ones in the Windows console.
+std::string SystemColourTerm();
+
 class Tty {
  public:
   Tty(int input_fd, int output_fd);
@@ -61,6 +83,10 @@ class Tty {
   // the terminal takes styles) to undo, mouse reporting when asked; the
   // signals that concern the terminal caught.
   void Enter(bool mouse_reporting, bool cursor_styles);
+  // True where the key events come in the kitty protocol's sequences from
+  // the start (the Windows console), so that the protocol is neither asked
+  // for nor pushed.
+  bool SpeaksKittyKeys() const;
   // Writes `do_bytes` and keeps `undo_bytes` to undo them.
   void Change(Stage stage, std::string_view do_bytes, std::string undo_bytes);
   bool Has(Stage stage) const { return undo_.Has(stage); }
@@ -68,6 +94,9 @@ class Tty {
   void Leave();
   // Puts the raw modes back after someone else changed them (a job stop).
   void ReapplyModes();
+  // Stops the whole job, as the terminal's own Ctrl+Z would, and returns
+  // once it goes on; at once where there is no job control.
+  void StopJob();
 
   void Write(std::string_view bytes);
   std::optional<TerminalSize> Size() const;
@@ -76,22 +105,25 @@ class Tty {
   // What has arrived, once Wait found input; nothing at all once the
   // terminal is gone.
   std::optional<std::string> Read();
-  // The signals caught since the last call.
-  std::vector<int> TakeSignals();
+  // What the system told since the last call.
+  std::vector<TtyEvent> TakeNotices();
   // The Linux console's shift state as BIOS flags; empty elsewhere.
   std::optional<std::uint8_t> ConsoleShiftFlags() const;
 
  private:
+  // The screen's changes of Enter, the same on every system.
+  void EnterScreen(bool mouse_reporting, bool cursor_styles);
+  // Keeps what a crash must undo in step with the stack (Linux).
   void PublishRestore();
-  void CatchSignals();
-  void ReleaseSignals();
+
+  struct SystemState;
 
   int input_fd_;
   int output_fd_;
   InputWait input_wait_;
   bool entered_ = false;
-  termios saved_modes_{};
   UndoStack undo_;
+  std::unique_ptr<SystemState> system_;
 };
 
 }  // namespace platform::terminal

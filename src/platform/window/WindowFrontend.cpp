@@ -17,16 +17,10 @@
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/VgaRender.h"
+#include "platform/window/DisplayLink.h"
 #include "platform/window/KeyMap.h"
 #include "platform/window/Layout.h"
 #include "platform/window/Scaling.h"
-#include "platform/window/X11Errors.h"
-
-// Last: X11's macros clash with names above; None, which this file uses as
-// a name of its own, is not needed from X11.
-#include <SDL_syswm.h>
-#include <wayland-client-core.h>
-#undef None
 
 namespace platform::window {
 
@@ -39,23 +33,14 @@ constexpr int kPictureWidth = kColumns * kGlyphWidth;
 // makes itself: at most once between two ticks of the clock.
 constexpr Uint64 kPumpIntervalMs = 1000;
 
-// SIGTERM and SIGINT ask the window to close, as its close button does. The
-// handler is the program's rather than SDL's, so that the wait on the
-// display's connection ends at once.
+// A request to close from outside (SIGTERM and SIGINT, or the Windows
+// console's events) closes the window as its close button does. The handler
+// is the program's rather than SDL's, so that the wait on the display's
+// connection ends at once.
 volatile std::sig_atomic_t g_close_signalled = 0;
 extern "C" void NoteCloseSignal(int) {
   g_close_signalled = 1;
   WakeInputWaits();
-}
-
-// The descriptor of the connection to the display, which a wait for its
-// events can watch.
-std::optional<int> DisplayConnection(const SDL_SysWMinfo& info) {
-  switch (info.subsystem) {
-    case SDL_SYSWM_X11: return ConnectionNumber(info.info.x11.display);
-    case SDL_SYSWM_WAYLAND: return wl_display_get_fd(info.info.wl.display);
-    default: return std::nullopt;
-  }
 }
 
 class WindowFrontend final : public Frontend {
@@ -80,24 +65,15 @@ class WindowFrontend final : public Frontend {
     // none of the memory that a GL driver takes (llvmpipe's is 70 MB).
     SDL_SetWindowMinimumSize(window_, std::min(kPictureWidth, start.Width),
                              std::min(kVgaLines, start.Height));
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info)) {
-      if (const std::optional<int> connection = DisplayConnection(info))
-        display_wait_.emplace(*connection);
-      if (info.subsystem == SDL_SYSWM_X11) x11_display_ = info.info.x11.display;
-    }
+    display_.Attach(window_);
+    if (const std::optional<int> connection = display_.Connection())
+      display_wait_.emplace(*connection);
     SDL_DisplayMode mode{};
     const int refresh_hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0
                                ? mode.refresh_rate
                                : kDefaultRefreshHz;
     frame_interval_ms_ = static_cast<Uint64>(1000 / refresh_hz);
-    struct sigaction close_action {};
-    sigemptyset(&close_action.sa_mask);
-    close_action.sa_flags = SA_RESTART;  // Xlib takes an interrupted read for a lost display
-    close_action.sa_handler = NoteCloseSignal;
-    for (const int signal_number : {SIGTERM, SIGINT})
-      sigaction(signal_number, &close_action, nullptr);
+    CatchCloseRequests(NoteCloseSignal);
     return true;
   }
 
@@ -402,22 +378,15 @@ class WindowFrontend final : public Frontend {
       SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
     }
     repaint_all_ = false;
-    pump_due_ = EventsQueuedWhileDrawing();
-  }
-
-  // Drawing waits for the display's answer, and the events that came before
-  // it wait in Xlib's queue, where a wait on the connection cannot see them.
-  // On X11 that queue is looked at; elsewhere SDL's queues are pumped.
-  bool EventsQueuedWhileDrawing() const {
-    return x11_display_ == nullptr || XEventsQueued(x11_display_, QueuedAlready) > 0;
+    pump_due_ = display_.EventsQueuedWhileDrawing();
   }
 
   std::unique_ptr<audio::Speaker> speaker_;
   SystemPrinter printer_ = SystemPrinter::FromEnvironment();
   SDL_Window* window_ = nullptr;
   bool shown_ = false;
+  DisplayLink display_;
   std::optional<InputWait> display_wait_;  // the display's connection
-  Display* x11_display_ = nullptr;         // on X11
   bool pump_due_ = true;
   Uint64 pumped_ms_ = 0;
   Picture on_screen_;
@@ -445,7 +414,7 @@ class WindowFrontend final : public Frontend {
 // display is there (see WindowLoader.cpp).
 extern "C" platform::Frontend* PalimexOpenWindowFrontend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frontend's own, which end its waits
-  platform::window::LetRefusedFocusPass();
+  platform::window::DisplayLink::Prepare();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   // On X11 the window's pixels are X11's own shared memory, not a GL
   // surface. Wayland has no such pixels: there SDL keeps the window's

@@ -1,24 +1,11 @@
-#include <cstdlib>
-
+#include "platform/host/FrontendChoice.h"
 #include "platform/host/Module.h"
 #include "platform/window/WindowFrontend.h"
 
 namespace platform::window {
 
-namespace {
-
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::unique_ptr<Frontend> OpenWindowFrontend() {
-  if (!DisplayNamed()) return nullptr;
+  if (!DisplayAvailable()) return nullptr;
   using Open = Frontend* (*)();
   const auto open =
       reinterpret_cast<Open>(LoadModuleSymbol(kWindowModuleName, "PalimexOpenWindowFrontend"));

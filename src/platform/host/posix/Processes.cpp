@@ -27,6 +27,10 @@ std::vector<std::string> CommandArguments(int argc, char** argv) {
   return {argv + 1, argv + argc};
 }
 
+void IgnoreLostReaders() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
 }

@@ -42,6 +42,9 @@ std::vector<std::string> CommandArguments(int, char**) {
   return args;
 }
 
+// Windows sends no signal for it: the write fails.
+void IgnoreLostReaders() {}
+
 bool StandardOutputIsTerminal() {
   return _isatty(_fileno(stdout)) != 0;
 }
