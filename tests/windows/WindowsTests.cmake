@@ -5,7 +5,8 @@ add_executable(palimex_tests ${portable_test_sources} support/windows/Commands.c
                              support/windows/System.cpp)
 target_include_directories(palimex_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(palimex_tests PRIVATE palimex_shell palimex_report palimex_headless
-                                            GTest::gtest GTest::gtest_main)
+                                            palimex_terminal palimex_scaling GTest::gtest
+                                            GTest::gtest_main)
 add_dependencies(palimex_tests palimex-resultats palimex-phrases palimex-replay)
 target_compile_definitions(palimex_tests PRIVATE
                            "PALIMEX_RESULTATS_BINARY=\"$<TARGET_FILE:palimex-resultats>\""

@@ -1,9 +1,11 @@
 // The terminal device itself: its modes, what was done to it and how to undo
 // that, its size, waiting on its input, and what the system tells of it (on
-// Linux, signals). On Windows the console, whose output takes the same
-// sequences, and whose key and mouse events are handed on in the
-// sequences of the kitty keyboard protocol and of SGR mouse reports, which
-// the decoder reads (posix/Tty.cpp, windows/Tty.cpp).
+// Linux, signals). On Windows it is the console (windows/Tty.cpp): the
+// painter's sequences are played onto cells (ScreenModel.h) that the
+// console's API draws, as every console of Windows draws them alike, and
+// the key and mouse events, read as the console's records, are handed on
+// in the sequences of the kitty keyboard protocol and of SGR mouse reports,
+// which the decoder reads.
 #pragma once
 
 #include <cstdint>

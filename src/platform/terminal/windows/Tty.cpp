@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+#include "platform/machine/Palette.h"
+#include "platform/terminal/ScreenModel.h"
+
 namespace platform::terminal {
 
 namespace {
@@ -26,6 +29,10 @@ constexpr int kRelease = 3;
 // The scan code of the right Shift, which has no flag of its own.
 constexpr WORD kRightShiftScanCode = 0x36;
 constexpr std::size_t kRecordsAtATime = 64;
+// The palette registers after a mode set, which the console's 16 colours
+// are given while the program runs.
+constexpr std::array<std::uint8_t, 16> kVgaRegisters = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 // What the console's control handler noted, for the loop: it runs on a
 // thread of its own.
@@ -121,17 +128,74 @@ struct Tty::SystemState {
   HANDLE In = INVALID_HANDLE_VALUE;
   HANDLE Out = INVALID_HANDLE_VALUE;
   DWORD SavedInMode = 0;
-  DWORD SavedOutMode = 0;
-  UINT SavedInCodePage = 0;
-  UINT SavedOutCodePage = 0;
   bool MouseReporting = false;
+  // The painter's frames as cells, drawn on a screen buffer of the
+  // program's own while the alternate screen is on, as terminals keep the
+  // shell's screen aside.
+  ScreenModel Screen{80, 25};
+  HANDLE Alternate = INVALID_HANDLE_VALUE;
   DWORD Buttons = 0;
   wchar_t HighSurrogate = 0;
   std::vector<TtyEvent> Notices;
 
   std::string KeyBytes(const KEY_EVENT_RECORD& key);
   std::string MouseBytes(const MOUSE_EVENT_RECORD& mouse);
+  HANDLE Shown() const { return Alternate != INVALID_HANDLE_VALUE ? Alternate : Out; }
+  void FollowAlternateScreen();
+  void Draw();
 };
+
+void Tty::SystemState::FollowAlternateScreen() {
+  const bool open = Alternate != INVALID_HANDLE_VALUE;
+  if (Screen.AlternateScreen() == open) return;
+  if (open) {
+    SetConsoleActiveScreenBuffer(Out);
+    CloseHandle(Alternate);
+    Alternate = INVALID_HANDLE_VALUE;
+    return;
+  }
+  Alternate =
+      CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+  if (Alternate == INVALID_HANDLE_VALUE) return;
+  CONSOLE_SCREEN_BUFFER_INFOEX info{};
+  info.cbSize = sizeof info;
+  if (GetConsoleScreenBufferInfoEx(Alternate, &info)) {
+    for (std::size_t i = 0; i < kVgaRegisters.size(); ++i) {
+      const Rgb rgb = PaletteColour(kVgaRegisters[i]);
+      info.ColorTable[i] = RGB(rgb.R, rgb.G, rgb.B);
+    }
+    ++info.srWindow.Right;  // the call takes the window's end as a size
+    ++info.srWindow.Bottom;
+    SetConsoleScreenBufferInfoEx(Alternate, &info);
+  }
+  SetConsoleActiveScreenBuffer(Alternate);
+}
+
+// The whole screen in one call, the cursor after it.
+void Tty::SystemState::Draw() {
+  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(Screen.Columns() * Screen.Rows()));
+  for (int row = 1; row <= Screen.Rows(); ++row) {
+    for (int column = 1; column <= Screen.Columns(); ++column) {
+      const ModelCell& cell = Screen.At(column, row);
+      CHAR_INFO& out = cells[static_cast<std::size_t>((row - 1) * Screen.Columns() + column - 1)];
+      out.Char.UnicodeChar = cell.Char <= 0xFFFF ? static_cast<wchar_t>(cell.Char) : L'\uFFFD';
+      out.Attributes = cell.Attr;
+    }
+  }
+  const auto columns = static_cast<SHORT>(Screen.Columns());
+  const auto rows = static_cast<SHORT>(Screen.Rows());
+  SMALL_RECT area{0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1)};
+  WriteConsoleOutputW(Shown(), cells.data(), COORD{columns, rows}, COORD{0, 0}, &area);
+  CONSOLE_CURSOR_INFO cursor{};
+  if (GetConsoleCursorInfo(Shown(), &cursor)) {
+    cursor.bVisible = Screen.CursorVisible() ? TRUE : FALSE;
+    SetConsoleCursorInfo(Shown(), &cursor);
+  }
+  SetConsoleCursorPosition(
+      Shown(), COORD{static_cast<SHORT>(std::min(Screen.CursorColumn(), Screen.Columns()) - 1),
+                     static_cast<SHORT>(Screen.CursorRow() - 1)});
+}
 
 // A key event in the kitty protocol's form: the modifier keys pressed and
 // let go, the named keys, and a typed character with its text, which the
@@ -208,7 +272,8 @@ std::string Tty::SystemState::MouseBytes(const MOUSE_EVENT_RECORD& mouse) {
   return bytes;
 }
 
-// Windows 10's console takes 24-bit colours.
+// The painter's colours are exact: the screen's model brings each to the
+// VGA colour that it is.
 std::string SystemColourTerm() {
   return "truecolor";
 }
@@ -236,21 +301,13 @@ bool Tty::SpeaksKittyKeys() const {
 }
 
 // Every key and mouse event as the console's records, with the keys that
-// the console would keep for itself (Ctrl+C, the mouse's quick edit); the
-// output in UTF-8 with the terminals' sequences.
+// the console would keep for itself (Ctrl+C, the mouse's quick edit).
 void Tty::Enter(bool mouse_reporting, bool cursor_styles) {
   if (entered_) return;
   SystemState& state = *system_;
-  if (GetConsoleMode(state.In, &state.SavedInMode) &&
-      GetConsoleMode(state.Out, &state.SavedOutMode)) {
-    state.SavedInCodePage = GetConsoleCP();
-    state.SavedOutCodePage = GetConsoleOutputCP();
+  if (GetConsoleMode(state.In, &state.SavedInMode)) {
     SetConsoleMode(state.In, ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
                                  (mouse_reporting ? ENABLE_MOUSE_INPUT : 0));
-    SetConsoleMode(state.Out, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                                  DISABLE_NEWLINE_AUTO_RETURN);
-    SetConsoleOutputCP(CP_UTF8);
-    SetConsoleCP(CP_UTF8);
     undo_.Push(Stage::Modes, {});
   }
   state.MouseReporting = mouse_reporting;
@@ -266,9 +323,6 @@ void Tty::Leave() {
   if (undo_.Has(Stage::Modes)) {
     FlushConsoleInputBuffer(state.In);
     SetConsoleMode(state.In, state.SavedInMode);
-    SetConsoleMode(state.Out, state.SavedOutMode);
-    SetConsoleCP(state.SavedInCodePage);
-    SetConsoleOutputCP(state.SavedOutCodePage);
   }
   undo_.Clear();
   SetConsoleCtrlHandler(NoteConsoleEvent, FALSE);
@@ -285,20 +339,14 @@ void Tty::StopJob() {}
 void Tty::PublishRestore() {}
 
 void Tty::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(system_->Out, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                   nullptr) ||
-        written == 0) {
-      return;  // a console that is gone takes nothing more
-    }
-    bytes.remove_prefix(written);
-  }
+  system_->Screen.Feed(bytes);
+  system_->FollowAlternateScreen();
+  system_->Draw();
 }
 
 std::optional<TerminalSize> Tty::Size() const {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(system_->Out, &info)) return std::nullopt;
+  if (!GetConsoleScreenBufferInfo(system_->Shown(), &info)) return std::nullopt;
   return TerminalSize{info.srWindow.Right - info.srWindow.Left + 1,
                       info.srWindow.Bottom - info.srWindow.Top + 1};
 }
