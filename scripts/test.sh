@@ -22,8 +22,9 @@ scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPALIMEX_SANITIZE=ON -
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
-# The Windows build, its unit and scenario tests run under Wine.
-scripts/windows/test.sh build-windows
+# The Windows build: its unit and scenario tests under Wine, and its window
+# and console looked at with the plain build's checkers.
+scripts/windows/test.sh build-windows build
 
 # A crash, a hang or a sanitizer report of a fuzz target fails the run; its
 # input is left in build-fuzz/ to replay.

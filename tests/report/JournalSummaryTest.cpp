@@ -140,6 +140,12 @@ struct KeyCase {
   const char* KeyBase;  // nullptr: no key types it
 };
 
+// Named by its characters, not by the addresses of its strings, which
+// differ from one run of the tests to the next.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << LayoutName(c.Keyboard) << " " << c.Character;
+}
+
 class KeyTypingTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTypingTest, FindsTheKeyThatTypesACharacter) {
