@@ -18,10 +18,25 @@ if [ ! -x "$wine" ]; then
   exit 0
 fi
 export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
+rm -rf "$WINEPREFIX" "$dir/keeper.fifo"
 # The prefix is made once, before the tests start side by side.
 "$wine" wineboot --init >"$dir/wineboot.log" 2>&1 || {
   cat "$dir/wineboot.log" >&2
   exit 1
 }
+# A Windows process that waits for the whole run keeps the prefix's server
+# and its services up: a server that ends between two tests, as it does
+# when idle for a moment, may refuse the next test's process; and services
+# that a test started would hold its output open. It reads a replay's
+# script from a FIFO until the run closes it.
+mkfifo "$dir/keeper.fifo"
+"$wine" "$dir/windows/src/palimex-replay.exe" <"$dir/keeper.fifo" >/dev/null 2>&1 &
+keeper=$!
+exec 7>"$dir/keeper.fifo"
+stop_keeper() {
+  exec 7>&-
+  wait "$keeper" || true
+  rm -f "$dir/keeper.fifo"
+}
+trap stop_keeper EXIT
 ctest --test-dir "$dir/windows" --output-on-failure -j "$(nproc)"

@@ -53,6 +53,13 @@ TEST(SharedFolder, ReplaysSharingAFolderGiveWhatEachGivesAlone) {
         wait 0.5
     )";
   }
+  // The pupil quits: a journal line that another PC's lock kept back is
+  // written on the way out.
+  script += R"(
+      until "Cliquez sur un bouton"
+      key "q"
+      wait 1
+  )";
   WriteBytes(dir.Path() / "script.txt", script);
   std::vector<std::unique_ptr<BackgroundCommand>> pcs;
   for (int pc = 0; pc < kPcs; ++pc) {

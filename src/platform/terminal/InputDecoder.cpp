@@ -6,6 +6,7 @@
 #include "platform/machine/Cp437.h"
 #include "platform/machine/Cp437Equivalents.h"
 #include "platform/machine/Keys.h"
+#include "platform/terminal/KittyProtocol.h"
 
 namespace platform::terminal {
 
@@ -22,19 +23,6 @@ constexpr char kBell = '\a';
 bool IsStringIntroducer(char ch) {
   return ch == 'P' || ch == ']' || ch == 'X' || ch == '^' || ch == '_';
 }
-
-// Private-use key numbers of the kitty keyboard protocol.
-namespace kitty {
-constexpr int kKeypadEnter = 57414;
-constexpr int kLeftShift = 57441;
-constexpr int kLeftCtrl = 57442;
-constexpr int kLeftAlt = 57443;
-constexpr int kRightShift = 57447;
-constexpr int kRightCtrl = 57448;
-constexpr int kRightAlt = 57449;
-constexpr int kFirstPrivate = 57344;
-constexpr int kRelease = 3;
-}  // namespace kitty
 
 // One bit per modifier key that the kitty protocol reports, with the BIOS
 // shift flag that it holds.

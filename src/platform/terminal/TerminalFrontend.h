@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host/HostClock.h"
+#include "platform/host/Identity.h"
 #include "platform/host/PollPacer.h"
 #include "platform/host/printer/SystemPrinter.h"
 #include "platform/machine/Frontend.h"
@@ -61,7 +62,7 @@ class TerminalFrontend final : public Frontend {
   void ConsoleOutput(std::string_view cp437) override;
   // A terminal cannot load glyphs: it answers as an EGA.
   VideoAnswers Video() const override { return kEgaColour; }
-  SystemAnswers System() const override { return kLongNameHost; }
+  SystemAnswers System() const override { return HostSystem(); }
   bool MousePresent() const override { return mouse_reporting_; }
   SystemPrinter& Printer() override { return printer_; }
 

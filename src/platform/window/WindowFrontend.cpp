@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/host/HostClock.h"
+#include "platform/host/Identity.h"
 #include "platform/host/InputWait.h"
 #include "platform/host/PollPacer.h"
 #include "platform/host/audio/Speaker.h"
@@ -135,7 +136,7 @@ class WindowFrontend final : public Frontend {
     std::cout << Cp437ToUtf8(cp437, ControlCodes::AsControls) << std::flush;
   }
   VideoAnswers Video() const override { return kVgaColour; }
-  SystemAnswers System() const override { return kLongNameHost; }
+  SystemAnswers System() const override { return HostSystem(); }
   bool MousePresent() const override { return true; }
   SystemPrinter& Printer() override { return printer_; }
 

@@ -4,18 +4,11 @@
 
 #include <string>
 
+#include "platform/host/windows/Wide.h"
+
 namespace palimex::testing {
 
 namespace {
-
-std::wstring Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
 
 // One argument as the C library of the program started splits its command
 // line back: quoted, its quotes and the backslashes before them escaped.
@@ -46,7 +39,7 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& added) {
   }
   FreeEnvironmentStringsW(own);
   for (const std::string& setting : added) {
-    block += Wide(setting);
+    block += platform::windows::WideOf(setting);
     block += L'\0';
   }
   return block + L'\0';
@@ -65,7 +58,7 @@ void BackgroundCommand::Start(const std::vector<std::string>& args,
                               const std::vector<std::string>& environment) {
   std::wstring command_line;
   for (const std::string& arg : args)
-    command_line += (command_line.empty() ? L"" : L" ") + Quoted(Wide(arg));
+    command_line += (command_line.empty() ? L"" : L" ") + Quoted(platform::windows::WideOf(arg));
   std::wstring block = EnvironmentBlock(environment);
   const HANDLE out = InheritedFile(out_);
   const HANDLE err = InheritedFile(err_);

@@ -32,4 +32,8 @@ std::string LoginName() {
   return "";
 }
 
+SystemAnswers HostSystem() {
+  return kLongNameHost;
+}
+
 }  // namespace platform

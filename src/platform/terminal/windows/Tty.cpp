@@ -7,24 +7,12 @@
 #include <string>
 
 #include "platform/machine/Palette.h"
+#include "platform/terminal/KittyProtocol.h"
 #include "platform/terminal/ScreenModel.h"
 
 namespace platform::terminal {
 
 namespace {
-
-// The kitty keyboard protocol's private key numbers and event types.
-namespace kitty {
-constexpr int kKeypadEnter = 57414;
-constexpr int kLeftShift = 57441;
-constexpr int kLeftCtrl = 57442;
-constexpr int kLeftAlt = 57443;
-constexpr int kRightShift = 57447;
-constexpr int kRightCtrl = 57448;
-constexpr int kRightAlt = 57449;
-constexpr int kPress = 1;
-constexpr int kRelease = 3;
-}  // namespace kitty
 
 // The scan code of the right Shift, which has no flag of its own.
 constexpr WORD kRightShiftScanCode = 0x36;
@@ -56,16 +44,6 @@ BOOL WINAPI NoteConsoleEvent(DWORD event) {
   }
   WakeInputWaits();
   return TRUE;
-}
-
-std::string Utf8Of(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
 }
 
 // The modifiers as the protocol numbers them (one more than the bits).
@@ -233,17 +211,11 @@ std::string Tty::SystemState::KeyBytes(const KEY_EVENT_RECORD& key) {
       continue;
     }
     if (ch < 0x20 && text.empty()) continue;  // a dead key, or no character
-    if (text.empty()) text = std::wstring(1, ch);
-    const std::string utf8 = Utf8Of(text);
-    // The text's code points, after the key's own.
-    std::string codes;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      char32_t point = text[at];
-      if (text.size() == 2) point = 0x10000 + ((text[0] - 0xD800) << 10) + (text[1] - 0xDC00);
-      codes += (codes.empty() ? "" : ":") + std::to_string(static_cast<unsigned>(point));
-      if (text.size() == 2) break;
-    }
-    bytes += "\x1b[" + codes + ";" + std::to_string(modifiers) + ";" + codes + "u";
+    // The character as the key's number and as the text it typed.
+    const char32_t point =
+        text.size() == 2 ? 0x10000 + ((text[0] - 0xD800) << 10) + (text[1] - 0xDC00) : ch;
+    const std::string code = std::to_string(static_cast<unsigned>(point));
+    bytes += "\x1b[" + code + ";" + std::to_string(modifiers) + ";" + code + "u";
   }
   return bytes;
 }
