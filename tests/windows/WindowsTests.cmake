@@ -43,7 +43,12 @@ add_test(NAME WineConsoleRunsATraining
 add_test(NAME WineInstallerInstallsRunsAndRemovesLeavingTheClassFiles
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/InstallerTest.sh ${PALIMEX_WINE}
                  ${PROJECT_BINARY_DIR}/packaging/windows/palimex.msi)
+# The teacher's printout through the spooler, which Wine hands to CUPS.
+add_test(NAME WinePrintoutReachesACupsQueueAsAPdfOfTheTable
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/PrintTest.sh ${PALIMEX_WINE} $<TARGET_FILE:palimex>
+                 ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-replay ${PROJECT_SOURCE_DIR}/data)
 set_tests_properties(WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
                      WineWindowTypesEveryFrenchLetterOnFrenchLayouts WineConsoleRunsATraining
                      WineInstallerInstallsRunsAndRemovesLeavingTheClassFiles
+                     WinePrintoutReachesACupsQueueAsAPdfOfTheTable
                      PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
