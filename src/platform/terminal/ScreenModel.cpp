@@ -5,16 +5,13 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/machine/Machine.h"
 #include "platform/machine/Palette.h"
 
 namespace platform::terminal {
 
 namespace {
 
-// The palette registers after a mode set: the VGA's 16 colours, brown
-// (register 6 holding 20) included.
-constexpr std::array<std::uint8_t, 16> kDefaultRegisters = {
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 // The ANSI colours' order (red before blue) in the VGA's (blue first).
 constexpr std::array<std::uint8_t, 8> kAnsiToVga = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
@@ -24,8 +21,8 @@ constexpr std::uint8_t kDefaultBackground = 0;
 std::uint8_t NearestVga(Rgb rgb) {
   std::size_t best = 0;
   int best_distance = std::numeric_limits<int>::max();
-  for (std::size_t i = 0; i < kDefaultRegisters.size(); ++i) {
-    const Rgb vga = PaletteColour(kDefaultRegisters[i]);
+  for (std::size_t i = 0; i < kDefaultPalette.size(); ++i) {
+    const Rgb vga = PaletteColour(kDefaultPalette[i]);
     const int dr = vga.R - rgb.R;
     const int dg = vga.G - rgb.G;
     const int db = vga.B - rgb.B;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/machine/Machine.h"
 #include "platform/machine/Palette.h"
 #include "platform/terminal/KittyProtocol.h"
 #include "platform/terminal/ScreenModel.h"
@@ -17,10 +18,6 @@ namespace {
 // The scan code of the right Shift, which has no flag of its own.
 constexpr WORD kRightShiftScanCode = 0x36;
 constexpr std::size_t kRecordsAtATime = 64;
-// The palette registers after a mode set, which the console's 16 colours
-// are given while the program runs.
-constexpr std::array<std::uint8_t, 16> kVgaRegisters = {
-    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 // What the console's control handler noted, for the loop: it runs on a
 // thread of its own.
@@ -136,11 +133,12 @@ void Tty::SystemState::FollowAlternateScreen() {
       CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (Alternate == INVALID_HANDLE_VALUE) return;
+  // The program's screen buffer shows the VGA's 16 colours.
   CONSOLE_SCREEN_BUFFER_INFOEX info{};
   info.cbSize = sizeof info;
   if (GetConsoleScreenBufferInfoEx(Alternate, &info)) {
-    for (std::size_t i = 0; i < kVgaRegisters.size(); ++i) {
-      const Rgb rgb = PaletteColour(kVgaRegisters[i]);
+    for (std::size_t i = 0; i < kDefaultPalette.size(); ++i) {
+      const Rgb rgb = PaletteColour(kDefaultPalette[i]);
       info.ColorTable[i] = RGB(rgb.R, rgb.G, rgb.B);
     }
     ++info.srWindow.Right;  // the call takes the window's end as a size
