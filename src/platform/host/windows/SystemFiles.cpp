@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "platform/host/Utf8Paths.h"
 #include "platform/host/windows/Wide.h"
 
 namespace platform {
@@ -149,7 +150,7 @@ std::optional<std::string> SystemShortName(const fs::path& path) {
   if (size == 0 || size >= MAX_PATH) return std::nullopt;
   const fs::path short_path(buffer);
   if (short_path.filename() == path.filename()) return std::nullopt;
-  return windows::Utf8OfWide(short_path.filename().wstring());
+  return Utf8Of(short_path.filename());
 }
 
 }  // namespace platform
