@@ -27,11 +27,11 @@ test_packages=(
 )
 
 # The Windows build: Debian's MinGW-w64, dpkg-source for the libraries'
-# source packages, and msitools' wixl for the installer (CMake makes the
-# zip itself); Wine runs its tests, and Ghostscript turns its printouts
-# into PDF.
-windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev wixl)
-windows_test_packages=(wine64 msitools ghostscript)
+# source packages, and msitools' wixl and msibuild for the installer (CMake
+# makes the zip itself); Wine runs its tests, and Ghostscript turns its
+# printouts into PDF.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev wixl msitools)
+windows_test_packages=(wine64 ghostscript)
 
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;

@@ -3,14 +3,16 @@
 # install puts the programs in Program Files, the Start menu's entry, and
 # the class folder with its phrase files and default configuration; the
 # installed program, started in the class folder, finds them (its main
-# screen without the configuration's error, a training on a phrase); a
-# silent removal takes the programs away and leaves the class's files,
-# its results among them.
-# Usage: InstallerTest.sh WINE MSI
+# screen without the configuration's error, a training on a phrase); an
+# upgrade to the next version leaves the class folder as the class made
+# it; a silent removal takes the programs away and leaves the class's
+# files, its results among them. Installed again into a folder of the
+# technician's choosing, the upgrade keeps that folder.
+# Usage: InstallerTest.sh WINE MSI UPGRADE_MSI
 set -euo pipefail
-wine=$1 msi=$2
+wine=$1 msi=$2 upgrade=$3
 command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-[ -f "$msi" ] || { echo "SKIP: no $msi (wixl is not installed)"; exit 77; }
+[ -f "$msi" ] && [ -f "$upgrade" ] || { echo "SKIP: no $msi or $upgrade (wixl or msibuild is not installed)"; exit 77; }
 source "$(dirname "$0")/ConsoleSession.sh"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
@@ -40,10 +42,33 @@ if screen | grep -qF "Impossible de charger"; then
 fi
 run_a_training
 
+# What the class made of its folder: results, the teacher's configuration,
+# a phrase file it did without.
 printf 'the class' >"$class/PALIMEX.RES"
-"$wine" msiexec /x "$msi" /qn
+printf 'the teacher\r\n' >>"$class/PALIMEX.CFG"
+rm "$class/METEO.PLX"
+cp -p "$class/PALIMEX.CFG" "$work/teacher.cfg"
+"$wine" msiexec /i "$upgrade" /qn
+# (Whole outputs through grep: grep -q, leaving early, would fail the
+# pipeline on the writer's broken pipe.)
+"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r' |
+  grep 'DisplayVersion.*2\.[0-9]*\.1$' >/dev/null || { echo "the upgrade is not installed"; exit 1; }
+cmp "$class/PALIMEX.CFG" "$work/teacher.cfg" || { echo "the upgrade wrote over the teacher's configuration"; exit 1; }
+[ ! -e "$class/METEO.PLX" ] || { echo "the upgrade put back a phrase file that the class had removed"; exit 1; }
+
+"$wine" msiexec /x "$upgrade" /qn
 [ ! -e "$installed/palimex.exe" ] || { echo "palimex.exe is still installed"; exit 1; }
 for file in PROVERBE.PLX PALIMEX.CFG PALIMEX.RES; do
   [ -f "$class/$file" ] || { echo "the removal took the class's $file"; exit 1; }
 done
-echo "installed, run and removed; the class folder holds: $(ls "$class" | tr '\n' ' ')"
+echo "installed, run, upgraded and removed; the class folder holds: $(ls "$class" | tr '\n' ' ')"
+
+chosen=$drive/Classes/5E3
+"$wine" msiexec /i "$msi" 'CLASSFOLDER=C:\Classes\5E3\' /qn
+[ -f "$chosen/PALIMEX.CFG" ] || { echo "the chosen class folder was not made"; exit 1; }
+"$wine" msiexec /i "$upgrade" /qn
+"$wine" reg query 'HKLM\Software\Palimex' /v DossierDeClasse | tr -d '\r' | grep -F 'C:\Classes\5E3\' >/dev/null ||
+  { echo "the upgrade forgot the chosen class folder"; exit 1; }
+strings -e l "$(find "$drive" -path '*Start Menu/Programs/Palimex/Palimex.lnk')" | grep -F 'C:\Classes\5E3\' >/dev/null ||
+  { echo "the upgrade's Start menu entry starts elsewhere than in the chosen class folder"; exit 1; }
+echo "the upgrade kept the class folder C:\Classes\5E3"

@@ -40,15 +40,16 @@ add_test(NAME WineConsoleRunsATraining
          COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/ConsoleTest.sh ${under_wine}
                  ${linux_check} ${PROJECT_SOURCE_DIR}/data)
 # The installer, in a Wine prefix of its own.
-add_test(NAME WineInstallerInstallsRunsAndRemovesLeavingTheClassFiles
+add_test(NAME WineInstallerInstallsUpgradesAndRemovesKeepingTheClassFiles
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/InstallerTest.sh ${PALIMEX_WINE}
-                 ${PROJECT_BINARY_DIR}/packaging/windows/palimex.msi)
+                 ${PROJECT_BINARY_DIR}/packaging/windows/palimex.msi
+                 ${PROJECT_BINARY_DIR}/packaging/windows/palimex-upgrade.msi)
 # The teacher's printout through the spooler, which Wine hands to CUPS.
 add_test(NAME WinePrintoutReachesACupsQueueAsAPdfOfTheTable
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/PrintTest.sh ${PALIMEX_WINE} $<TARGET_FILE:palimex>
                  ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-replay ${PROJECT_SOURCE_DIR}/data)
 set_tests_properties(WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
                      WineWindowTypesEveryFrenchLetterOnFrenchLayouts WineConsoleRunsATraining
-                     WineInstallerInstallsRunsAndRemovesLeavingTheClassFiles
+                     WineInstallerInstallsUpgradesAndRemovesKeepingTheClassFiles
                      WinePrintoutReachesACupsQueueAsAPdfOfTheTable
                      PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
