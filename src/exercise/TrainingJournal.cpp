@@ -59,6 +59,14 @@ results::JournalEntry EntryOf(program::Program& program, const TrainingState& tr
   return entry;
 }
 
+void WriteUnwrittenJournal(program::Program& program, results::LockWait& wait) {
+  if (program.UnwrittenJournal.empty()) return;
+  if (results::AppendLinesToJournal(program.WorkingDirectory, program.UnwrittenJournal, wait) ==
+      results::AppendOutcome::Written) {
+    program.UnwrittenJournal.clear();
+  }
+}
+
 }  // namespace
 
 void RecordInJournal(program::Program& program, const TrainingState& training, std::int32_t seconds,
@@ -68,13 +76,14 @@ void RecordInJournal(program::Program& program, const TrainingState& training, s
   WriteUnwrittenJournal(program);
 }
 
-void WriteUnwrittenJournal(program::Program& program, int wait_ms) {
-  if (program.UnwrittenJournal.empty()) return;
-  teacher::QuietLockWait wait(program, wait_ms);
-  if (results::AppendLinesToJournal(program.WorkingDirectory, program.UnwrittenJournal, wait) ==
-      results::AppendOutcome::Written) {
-    program.UnwrittenJournal.clear();
-  }
+void WriteUnwrittenJournal(program::Program& program) {
+  teacher::QuietLockWait wait(program, kJournalWaitMs);
+  WriteUnwrittenJournal(program, wait);
+}
+
+void WriteUnwrittenJournalAtExit(program::Program& program) {
+  results::SleepingLockWait wait(kJournalExitWaitMs);
+  WriteUnwrittenJournal(program, wait);
 }
 
 }  // namespace exercise

@@ -18,10 +18,15 @@ void RecordInJournal(program::Program& program, const TrainingState& training, s
                      const std::optional<results::ResultRecord>& grade);
 
 // Writes the lines kept for the journal (program::Program::UnwrittenJournal),
-// waiting `wait_ms` of real time at most for another PC's lock: a moment on
-// the way back to the menu, longer as the program ends (kJournalExitWaitMs).
+// waiting a moment (kJournalWaitMs of real time) at most for another PC's
+// lock, on the way back to the menu.
 inline constexpr int kJournalWaitMs = 200;
+void WriteUnwrittenJournal(program::Program& program);
+
+// The last chance of those lines, however the program ends (its own exit, a
+// window or terminal closed, a signal, Ctrl+Break): a longer wait, which
+// asks nothing of the machine.
 inline constexpr int kJournalExitWaitMs = 10'000;
-void WriteUnwrittenJournal(program::Program& program, int wait_ms = kJournalWaitMs);
+void WriteUnwrittenJournalAtExit(program::Program& program);
 
 }  // namespace exercise

@@ -35,6 +35,23 @@ platform::LockAttempt ConsoleLockWait::WhileBusy(
   return found;
 }
 
+platform::LockAttempt TryFor(const std::function<platform::LockAttempt()>& attempt, int give_up_ms,
+                             const std::function<void()>& pause) {
+  const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(give_up_ms);
+  platform::LockAttempt found = attempt();
+  while (found == platform::LockAttempt::Busy && std::chrono::steady_clock::now() < give_up_at) {
+    pause();
+    found = attempt();
+  }
+  return found;
+}
+
+platform::LockAttempt SleepingLockWait::WhileBusy(
+    const std::function<platform::LockAttempt()>& attempt) {
+  return TryFor(attempt, give_up_ms_,
+                [] { std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs)); });
+}
+
 platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind,
                                LockWait& wait) {
   return wait.WhileBusy([&] { return file.TryLock(kind); });

@@ -46,6 +46,24 @@ class ConsoleLockWait final : public LockWait {
   std::string busy_line_;
 };
 
+// Tries `attempt` while it finds the lock busy, for `give_up_ms` of real
+// time at most, `pause` between two tries: another PC's lock goes by the
+// real clock, whatever the program's (a replay's runs in a moment).
+platform::LockAttempt TryFor(const std::function<platform::LockAttempt()>& attempt, int give_up_ms,
+                             const std::function<void()>& pause);
+
+// Tries for `give_up_ms` of real time at most, sleeping between the tries,
+// and asks nothing else: the wait of what is written as the program ends,
+// when its screen and keyboard may be gone already.
+class SleepingLockWait final : public LockWait {
+ public:
+  explicit SleepingLockWait(int give_up_ms) : give_up_ms_(give_up_ms) {}
+  platform::LockAttempt WhileBusy(const std::function<platform::LockAttempt()>& attempt) override;
+
+ private:
+  int give_up_ms_;
+};
+
 // Locks `file`, waiting through `wait` while another open file holds it.
 platform::LockAttempt TakeLock(platform::RecordFile& file, platform::FileLock kind, LockWait& wait);
 

@@ -49,8 +49,6 @@ constexpr int kPointerStartY = 99;
 }
 
 [[noreturn]] void ExitProgram(Program& program) {
-  // The last chance for the lines that another PC's lock kept back.
-  exercise::WriteUnwrittenJournal(program, exercise::kJournalExitWaitMs);
   SetPalette(program, kRestingPalette);
   ui::SetColours(program, ui::colour::kLightGrey, ui::colour::kBlack);
   ui::ShowCursor(program);
@@ -175,9 +173,14 @@ void Run(platform::Machine& machine, const std::vector<std::string>& args,
   std::vector<std::string> cp437_args;
   cp437_args.reserve(args.size());
   for (const std::string& arg : args) cp437_args.push_back(platform::Utf8ToCp437(arg));
-  MainMenu menu;
-  StartUp(program, menu, cp437_args);
-  RunMainLoop(program, menu);
+  try {
+    MainMenu menu;
+    StartUp(program, menu, cp437_args);
+    RunMainLoop(program, menu);
+  } catch (const platform::ProgramExit&) {
+    exercise::WriteUnwrittenJournalAtExit(program);
+    throw;
+  }
   throw platform::ProgramExit{0, {}};
 }
 

@@ -242,52 +242,54 @@ TEST_F(TrainingJournalTest, EachTrainingAddsItsLine) {
 // Another PC keeps the journal locked while two trainings end and the
 // pupil goes back to the menu, then lets it go: nothing waits on the
 // screen, no line is dropped, and the kept lines are written, in their
-// order, at the next chance (at the latest as the program ends, whose wait
-// is the longest).
+// order, at the next chance: at the latest as the program ends, whose wait
+// is the longest, however it ends (Quitter, or Ctrl+Break, which ends it
+// with no exit of its own, as a closed terminal or a signal does).
 TEST_F(TrainingJournalTest, ALineThatCannotBeWrittenNowIsWrittenAtTheNextChance) {
   Phrases({"ab"});
-  WriteBytes(Journal(), "");
-  auto other_pc = std::make_unique<platform::RecordFile>(1);
-  ASSERT_TRUE(other_pc->Open(dir_.Path(), "PALIMEX.JNL"));
-  ASSERT_EQ(other_pc->TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
-  std::thread lets_go([&] {
-    std::this_thread::sleep_for(1500ms);
-    other_pc.reset();
-  });
-  const ScenarioResult result = Run(R"(
-        args /EGA
-        until "Cliquez sur un bouton"
-        key "f"
-        until "Avant de commencer"
-        key Enter
-        wait 0.2
-        key "a"
-        wait 0.1
-        key Esc
-        until "pour continuer"
-        key Enter
-        until "Cliquez sur un bouton"
-        key "f"
-        until "Avant de commencer"
-        key Enter
-        wait 0.2
-        key "ab"
-        wait 0.1
-        key Esc
-        until "pour continuer"
-        key Enter
-        until "Cliquez sur un bouton"
-        screen
-        key "q"
-        wait 0.3
-  )");
-  lets_go.join();
-  EXPECT_TRUE(result.Get("screen").Shows("Cliquez sur un bouton")) << result.Output;
-  EXPECT_EQ(result.Count("exit"), 1u);
-  const std::vector<results::JournalEntry> entries = Entries();
-  ASSERT_EQ(entries.size(), 2u) << result.Output;
-  EXPECT_EQ(entries[0].Keystrokes, 1);  // in their order
-  EXPECT_EQ(entries[1].Keystrokes, 2);
+  for (const char* ending : {"key \"q\"", "break\nkey \"x\""}) {
+    SCOPED_TRACE(ending);
+    WriteBytes(Journal(), "");
+    auto other_pc = std::make_unique<platform::RecordFile>(1);
+    ASSERT_TRUE(other_pc->Open(dir_.Path(), "PALIMEX.JNL"));
+    ASSERT_EQ(other_pc->TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
+    std::thread lets_go([&] {
+      std::this_thread::sleep_for(1500ms);
+      other_pc.reset();
+    });
+    const ScenarioResult result = Run(R"(
+          args /EGA
+          until "Cliquez sur un bouton"
+          key "f"
+          until "Avant de commencer"
+          key Enter
+          wait 0.2
+          key "a"
+          wait 0.1
+          key Esc
+          until "pour continuer"
+          key Enter
+          until "Cliquez sur un bouton"
+          key "f"
+          until "Avant de commencer"
+          key Enter
+          wait 0.2
+          key "ab"
+          wait 0.1
+          key Esc
+          until "pour continuer"
+          key Enter
+          until "Cliquez sur un bouton"
+          screen
+    )" + std::string(ending) + "\nwait 0.3\n");
+    lets_go.join();
+    EXPECT_TRUE(result.Get("screen").Shows("Cliquez sur un bouton")) << result.Output;
+    EXPECT_EQ(result.Count("exit"), 1u);
+    const std::vector<results::JournalEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u) << result.Output;
+    EXPECT_EQ(entries[0].Keystrokes, 1);  // in their order
+    EXPECT_EQ(entries[1].Keystrokes, 2);
+  }
 }
 
 }  // namespace
