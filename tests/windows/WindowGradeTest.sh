@@ -2,19 +2,24 @@
 # The Windows program's window under Wine, as a pupil of a French school
 # meets it: on an AZERTY keyboard the window shows the main screen as the
 # machine renders it; a typing training of five minutes earns a grade,
-# recorded under the pupil's name typed with the dead circumflex (Jérôme);
+# recorded under the pupil's name typed with the dead circumflex (Jérôme),
+# in the class that the PC's environment gives the identity entry typed;
 # and Alt+F4 closes the window, the program ending with exit code 0.
-# Usage: WindowGradeTest.sh PALIMEX CHECK RESULTATS DATA_DIR
+# Usage: WindowGradeTest.sh WINE PALIMEX CHECK RESULTATS DATA_DIR
 # (PALIMEX runs the Windows program; CHECK and RESULTATS are the Linux
 # build's palimex-window-check and palimex-resultats.)
 set -euo pipefail
-palimex=$1 check=$2 resultats=$3 data=$4
+wine=$1 palimex=$2 check=$3 resultats=$4 data=$5
 source "$(dirname "$0")/../window/XSession.sh"
 require_tools Xvfb xdotool setxkbmap
 [ -x "$check" ] || { echo "SKIP: no Linux build's $check to look at the window with"; exit 77; }
 start_xvfb 2048x1280
 setxkbmap fr
 prepare_directories
+# The class as a technician gives it to the PC (setx /M, or a group
+# policy's environment item): the machine's environment in the registry.
+"$wine" reg add 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' \
+  /v PALIMEX_CLASSE /d 3A /f >/dev/null
 start_palimex "$work/run"
 "$check" "$window" "$work/expected" "$work/shot"
 
@@ -62,7 +67,8 @@ xdotool type --delay 80 dupont
 xdotool key Return
 # J, é (its own key), r, ô (the dead circumflex, then o), m, e.
 xdotool key --delay 80 J eacute r dead_circumflex o m e Return
-xdotool type --delay 80 3a
+# The class stands typed.
+wait_for_text "Classe: 3A"
 xdotool key Return
 wait_for_text "Cliquez sur un bouton"
 

@@ -31,8 +31,8 @@ file(GENERATE OUTPUT ${under_wine}
                       WORLD_READ WORLD_EXECUTE)
 set(own_prefix ${CMAKE_CURRENT_SOURCE_DIR}/windows/InOwnPrefix.sh ${PALIMEX_WINE})
 add_test(NAME WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
-         COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowGradeTest.sh ${under_wine}
-                 ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-resultats ${PROJECT_SOURCE_DIR}/data)
+         COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowGradeTest.sh ${PALIMEX_WINE}
+                 ${under_wine} ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-resultats ${PROJECT_SOURCE_DIR}/data)
 add_test(NAME WineWindowTypesEveryFrenchLetterOnFrenchLayouts
          COMMAND ${own_prefix} python3 ${CMAKE_CURRENT_SOURCE_DIR}/window/KeyboardLayoutsTest.py window
                  ${under_wine} ${linux_check} fr fr\(bepo\) be ch\(fr\))
