@@ -503,13 +503,34 @@ char32_t ShiftedLetter(char32_t ch) {
   return ch;
 }
 
+// The character of a key of the keypad that types one, by its private
+// code (0 for the others): what a terminal that gives no text means by
+// it (foot, asked for no text).
+char32_t KeypadCharacter(int code) {
+  constexpr std::string_view kSigns = "0123456789./*-+";
+  if (code >= kitty::kKeypadZero && code <= kitty::kKeypadAdd)
+    return static_cast<unsigned char>(kSigns[static_cast<std::size_t>(code - kitty::kKeypadZero)]);
+  if (code == kitty::kKeypadEqual) return '=';
+  if (code == kitty::kKeypadSeparator) return ',';
+  return 0;
+}
+
+// A capital of ASCII or Latin-1, or Œ Ÿ: what a key's code is only once
+// Shift has been taken into account.
+bool IsCapital(char32_t ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) || ch == 0x152 ||
+         ch == 0x178;
+}
+
 // The character of a kitty key without text: the key's own, its shifted
 // one with Shift (the alternate key that the terminal reports, else the
-// capital), or the Ctrl letter.
+// capital), or the Ctrl letter. A code that is a capital already is what
+// a dead key made of the shifted key (kitty: a dead acute, then Shift+e,
+// reports É with E as the shifted key).
 void EmitKittyCharacter(const Params& p, int code, std::uint8_t modifiers,
                         std::vector<InputEvent>& out) {
   char32_t ch = static_cast<char32_t>(code);
-  if ((modifiers & kModShift) != 0)
+  if ((modifiers & kModShift) != 0 && !IsCapital(ch))
     ch = p.Given[0][1] ? static_cast<char32_t>(p.Values[0][1]) : ShiftedLetter(ch);
   if ((modifiers & kModCtrl) != 0 && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))) {
     EmitCtrlLetter(static_cast<int>(UpCase(ch) - 'A'), modifiers, out);
@@ -531,8 +552,12 @@ void InputDecoder::KittyKey(std::string_view params, std::vector<InputEvent>& ou
   if (release || EmitSentKey(Sent::KittyCode, code, modifiers, out)) return;
   // The text typed comes first: the keypad's digits and signs have private
   // codes, and a Shift on a dead key's level (bépo, Swiss French) code 0,
-  // yet both type their text.
+  // yet both type their text; without text, the keypad's code tells it.
   if (EmitKittyText(p, modifiers, out)) return;
+  if (const char32_t sign = KeypadCharacter(code); sign != 0) {
+    EmitUnicode(sign, modifiers, out);
+    return;
+  }
   if (code >= kitty::kFirstPrivate || code < 0x20) return;
   EmitKittyCharacter(p, code, modifiers, out);
 }

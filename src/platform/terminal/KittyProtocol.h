@@ -6,7 +6,11 @@
 
 namespace platform::terminal::kitty {
 
+inline constexpr int kKeypadZero = 57399;  // to nine, then . / * - +
+inline constexpr int kKeypadAdd = 57413;
 inline constexpr int kKeypadEnter = 57414;
+inline constexpr int kKeypadEqual = 57415;
+inline constexpr int kKeypadSeparator = 57416;
 inline constexpr int kLeftShift = 57441;
 inline constexpr int kLeftCtrl = 57442;
 inline constexpr int kLeftAlt = 57443;

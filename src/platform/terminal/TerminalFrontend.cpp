@@ -22,8 +22,9 @@ constexpr std::uint64_t kButtonHoldMs = 20;
 // The kitty keyboard protocol's flags: disambiguate, report event types,
 // report alternate keys (the shifted key, for a Shift that gives a letter
 // beyond ASCII), report all keys as escape codes (the modifier keys' own
-// reports), report the associated text.
-constexpr std::string_view kKittyPush = "\x1b[>31u";
+// reports), report the associated text; or the first three alone.
+constexpr std::string_view kKittyPushEveryKey = "\x1b[>31u";
+constexpr std::string_view kKittyPushTextAsText = "\x1b[>7u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr std::string_view kSyncBegin = "\x1b[?2026h";
 constexpr std::string_view kSyncEnd = "\x1b[?2026l";
@@ -64,6 +65,13 @@ TerminalFrontend::TerminalFrontend(TerminalSettings settings)
   // Key events that come in the kitty protocol's form bring the modifier
   // keys' own reports too.
   kitty_keyboard_ = tty_.SpeaksKittyKeys();
+  every_key_reported_ = kitty_keyboard_ || !settings_.Term.starts_with("foot");
+}
+
+void TerminalFrontend::PushKittyKeyboard() {
+  tty_.Change(Stage::KeyboardProtocol,
+              every_key_reported_ ? kKittyPushEveryKey : kKittyPushTextAsText,
+              std::string(kKittyPop));
 }
 
 void TerminalFrontend::Close() {
@@ -90,9 +98,7 @@ void TerminalFrontend::Enter() {
     tty_.Write("\x1b[?2026$p\x1b[?u");
   }
   queried_ = true;
-  if (kitty_keyboard_ && !tty_.SpeaksKittyKeys()) {
-    tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
-  }
+  if (kitty_keyboard_ && !tty_.SpeaksKittyKeys()) PushKittyKeyboard();
   painter_.Invalidate();
   presented_revision_ = kNeverPresented;
   pacer_.Start(settings_.Clock());
@@ -205,7 +211,7 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
     case EventKind::KittyKeyboard:
       if (!kitty_keyboard_) {
         kitty_keyboard_ = true;
-        tty_.Change(Stage::KeyboardProtocol, kKittyPush, std::string(kKittyPop));
+        PushKittyKeyboard();
       }
       break;
     case EventKind::SyncUpdate: sync_update_ = true; break;
@@ -238,7 +244,7 @@ bool TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
 // own reports (kitty protocol), the Linux console's shift state, or else
 // the Ctrl+Alt chord of a key typed with both.
 void TerminalFrontend::UpdateShiftFlags(Machine& machine) {
-  if (kitty_keyboard_) {
+  if (kitty_keyboard_ && every_key_reported_) {
     machine.SetShiftFlags(reported_shift_flags_);
   } else if (const auto console = linux_console_ ? tty_.ConsoleShiftFlags() : std::nullopt) {
     machine.SetShiftFlags(*console);

@@ -76,6 +76,8 @@ class TerminalFrontend final : public Frontend {
   bool DeliverMouse(Machine& machine, PollKind kind);
   void UpdateShiftFlags(Machine& machine);
   void Suspend();
+  // Asks the terminal for the kitty protocol's key reports.
+  void PushKittyKeyboard();
   void CheckSize();
   void Present(Machine& machine);
   std::chrono::microseconds NextDeadline(std::uint64_t now_ms,
@@ -91,6 +93,10 @@ class TerminalFrontend final : public Frontend {
   bool mouse_reporting_ = false;
   bool queried_ = false;
   bool kitty_keyboard_ = false;
+  // foot sends nothing for a Shift on a key whose first level is a dead key
+  // (! on bépo and Swiss French) once every key is an escape code: there
+  // the text keys stay text, and the modifier keys go unreported.
+  bool every_key_reported_ = false;
   bool sync_update_ = false;
   bool too_small_ = false;
   std::vector<InputEvent> events_;

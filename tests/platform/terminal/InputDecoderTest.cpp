@@ -127,10 +127,13 @@ const Case kCases[] = {
     // on a key beyond ASCII, Shift on a dead key's level (code 0).
     {"kitty keypad digit with its text", "\x1b[57400;129;49u", {KeyOf('1', 0x02)}},
     {"kitty keypad plus with its text", "\x1b[57413;129;43u", {KeyOf('+', 0x0D)}},
+    {"foot keypad digit without text", "\x1b[57400;129u", {KeyOf('1', 0x02)}},
+    {"foot keypad minus without text", "\x1b[57412;129u", {KeyOf('-', 0x0C)}},
     {"kitty shifted accent by its alternate key", "\x1b[233:201;2u", {KeyOf(0x90, 0, kModShift)}},
     {"kitty shifted accent without one", "\x1b[233;2u", {KeyOf(0x90, 0, kModShift)}},
     {"kitty shifted accent with its text", "\x1b[224:192;2;192u", {KeyOf('A', 0x1E, kModShift)}},
     {"kitty code 0 with its text", "\x1b[0;2;33u", {KeyOf('!', 0x02, kModShift)}},
+    {"kitty dead key then shifted letter", "\x1b[201:69:101;130u", {KeyOf(0x90, 0, kModShift)}},
     {"urxvt ctrl right", "\x1bOc", {KeyOf(0, 0x74, kCtrl)}},
     {"urxvt ctrl up", "\x1bOa", {KeyOf(0, 0x8D, kCtrl)}},
     {"kitty ctrl c is break", "\x1b[99;5u", {Only(EventKind::Break)}},

@@ -23,13 +23,13 @@ using namespace std::chrono_literals;
 
 class TerminalFrontendTest : public ::testing::Test {
  protected:
-  TerminalFrontendTest() {
+  explicit TerminalFrontendTest(const char* term = "xterm-256color") {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
     openpty(&master_, &slave_, nullptr, nullptr, &size);
     reader_ = std::thread([this] { ReadTerminal(); });
-    frontend_.emplace(TerminalSettings{slave_, slave_, "xterm-256color", "truecolor",
+    frontend_.emplace(TerminalSettings{slave_, slave_, term, "truecolor",
                                        [this] { return MonotonicMs() + skipped_ms_; }});
     machine_.emplace(*frontend_);
     machine_->KeyPressed();  // the program's first poll takes the terminal over
@@ -204,6 +204,26 @@ TEST_F(TerminalFrontendTest, KittyProtocolGivesTheModifierKeysHeld) {
   frontend().Close();
   EXPECT_TRUE(OutputHas("\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1006l\x1b[?1003l\x1b[<u\x1b[?1049l"));
   EXPECT_NE(Output().find("\x1b[?2026$p\x1b[?u"), std::string::npos);
+}
+
+// foot sends nothing for Shift on a dead key's key (! on bépo) once every
+// key is an escape code: it is asked for the protocol without that, and
+// its text keys come as text.
+class FootTerminalFrontendTest : public TerminalFrontendTest {
+ protected:
+  FootTerminalFrontendTest() : TerminalFrontendTest("foot") {}
+};
+
+TEST_F(FootTerminalFrontendTest, KittyProtocolLeavesTheTextKeysText) {
+  Send("\x1b[?0u");
+  EXPECT_TRUE(Eventually([&] {
+    machine().KeyPressed();
+    return Output().find("\x1b[>7u") != std::string::npos;
+  }));
+  EXPECT_EQ(Output().find("\x1b[>31u"), std::string::npos);
+  Send("!");
+  ASSERT_TRUE(KeyArrives());
+  EXPECT_EQ(machine().ReadKeyPair().Char, '!');
 }
 
 TEST_F(TerminalFrontendTest, SynchronizedUpdateWrapsFramesOnceKnown) {
