@@ -18,7 +18,8 @@ test_packages=(
   clang libclang-rt-dev clang-format clang-tidy
   tmux
   cups
-  xvfb xdotool x11-utils evilwm weston x11-xkb-utils xterm
+  xvfb xdotool x11-utils x11-xserver-utils evilwm weston x11-xkb-utils xterm
+  kitty foot rxvt-unicode stterm python3-pyte
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3 lintian
   python3-openpyxl libreoffice-calc-nogui

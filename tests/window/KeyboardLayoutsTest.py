@@ -4,14 +4,17 @@ types them: under Xvfb, for each layout set with setxkbmap, the key sequences
 of each character are found in the layout's own keymap (xkbcomp's dump of
 it, and the compose table of the locale for its dead keys), and pressed by
 key code with XTEST (xdotool) in a typing training, in the palimex window or
-in the terminal frontend inside xterm. After each character the test waits
+in the terminal frontend inside a real terminal: xterm, kitty, foot (on
+Wayland: weston in a window of the display), rxvt-unicode or st. After each
+character the test waits
 for the panel to count its keystrokes: as many as the letters awaited, no
 error. A character that a layout cannot type is skipped and named. On a
 failure, a table of layouts by characters tells what happened where.
 
-Usage: KeyboardLayoutsTest.py window|terminal PALIMEX CHECK LAYOUT...
-(CHECK is palimex-window-check, which prepares the configuration and reads
-the window's rows; LAYOUT is as setxkbmap names it, fr(bepo) for a variant.)
+Usage: KeyboardLayoutsTest.py FRONTEND PALIMEX CHECK LAYOUT...
+(FRONTEND is window, or terminal for xterm, or kitty, foot, urxvt, st; CHECK
+is palimex-window-check, which prepares the configuration and reads the
+window's rows; LAYOUT is as setxkbmap names it, fr(bepo) for a variant.)
 Exit status 0 when every character typed was counted right, 1 when one was
 not, 77 when a tool is missing."""
 
@@ -31,15 +34,20 @@ NNBSP = "\u202f"
 # included; each character is typed on its own and its keystrokes counted.
 PHRASES = [
     "é è ê ë à â ù û ü î ï ô ö ç œ æ",
-    f"É È À Ç Ê «{NBSP}oui{NBSP}» l’été l'été",
+    f"É È À Ç Ê «{NBSP}oui{NBSP}» l’été l'été …",
     f"0123456789{NBSP}: a{NNBSP}; b{NNBSP}! c{NNBSP}?",
 ]
+# Typed on the keypad, Num Lock on, as pupils type digits on AZERTY; its
+# column in the table is "kp".
+KEYPAD_PHRASE = "1234567890 +-*/"
+KEYPAD_KEYSYMS = {f"KP_{d}": d for d in "0123456789"} | {
+    "KP_Add": "+", "KP_Subtract": "-", "KP_Multiply": "*", "KP_Divide": "/"}
 # The characters that the table reports on, in its column order.
-TESTED = list("éèêëàâùûüîïôöçœæÉÈÀÇÊ«»’'0123456789:;!?") + [NBSP, NNBSP]
+TESTED = list("éèêëàâùûüîïôöçœæÉÈÀÇÊ«»’'…0123456789:;!?") + [NBSP, NNBSP, "kp"]
 # What a phrase file's character reads as, in code page 437 (UTF-8 here):
 # what the program's table of equivalences says, and the character itself
 # for the rest.
-READS_AS = {"œ": "oe", "À": "A", "È": "E", "Ê": "E", "’": "'", NBSP: " ", NNBSP: " "}
+READS_AS = {"œ": "oe", "À": "A", "È": "E", "Ê": "E", "’": "'", "…": "...", NBSP: " ", NNBSP: " "}
 SPACES = {" ", NBSP, NNBSP}
 # How long a character may take to be counted on a loaded machine before it
 # is taken as dropped.
@@ -130,9 +138,13 @@ class Keyboard:
                 self.modifier_codes[mod] = holders[0][1]
         self.direct = {}  # keysym name -> (modifier count, stroke)
         self.text = {}    # character -> keysym name typing it directly
+        self.keypad = {}  # character -> its stroke on the keypad, Num Lock on
         for name, code, syms, type_name in sorted(keys, key=lambda k: k[1]):
             if name.startswith("KP"):
-                continue  # the keypad's digits depend on Num Lock
+                for keysym in syms[:2]:
+                    if keysym in KEYPAD_KEYSYMS:
+                        self.keypad.setdefault(KEYPAD_KEYSYMS[keysym], ((), code))
+                continue  # typed only in the keypad's phrase
             for level, keysym in enumerate(syms, start=1):
                 if keysym in ("NoSymbol", "VoidSymbol"):
                     continue
@@ -239,6 +251,28 @@ class Session:
             args += [a for m in reversed(mods) for a in ("keyup", str(m))]
         self.run("xdotool", *args)
 
+    def start_weston(self):
+        """A Wayland compositor in a window of the display, its kiosk shell
+        showing the one client full screen: the process and the
+        environment of its clients."""
+        runtime = tempfile.mkdtemp(dir=self.work)
+        os.chmod(runtime, 0o700)
+        env = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "palimex-wayland"}
+        weston = self.start(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--use-pixman",
+                             "--no-config", "--socket=palimex-wayland", "--width=1024", "--height=768"],
+                            self.work, env)
+        deadline = time.monotonic() + 20
+        while not os.path.exists(os.path.join(runtime, "palimex-wayland")):
+            if time.monotonic() > deadline:
+                fail_setup("weston did not start")
+            time.sleep(0.1)
+        return weston, env
+
+    def num_lock_on(self):
+        """Num Lock on, as a layout set anew may leave it either way."""
+        if re.search(r"Num Lock:\s*off", self.output("xset", "q")):
+            self.run("xdotool", "key", "Num_Lock")
+
     def window_of(self, pattern, by="--name"):
         found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", by, pattern],
                                env=self.env,
@@ -262,6 +296,9 @@ class WindowFrontend:
 
     def rows(self):
         return self.session.output(self.check, "--read", "1-25", self.window, self.run_dir).split("\n")
+
+    def stop(self):
+        self.session.stop(self.process)
 
 
 class TerminalFrontend:
@@ -297,6 +334,63 @@ class TerminalFrontend:
                         return text.split("\n")
             time.sleep(0.01)
         fail_setup("xterm did not print its screen")
+
+    def stop(self):
+        self.session.stop(self.process)
+
+
+PROXY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ScreenProxy.py")
+# The terminals that cannot print their screen, each given the command that
+# it runs, 80 by 25, with none of the user's settings: the screen is read
+# from ScreenProxy.py, between the terminal and the program.
+TERMINALS = {
+    "kitty": lambda command: ["kitty", "--config", "NONE", "--class", "palimexterm",
+                              "-o", "initial_window_width=80c", "-o", "initial_window_height=25c",
+                              "-o", "remember_window_size=no", "-o", "linux_display_server=x11"] + command,
+    "foot": lambda command: ["foot", "--config", "/dev/null", "--app-id", "palimexterm",
+                             "--window-size-chars", "80x25"] + command,
+    "urxvt": lambda command: ["urxvt", "-geometry", "80x25", "-name", "palimexterm", "-e"] + command,
+    "st": lambda command: ["st", "-g", "80x25", "-c", "palimexterm", "-e"] + command,
+}
+
+
+class ProxiedTerminal:
+    def __init__(self, kind, session, palimex, check, run_dir):
+        self.name = f"terminal frontend in {kind}"
+        self.session = session
+        self.rows_path = os.path.join(session.work, "rows")
+        if os.path.exists(self.rows_path):
+            os.remove(self.rows_path)
+        env = {"PALIMEX_FRONTEND": "terminal"}
+        self.compositor = None
+        if kind == "foot":
+            # weston reads the layout from X as it starts: one for each layout.
+            self.compositor, wayland = session.start_weston()
+            env.update(wayland)
+        self.process = session.start(TERMINALS[kind]([PROXY, self.rows_path, palimex]), run_dir, env)
+        # On Wayland, X gives its keys to the compositor's window.
+        if kind == "foot":
+            self.window = session.window_of("^Weston", "--class")
+        else:  # urxvt names its instance, the others their class
+            self.window = session.window_of("^palimexterm$", "--classname" if kind == "urxvt" else "--class")
+        session.run("xdotool", "windowfocus", "--sync", self.window)
+        if self.compositor:
+            # weston takes the lock keys' state from X when it changes, not
+            # as it starts: Num Lock off and on again tells it.
+            session.run("xdotool", "key", "Num_Lock", "key", "Num_Lock")
+            session.num_lock_on()
+
+    def stop(self):
+        self.session.stop(self.process)
+        if self.compositor:
+            self.session.stop(self.compositor)
+
+    def rows(self):
+        try:
+            with open(self.rows_path, encoding="utf-8") as rows:
+                return rows.read().split("\n")
+        except FileNotFoundError:
+            return []
 
 
 def wait_for(frontend, condition, timeout_s=30):
@@ -397,9 +491,10 @@ def type_letters(session, frontend, letters, plan, count):
     return count
 
 
-def type_phrase(session, frontend, phrase, plan, count, outcome):
+def type_phrase(session, frontend, phrase, plan, count, outcome, column=None):
     """Types `phrase` character after character, each once the one before has
-    been counted; gives the panel's count at the end."""
+    been counted; gives the panel's count at the end. The table's column of
+    each character is `column`, or the character's own."""
     ahead = 0  # letters of the next characters already taken by extra keys
     for char in phrase:
         letters = reading(char)
@@ -419,8 +514,9 @@ def type_phrase(session, frontend, phrase, plan, count, outcome):
             mark = "sp" if char in SPACES and typed != char else "ok"
         else:
             mark = "X" if counted == 0 else "E" if wrong else "+" if counted > len(letters) else "-"
-        if char in TESTED and outcome.cells.get(char, "ok") in ("ok", "sp"):
-            outcome.cells[char] = mark
+        cell = column or char
+        if cell in TESTED and outcome.cells.get(cell, "ok") in ("ok", "sp"):
+            outcome.cells[cell] = mark
         if mark not in ("ok", "sp"):
             outcome.fail(f"« {char} » (U+{ord(char):04X}) typed by the keys {strokes}: {counted} keystrokes "
                          f"counted of {len(letters)}, {wrong} errors; the typing field shows "
@@ -430,9 +526,10 @@ def type_phrase(session, frontend, phrase, plan, count, outcome):
     return count
 
 
-def train(session, frontend, plan, phrases, outcome):
+def train(session, frontend, plan, keypad_plan, phrases, outcome):
     """The typing training from the main menu: every phrase once, in the
-    order the training draws them, the panel read after each."""
+    order the training draws them, the panel read after each; the keypad's
+    phrase on the keypad."""
     wait_for(frontend, lambda r: any("Entraînement à la frappe" in row for row in r))
     session.press(plan["f"][0])
     wait_for(frontend, lambda r: any("Avant de commencer" in row for row in r))
@@ -448,7 +545,10 @@ def train(session, frontend, plan, phrases, outcome):
                              f"and the panel {panel(rows)} instead of {count}")
                 return
             before, failures = count, len(outcome.details)
-            count = type_phrase(session, frontend, phrase, plan, count, outcome)
+            if phrase == KEYPAD_PHRASE:
+                count = type_phrase(session, frontend, phrase, plan | keypad_plan, count, outcome, "kp")
+            else:
+                count = type_phrase(session, frontend, phrase, plan, count, outcome)
             awaited = (before[0] + len(reading(phrase)), before[1])
             # Once its characters were counted right, the phrase's panel
             # still tells of a key that came late.
@@ -476,13 +576,17 @@ def print_table(results):
 
 
 def main():
-    if len(sys.argv) < 5 or sys.argv[1] not in ("window", "terminal"):
+    if len(sys.argv) < 5 or sys.argv[1] not in ("window", "terminal", *TERMINALS):
         print(__doc__)
         return 2
     kind, layouts = sys.argv[1], sys.argv[4:]
     palimex, check = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])  # run from other folders
-    tools = ["Xvfb", "xdotool", "setxkbmap", "xkbcomp"] + (["xterm"] if kind == "terminal" else [])
+    tools = ["Xvfb", "xdotool", "setxkbmap", "xkbcomp", "xset"] + {
+        "window": [], "terminal": ["xterm"], "foot": ["foot", "weston"]}.get(kind, [kind])
     missing = [tool for tool in tools if shutil.which(tool) is None]
+    if kind in TERMINALS and subprocess.run(["/usr/bin/python3", "-c", "import pyte"],
+                                            capture_output=True).returncode != 0:
+        missing.append("python3-pyte")
     if missing or not os.path.exists("/usr/include/X11/keysymdef.h"):
         print(f"SKIP: {', '.join(missing) or 'X11/keysymdef.h'} is not installed")
         return 77
@@ -495,11 +599,15 @@ def main():
     try:
         for layout in layouts:
             session.run("setxkbmap", *layout_args(layout))
+            session.num_lock_on()
             keyboard = Keyboard(session.output("xkbcomp", "-xkb", session.env["DISPLAY"], "-"), chars)
             plan = plan_layout(keyboard, compose)
             phrases = phrases_for(plan)
+            keypad_plan = {char: ([stroke], char) for char, stroke in keyboard.keypad.items()}
+            if set(KEYPAD_PHRASE) - {" "} <= set(keypad_plan):
+                phrases.append(KEYPAD_PHRASE)
             outcome = Outcome()
-            skipped = [c for c in TESTED if plan.get(c) is None]
+            skipped = [c for c in TESTED if plan.get(c) is None and (c != "kp" or KEYPAD_PHRASE not in phrases)]
             for char in skipped:
                 outcome.cells[char] = "skip"
             run_dir = os.path.join(work, layout.replace("(", "-").replace(")", ""))
@@ -507,12 +615,16 @@ def main():
             session.run(check, "--prepare", run_dir)
             with open(os.path.join(run_dir, "PROVERBE.PLX"), "w", encoding="utf-8", newline="\r\n") as phrase_file:
                 phrase_file.write("@Claviers\n" + "\n".join(phrases) + "\n")
-            frontend_type = WindowFrontend if kind == "window" else TerminalFrontend
-            frontend = frontend_type(session, palimex, check, run_dir)
+            if kind == "window":
+                frontend = WindowFrontend(session, palimex, check, run_dir)
+            elif kind == "terminal":
+                frontend = TerminalFrontend(session, palimex, check, run_dir)
+            else:
+                frontend = ProxiedTerminal(kind, session, palimex, check, run_dir)
             try:
-                train(session, frontend, plan, phrases, outcome)
+                train(session, frontend, plan, keypad_plan, phrases, outcome)
             finally:
-                session.stop(frontend.process)
+                frontend.stop()
             print(f"{layout} ({frontend.name}): {sum(len(reading(p)) for p in phrases)} letters typed"
                   + (f"; cannot type {' '.join(skipped)}" if skipped else ""), flush=True)
             for detail in outcome.details:
