@@ -33,6 +33,9 @@ set(own_prefix ${CMAKE_CURRENT_SOURCE_DIR}/windows/InOwnPrefix.sh ${PALIMEX_WINE
 add_test(NAME WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
          COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowGradeTest.sh ${PALIMEX_WINE}
                  ${under_wine} ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-resultats ${PROJECT_SOURCE_DIR}/data)
+add_test(NAME WineWindowFillsTheScreenOnAltEnterAndGivesItBack
+         COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowFullScreenTest.sh ${under_wine}
+                 ${linux_check} ${PROJECT_SOURCE_DIR}/data)
 add_test(NAME WineWindowTypesEveryFrenchLetterOnFrenchLayouts
          COMMAND ${own_prefix} python3 ${CMAKE_CURRENT_SOURCE_DIR}/window/KeyboardLayoutsTest.py window
                  ${under_wine} ${linux_check} fr fr\(bepo\) be ch\(fr\))
@@ -49,6 +52,7 @@ add_test(NAME WinePrintoutReachesACupsQueueAsAPdfOfTheTable
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/PrintTest.sh ${PALIMEX_WINE} $<TARGET_FILE:palimex>
                  ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-replay ${PROJECT_SOURCE_DIR}/data)
 set_tests_properties(WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
+                     WineWindowFillsTheScreenOnAltEnterAndGivesItBack
                      WineWindowTypesEveryFrenchLetterOnFrenchLayouts WineConsoleRunsATraining
                      WineInstallerInstallsUpgradesAndRemovesKeepingTheClassFiles
                      WinePrintoutReachesACupsQueueAsAPdfOfTheTable
