@@ -287,9 +287,9 @@ class Session:
 class WindowFrontend:
     name = "window"
 
-    def __init__(self, session, palimex, check, run_dir):
+    def __init__(self, session, palimex, check, run_dir, env=None):
         self.session, self.check, self.run_dir = session, check, run_dir
-        self.process = session.start([palimex], run_dir, {"PALIMEX_FRONTEND": "window"})
+        self.process = session.start([palimex], run_dir, {"PALIMEX_FRONTEND": "window", **(env or {})})
         self.window = session.window_of("^Palimex$")
         session.run("xdotool", "mousemove", "0", "0")  # the pointer off the cells that are read
         session.run("xdotool", "windowfocus", "--sync", self.window)
@@ -305,7 +305,7 @@ class TerminalFrontend:
     name = "terminal frontend in xterm"
     PRINT_KEY = "F12"
 
-    def __init__(self, session, palimex, check, run_dir):
+    def __init__(self, session, palimex, check, run_dir, env=None):
         self.session = session
         self.prefix = os.path.join(session.work, "screen")
         # xterm prints its screen as text to a new file when asked by a key
@@ -314,7 +314,7 @@ class TerminalFrontend:
             ["xterm", "-u8", "-geometry", "80x25", "-name", "palimexterm",
              "-xrm", f"XTerm*printFileImmediate: {self.prefix}", "-xrm", "XTerm*printAttributes: 0",
              "-xrm", f"XTerm*VT100.translations: #override <Key>{self.PRINT_KEY}: print-immediate()",
-             "-e", palimex], run_dir, {"PALIMEX_FRONTEND": "terminal"})
+             "-e", palimex], run_dir, {"PALIMEX_FRONTEND": "terminal", **(env or {})})
         self.window = session.window_of("^palimexterm$", "--classname")
         session.run("xdotool", "windowfocus", "--sync", self.window)
 

@@ -36,6 +36,9 @@ add_test(NAME WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
 add_test(NAME WineWindowFillsTheScreenOnAltEnterAndGivesItBack
          COMMAND ${own_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/windows/WindowFullScreenTest.sh ${under_wine}
                  ${linux_check} ${PROJECT_SOURCE_DIR}/data)
+add_test(NAME WineWindowSpeakerPlaysTheTonesAtTheirPitchAndLength
+         COMMAND ${own_prefix} python3 ${CMAKE_CURRENT_SOURCE_DIR}/window/SpeakerSoundTest.py window
+                 ${under_wine} ${linux_check} --wine)
 add_test(NAME WineWindowTypesEveryFrenchLetterOnFrenchLayouts
          COMMAND ${own_prefix} python3 ${CMAKE_CURRENT_SOURCE_DIR}/window/KeyboardLayoutsTest.py window
                  ${under_wine} ${linux_check} fr fr\(bepo\) be ch\(fr\))
@@ -53,6 +56,7 @@ add_test(NAME WinePrintoutReachesACupsQueueAsAPdfOfTheTable
                  ${linux_check} ${PALIMEX_LINUX_BUILD}/src/palimex-replay ${PROJECT_SOURCE_DIR}/data)
 set_tests_properties(WineWindowShowsTheMainScreenRecordsAGradeAndClosesOnAltF4
                      WineWindowFillsTheScreenOnAltEnterAndGivesItBack
+                     WineWindowSpeakerPlaysTheTonesAtTheirPitchAndLength
                      WineWindowTypesEveryFrenchLetterOnFrenchLayouts WineConsoleRunsATraining
                      WineInstallerInstallsUpgradesAndRemovesKeepingTheClassFiles
                      WinePrintoutReachesACupsQueueAsAPdfOfTheTable
