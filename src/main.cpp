@@ -26,6 +26,7 @@ namespace {
   platform::Machine machine(frontend);
   const platform::ProgramExit exit =
       platform::RunToExit([&] { shell::Run(machine, args, platform::StartingDirectory()); });
+  platform::HoldEndingSignals();
   frontend.Close();
   throw exit;
 }
@@ -37,6 +38,7 @@ namespace {
     platform::Machine machine(*frontend);
     return platform::RunToExit([&] { shell::Run(machine, args, platform::StartingDirectory()); });
   }();
+  platform::HoldEndingSignals();
   frontend.reset();
   throw exit;
 }

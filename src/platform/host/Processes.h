@@ -24,6 +24,13 @@ std::vector<std::string> CommandArguments(int argc, char** argv);
 // mid-way, instead of ending the program with Linux's SIGPIPE.
 void IgnoreLostReaders();
 
+// Once the program has ended, the signals that end a program (a hang-up,
+// a termination, Ctrl+C, Ctrl+\) are held back until the process is gone:
+// closing a terminal sends two hang-ups, and the second would cut short the
+// exit that the first began (the terminal given back, the files closed,
+// what the exit writes). SIGKILL still ends it at once.
+void HoldEndingSignals();
+
 // True when the standard output is a terminal (a console on Windows).
 bool StandardOutputIsTerminal();
 

@@ -31,6 +31,14 @@ void IgnoreLostReaders() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+void HoldEndingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal_number : {SIGHUP, SIGTERM, SIGINT, SIGQUIT})
+    sigaddset(&ending, signal_number);
+  sigprocmask(SIG_BLOCK, &ending, nullptr);
+}
+
 bool StandardOutputIsTerminal() {
   return ::isatty(STDOUT_FILENO) == 1;
 }

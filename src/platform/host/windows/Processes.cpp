@@ -45,6 +45,10 @@ std::vector<std::string> CommandArguments(int, char**) {
 // Windows sends no signal for it: the write fails.
 void IgnoreLostReaders() {}
 
+// The console's close ends the process when its handler returns, whatever
+// comes after.
+void HoldEndingSignals() {}
+
 bool StandardOutputIsTerminal() {
   return _isatty(_fileno(stdout)) != 0;
 }
