@@ -1,5 +1,6 @@
-// The commands over the journal as a teacher types them, the executables run
-// with their arguments: requests that can match nothing are said to be so.
+// The companions' commands as a teacher types them, the executables run with
+// their arguments: each command's work reaches its files, requests that can
+// match nothing are said to be so, and wrong command lines are answered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "results/Journal.h"
 #include "support/Commands.h"
+#include "support/ResultRecords.h"
 #include "support/Scenario.h"
 
 namespace palimex::testing {
@@ -27,9 +29,106 @@ class JournalCommandLinesTest : public ::testing::Test {
     entry.Characters = {{"e", 30, 10, {{"r", 10}}}};
     WriteBytes(dir_.Path() / "PALIMEX.JNL", results::JournalLine(entry));
     WriteBytes(dir_.Path() / "PROVERBE.PLX", "@Proverbes\r\nqui se ressemble s'assemble\r\n");
+    WriteBytes(dir_.Path() / "PALIMEX.RES", RecordBytes("DUPONT Marie", "5E3", 12));
   }
   TempDir dir_;
 };
+
+// A command line that does its work: its exit status, what it says on its
+// output, and the file that it writes with a part of what the file holds.
+struct WorkingLine {
+  std::vector<std::string> Args;
+  int Status;
+  std::string Said;
+  std::string File;
+  std::string Holds;
+};
+
+TEST_F(JournalCommandLinesTest, EachCommandDoesItsWorkAsTyped) {
+  const std::string resultats = PALIMEX_RESULTATS_BINARY;
+  const std::string phrases = PALIMEX_PHRASES_BINARY;
+  WriteBytes(dir_.Path() / "UTF8.PLX", "@Été\nl’été à Noël\n");
+  const std::vector<WorkingLine> lines = {
+      {{phrases, "verifier", "PROVERBE.PLX"}, 0, "rien à signaler", "", ""},
+      {{phrases, "convertir", "UTF8.PLX", "COPIE.PLX"},
+       0,
+       "« COPIE.PLX » écrit en code page 437.",
+       "COPIE.PLX",
+       "@\x90t\x82\r\nl'\x82t\x82 \x85 No\x89l\r\n"},
+      {{phrases, "cibler", "--classe", "5E3", "--phrases", "2", "-o", "CIBLE.PLX", "PROVERBE.PLX"},
+       0,
+       "",
+       "CIBLE.PLX",
+       "@Cible 5E3 : e"},
+      {{resultats, "exporter", "-o", "notes.csv"},
+       0,
+       "",
+       "notes.csv",
+       "\"5E3\";\"DUPONT Marie\";12;"},
+      {{resultats, "exporter", "--format=json", "-o", "notes.json"},
+       0,
+       "",
+       "notes.json",
+       "\"DUPONT Marie\""},
+      {{resultats, "rapport", "--clavier", "bepo", "-o", "r.html"}, 0, "", "r.html", "bépo"},
+      {{resultats, "oublier", "--classe", "5E3", "--eleve", "DUPONT Marie", "--essai"},
+       0,
+       "seraient oubliés, 0 gardés dans « PALIMEX.JNL » ; rien n'est changé.",
+       "PALIMEX.JNL",
+       "DUPONT Marie"},
+  };
+  for (const WorkingLine& line : lines) {
+    const CommandRun run = RunCommand(line.Args, dir_.Path());
+    const std::string typed = line.Args[1] + " " + line.Args[2];
+    EXPECT_EQ(run.Status, line.Status) << typed << ": " << run.Err;
+    EXPECT_NE(run.Out.find(line.Said), std::string::npos) << typed << ": " << run.Out;
+    if (!line.File.empty()) {
+      EXPECT_NE(ReadBytes(dir_.Path() / line.File).find(line.Holds), std::string::npos)
+          << typed << ": " << ReadBytes(dir_.Path() / line.File);
+    }
+  }
+  // Then for real, with no copy kept: the journal keeps nothing of her.
+  const CommandRun forgotten = RunCommand(
+      {resultats, "oublier", "--classe", "5E3", "--eleve", "DUPONT Marie", "--sans-copie"},
+      dir_.Path());
+  EXPECT_EQ(forgotten.Status, 0) << forgotten.Err;
+  EXPECT_EQ(ReadBytes(dir_.Path() / "PALIMEX.JNL").find("DUPONT Marie"), std::string::npos);
+}
+
+// What a command line lacks, or has too much of, is answered with the
+// usage lines, exit 2.
+TEST_F(JournalCommandLinesTest, IncompleteCommandLinesAreAnswered) {
+  const std::string resultats = PALIMEX_RESULTATS_BINARY;
+  const std::string phrases = PALIMEX_PHRASES_BINARY;
+  const std::vector<CommandLine> lines = {
+      {{phrases}, 2, "que faire ? verifier, convertir ou cibler."},
+      {{phrases, "melanger"}, 2, "commande inconnue « melanger » : verifier, convertir ou cibler."},
+      {{phrases, "verifier"}, 2, "quels fichiers vérifier ?"},
+      {{phrases, "convertir", "UTF8.PLX"}, 2, "convertir prend un fichier et le nom de sa copie."},
+      {{phrases, "cibler", "--classe", "5E3"},
+       2,
+       "de quels fichiers de phrases tirer les phrases ?"},
+      {{resultats}, 2, "que faire ? exporter, fusionner, partage, rapport ou oublier."},
+      {{resultats, "trier"}, 2, "commande inconnue « trier »"},
+      {{resultats, "exporter", "a.RES", "b.RES"}, 2, "un seul fichier à exporter."},
+      {{resultats, "exporter", "--format", "xlsx"},
+       2,
+       "un classeur xlsx ne s'écrit que dans un fichier"},
+      {{resultats, "fusionner"}, 2, "quels fichiers fusionner ?"},
+      {{resultats, "partage", "salle12"}, 2, "argument en trop « salle12 »."},
+      {{resultats, "rapport", "5E3", "-o", "r.html"}, 2, "argument en trop « 5E3 »."},
+      {{resultats, "oublier", "--classe", "5E3"}, 2, "un élève se donne par sa classe et son nom"},
+      {{resultats, "oublier"}, 2, "que faut-il oublier ?"},
+      {{resultats, "oublier", "--avant", "hier"}, 2, "date « hier » incomprise"},
+  };
+  for (const CommandLine& line : lines) {
+    const CommandRun run = RunCommand(line.Args, dir_.Path());
+    const std::string typed = line.Args.size() > 1 ? line.Args[1] : "(rien)";
+    EXPECT_EQ(run.Status, line.Status) << typed << ": " << run.Err;
+    EXPECT_NE(run.Err.find(line.Said), std::string::npos) << typed << ": " << run.Err;
+    EXPECT_NE(run.Err.find("Utilisation : "), std::string::npos) << typed << ": " << run.Err;
+  }
+}
 
 TEST_F(JournalCommandLinesTest, RequestsThatCannotMatchAreSaidToBeSo) {
   const std::string resultats = PALIMEX_RESULTATS_BINARY;
