@@ -16,9 +16,6 @@ namespace {
 // Where only typed keys tell of the modifiers, a key typed with Ctrl and Alt
 // counts as the two held this long.
 constexpr std::uint64_t kChordHoldMs = 500;
-// A press or a release that came with the next one in the same read stays
-// this long, far shorter than a person's click, far longer than a loop.
-constexpr std::uint64_t kButtonHoldMs = 20;
 // The kitty keyboard protocol's flags: disambiguate, report event types,
 // report alternate keys (the shifted key, for a Shift that gives a letter
 // beyond ASCII), report all keys as escape codes (the modifier keys' own
@@ -146,9 +143,8 @@ std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms,
   const auto until = [now_ms](std::uint64_t due_ms) {
     return std::chrono::milliseconds(due_ms > now_ms ? due_ms - now_ms : 0);
   };
-  const std::uint64_t mouse_due = button_change_ms_ + kButtonHoldMs;
-  if (!mouse_events_.empty() && mouse_due > now_ms)
-    wait = std::min<std::chrono::microseconds>(wait, until(mouse_due));
+  if (const auto mouse_due = mouse_.Due(); mouse_due && *mouse_due > now_ms)
+    wait = std::min<std::chrono::microseconds>(wait, until(*mouse_due));
   if (const auto deadline = decoder_.Deadline())
     wait = std::min<std::chrono::microseconds>(wait, until(*deadline));
   return wait;
@@ -172,7 +168,10 @@ bool TerminalFrontend::TakeInput(Machine& machine, PollKind kind, std::chrono::m
   std::vector<InputEvent> events;
   events.swap(events_);
   for (const InputEvent& event : events) Deliver(machine, event);
-  input |= DeliverMouse(machine, kind);
+  if (mouse_.Deliver(machine, kind, settings_.Clock())) {
+    pacer_.InputArrived(settings_.Clock());  // held back, now come
+    input = true;
+  }
   if (kind == PollKind::Shift) UpdateShiftFlags(machine);
   speaker_.Service();
   return input;
@@ -204,7 +203,10 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
       }
       if (event.Key != Key{}) machine.PushKey(event.Key);
       break;
-    case EventKind::Mouse: mouse_events_.push_back(event); break;
+    case EventKind::Mouse:
+      mouse_.Add((event.Column - 1) * kMousePointsPerCell, (event.Row - 1) * kMousePointsPerCell,
+                 event.Buttons);
+      break;
     case EventKind::Break: machine.RaiseBreak(); break;
     case EventKind::Suspend: Suspend(); break;
     case EventKind::ShiftState: reported_shift_flags_ = event.ShiftFlags; break;
@@ -216,28 +218,6 @@ void TerminalFrontend::Deliver(Machine& machine, const InputEvent& event) {
       break;
     case EventKind::SyncUpdate: sync_update_ = true; break;
   }
-}
-
-// A change of the buttons is delivered to a mouse reading and held a while
-// before the next, so that every control of a screen sees every press and
-// every release, however fast they came.
-bool TerminalFrontend::DeliverMouse(Machine& machine, PollKind kind) {
-  while (!mouse_events_.empty()) {
-    const InputEvent event = mouse_events_.front();
-    const bool change = event.Buttons != machine.Pointer().Buttons;
-    if (change &&
-        (kind != PollKind::Mouse || settings_.Clock() < button_change_ms_ + kButtonHoldMs))
-      return false;
-    machine.SetMouse((event.Column - 1) * kMousePointsPerCell,
-                     (event.Row - 1) * kMousePointsPerCell, event.Buttons);
-    mouse_events_.pop_front();
-    if (change) {
-      button_change_ms_ = settings_.Clock();
-      pacer_.InputArrived(button_change_ms_);  // held back, now come
-      return true;
-    }
-  }
-  return false;
 }
 
 // The shift flags as well as the terminal tells them: the modifier keys'

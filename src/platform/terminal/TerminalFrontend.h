@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/host/PollPacer.h"
 #include "platform/host/printer/SystemPrinter.h"
 #include "platform/machine/Frontend.h"
+#include "platform/machine/HeldMouse.h"
 #include "platform/terminal/InputDecoder.h"
 #include "platform/terminal/LazySpeaker.h"
 #include "platform/terminal/Painter.h"
@@ -73,7 +73,6 @@ class TerminalFrontend final : public Frontend {
   bool TakeInput(Machine& machine, PollKind kind, std::chrono::microseconds wait);
   void HandleSignals();
   void Deliver(Machine& machine, const InputEvent& event);
-  bool DeliverMouse(Machine& machine, PollKind kind);
   void UpdateShiftFlags(Machine& machine);
   void Suspend();
   // Asks the terminal for the kitty protocol's key reports.
@@ -100,13 +99,12 @@ class TerminalFrontend final : public Frontend {
   bool sync_update_ = false;
   bool too_small_ = false;
   std::vector<InputEvent> events_;
-  std::deque<InputEvent> mouse_events_;
+  HeldMouse mouse_;
   std::string console_pending_;
   std::string frame_;
   std::uint64_t presented_revision_ = ~std::uint64_t{0};
   PollPacer pacer_;
   std::uint64_t chord_until_ms_ = 0;
-  std::uint64_t button_change_ms_ = 0;
   std::uint8_t reported_shift_flags_ = 0;
 };
 

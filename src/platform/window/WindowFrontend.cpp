@@ -16,6 +16,7 @@
 #include "platform/host/audio/Speaker.h"
 #include "platform/host/printer/SystemPrinter.h"
 #include "platform/machine/Cp437.h"
+#include "platform/machine/HeldMouse.h"
 #include "platform/machine/Machine.h"
 #include "platform/machine/VgaRender.h"
 #include "platform/window/DisplayLink.h"
@@ -94,6 +95,7 @@ class WindowFrontend final : public Frontend {
     pacer_.Polled(polled_ms);
     speaker_->Service();
     if (TakeEvents(machine)) InputArrived();
+    if (mouse_.Deliver(machine, kind, SDL_GetTicks64())) InputArrived();
     if (kind == PollKind::KeyCheck || kind == PollKind::KeyWait) {
       if (!machine.HasKey()) PresentIfDue(machine);
       pacer_.KeyPolled(SDL_GetTicks64(), machine.HasKey());
@@ -113,6 +115,9 @@ class WindowFrontend final : public Frontend {
     Uint64 now_ms = SDL_GetTicks64();
     while (!machine.CloseRequested()) {
       if (TakeEvents(machine)) InputArrived();
+      // The pointer follows the mouse; a change of the buttons waits for
+      // the program's next mouse reading.
+      mouse_.Deliver(machine, PollKind::Clock, SDL_GetTicks64());
       PresentIfDue(machine);
       now_ms = SDL_GetTicks64();
       if (now_ms >= end_ms) break;
@@ -218,7 +223,7 @@ class WindowFrontend final : public Frontend {
           modifiers_ = 0;
           buttons_ = 0;
           machine.SetShiftFlags(0);
-          machine.SetMouse(machine.Pointer().X, machine.Pointer().Y, 0);
+          mouse_.LetGo(machine);
         }
         repaint_all_ = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -270,7 +275,7 @@ class WindowFrontend final : public Frontend {
     const MousePoint point = MousePointAt(layout, window_x * output_w / std::max(1, window_w),
                                           window_y * output_h / std::max(1, window_h), picture_w,
                                           kVgaLines, kMouseWidth, kMouseHeight);
-    machine.SetMouse(point.X, point.Y, buttons_);
+    mouse_.Add(point.X, point.Y, buttons_);
     return true;
   }
 
@@ -280,7 +285,8 @@ class WindowFrontend final : public Frontend {
   }
 
   // A wait of `wait` at most, cut short for a frame held back by the
-  // display's refresh and for the next change of a blink.
+  // display's refresh, for the next change of a blink and for a change of
+  // the mouse's buttons held back.
   std::chrono::microseconds WaitBound(std::chrono::microseconds wait) const {
     const Uint64 now_ms = SDL_GetTicks64();
     const auto until = [now_ms](Uint64 then_ms) {
@@ -289,6 +295,7 @@ class WindowFrontend final : public Frontend {
     };
     if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
     if (blinks_) wait = std::min(wait, until(now_ms + MsToNextBlinkPhase(now_ms - start_ms_)));
+    if (const auto mouse_due = mouse_.Due()) wait = std::min(wait, until(*mouse_due));
     return wait;
   }
 
@@ -405,6 +412,7 @@ class WindowFrontend final : public Frontend {
   PollPacer pacer_;
   Uint16 modifiers_ = 0;
   std::uint8_t buttons_ = 0;
+  HeldMouse mouse_;
 };
 
 }  // namespace
