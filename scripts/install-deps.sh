@@ -22,7 +22,7 @@ test_packages=(
   kitty foot rxvt-unicode stterm python3-pyte
   gtypist libxtst-dev libxdamage-dev
   desktop-file-utils appstream groff-base python3 lintian
-  python3-openpyxl libreoffice-calc-nogui
+  python3-openpyxl libreoffice-calc-nogui gcovr
   bindfs fuse3 libnss-wrapper
   chromium poppler-utils
 )

@@ -4,7 +4,8 @@
 # of this system; installed and removed cleanly by dpkg in a scratch root,
 # where the program it holds runs; lintian, where it is installed, finds no
 # error or warning in it, nor, in a build with Debian's hardening (HARDENED
-# ON: every build but the sanitizers'), a binary built without it.
+# ON: every build but the sanitizers' and the coverage's), a binary built
+# without it.
 # Usage: PackageTest.sh BUILD_DIR PREFIX HARDENED
 set -euo pipefail
 build=$1 prefix=$2 hardened=$3
