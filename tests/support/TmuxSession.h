@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -90,16 +91,27 @@ class TmuxSession {
     return Tmux(
         "display -p -t t '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}'");
   }
+  // The palimex that the pane runs, started by its command or by the shell
+  // in it; 0 when there is none.
   pid_t ProgramPid() const {
     const std::string shell = Tmux("display -p -t t '#{pane_pid}'");
-    const pid_t parent = static_cast<pid_t>(std::stol(shell));
+    const pid_t pane = static_cast<pid_t>(std::stol(shell));
+    std::map<pid_t, pid_t> parents;
+    std::vector<pid_t> programs;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
       std::ifstream stat(entry.path() / "stat");
       pid_t pid = 0;
       std::string name;
       char state = 0;
       pid_t ppid = 0;
-      if (stat >> pid >> name >> state >> ppid && ppid == parent && name == "(palimex)") return pid;
+      if (!(stat >> pid >> name >> state >> ppid)) continue;
+      parents[pid] = ppid;
+      if (name == "(palimex)") programs.push_back(pid);
+    }
+    for (const pid_t program : programs) {
+      for (pid_t up = parents[program]; up > 1; up = parents[up]) {
+        if (up == pane) return program;
+      }
     }
     return 0;
   }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -188,21 +189,51 @@ TEST_F(TerminalSessionTest, SignalsGiveTheTerminalBack) {
   }
 }
 
+// Ctrl+Z, or a stop asked from outside (kill -TSTP): the terminal is given
+// back to the shell, and fg brings the program back, redrawn.
 TEST_F(TerminalSessionTest, CtrlZSuspendsAndTheResumeRedraws) {
-  TmuxSession tmux(dir_.Path(), TmuxSession::PaneCommand{"bash --norc --noprofile -i"});
-  // One job for the shell: palimex stops with it, and the exit code is noted
-  // only when palimex has ended.
-  tmux.Keys(Quoted("sh -c " + Quoted(TmuxSession::RunLine(dir_.Path()))) + " Enter");
+  for (const bool from_outside : {false, true}) {
+    SCOPED_TRACE(from_outside ? "kill -TSTP" : "Ctrl+Z");
+    palimex::testing::TempDir dir;
+    TmuxSession tmux(dir.Path(), TmuxSession::PaneCommand{"bash --norc --noprofile -i"});
+    // One job for the shell: palimex stops with it, and the exit code is
+    // noted only when palimex has ended.
+    tmux.Keys(Quoted("sh -c " + Quoted(TmuxSession::RunLine(dir.Path()))) + " Enter");
+    ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
+    if (from_outside) {
+      const pid_t pid = tmux.ProgramPid();
+      ASSERT_NE(pid, 0);
+      kill(pid, SIGTSTP);
+    } else {
+      tmux.Keys("C-z");
+    }
+    EXPECT_TRUE(tmux.WaitForText("Stopped")) << tmux.Screen();
+    EXPECT_EQ(tmux.Modes(), "0 1 0 0\n");
+    tmux.Keys("fg Enter");
+    EXPECT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
+    EXPECT_NE(tmux.Row(1).find("M E N U"), std::string::npos) << tmux.Screen();
+    EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
+    tmux.Keys("q");
+    EXPECT_EQ(tmux.ExitCode(), "0");
+    tmux.ExpectGivenBack();
+  }
+}
+
+// Stopped where it cannot see it (SIGSTOP, as a debugger stops it) while
+// something puts the terminal's own modes back, then continued: the
+// program puts its raw modes back, and a key goes to it without Enter.
+TEST_F(TerminalSessionTest, AContinueAfterAStopPutsTheRawModesBack) {
+  TmuxSession tmux(dir_.Path());
   ASSERT_TRUE(tmux.StartOnMainMenu()) << tmux.Screen();
-  tmux.Keys("C-z");
-  EXPECT_TRUE(tmux.WaitForText("Stopped")) << tmux.Screen();
-  EXPECT_EQ(tmux.Modes(), "0 1 0 0\n");
-  tmux.Keys("fg Enter");
-  EXPECT_TRUE(tmux.WaitForMainScreen()) << tmux.Screen();
-  EXPECT_NE(tmux.Row(1).find("M E N U"), std::string::npos) << tmux.Screen();
-  EXPECT_EQ(tmux.Modes(), "1 0 1 1\n");
+  const pid_t pid = tmux.ProgramPid();
+  ASSERT_NE(pid, 0);
+  kill(pid, SIGSTOP);
+  std::string tty = tmux.Tmux("display -p -t t '#{pane_tty}'");
+  tty.erase(tty.find_last_not_of('\n') + 1);
+  ASSERT_EQ(std::system(("stty sane < " + tty).c_str()), 0);
+  kill(pid, SIGCONT);
   tmux.Keys("q");
-  EXPECT_EQ(tmux.ExitCode(), "0");
+  EXPECT_EQ(tmux.ExitCode(), "0") << tmux.Screen();
   tmux.ExpectGivenBack();
 }
 
