@@ -16,23 +16,7 @@ start_xvfb 2048x1280
 
 prepare_directories
 # One grade in the class's results, for the teacher module to list and print.
-"$replay" --dir "$work/run" >/dev/null <<'SCRIPT'
-until "Cliquez sur un bouton"
-key "f"
-wait 0.3
-key Enter
-wait 0.2
-key "ab"
-wait 301
-key Esc
-wait 0.3
-key Enter
-until "Saisissez scrupuleusement"
-key "dupont" Enter
-key "jérôme" Enter
-key "3a" Enter
-wait 0.5
-SCRIPT
+"$replay" --dir "$work/run" <"$(dirname "$0")/../support/GradedTraining.replay" >/dev/null
 cp "$work/run/PALIMEX.RES" "$work/expected/"
 export PALIMEX_PRINTER=$work/printed
 start_palimex "$work/run"

@@ -92,23 +92,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 mkdir "$work/run"
 cp "$data"/* "$work/run"
 "$check" --prepare "$work/run"
-"$replay" --dir "$work/run" >/dev/null <<'SCRIPT'
-until "Cliquez sur un bouton"
-key "f"
-wait 0.3
-key Enter
-wait 0.2
-key "ab"
-wait 301
-key Esc
-wait 0.3
-key Enter
-until "Saisissez scrupuleusement"
-key "dupont" Enter
-key "jérôme" Enter
-key "3a" Enter
-wait 0.5
-SCRIPT
+"$replay" --dir "$work/run" <"$(dirname "$0")/../support/GradedTraining.replay" >/dev/null
 
 palimex=$work/palimex
 printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "$exe" >"$palimex"
