@@ -285,8 +285,8 @@ class WindowFrontend final : public Frontend {
   }
 
   // A wait of `wait` at most, cut short for a frame held back by the
-  // display's refresh, for the next change of a blink and for a change of
-  // the mouse's buttons held back.
+  // display's refresh, for the next change of a blink and for the moment a
+  // change of the mouse's buttons held back may go.
   std::chrono::microseconds WaitBound(std::chrono::microseconds wait) const {
     const Uint64 now_ms = SDL_GetTicks64();
     const auto until = [now_ms](Uint64 then_ms) {
@@ -295,7 +295,10 @@ class WindowFrontend final : public Frontend {
     };
     if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
     if (blinks_) wait = std::min(wait, until(now_ms + MsToNextBlinkPhase(now_ms - start_ms_)));
-    if (const auto mouse_due = mouse_.Due()) wait = std::min(wait, until(*mouse_due));
+    // Once due, a held change waits for the program's next mouse reading,
+    // whenever that comes.
+    if (const auto mouse_due = mouse_.Due(); mouse_due && *mouse_due > now_ms)
+      wait = std::min(wait, until(*mouse_due));
     return wait;
   }
 
