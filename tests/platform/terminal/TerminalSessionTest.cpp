@@ -232,6 +232,13 @@ TEST_F(TerminalSessionTest, AContinueAfterAStopPutsTheRawModesBack) {
   tty.erase(tty.find_last_not_of('\n') + 1);
   ASSERT_EQ(std::system(("stty sane < " + tty).c_str()), 0);
   kill(pid, SIGCONT);
+  // The modes as the terminal has them, until the program has put its own
+  // back (a key typed before would be dropped by that change).
+  const std::string modes = (dir_.Path() / "continued-modes").string();
+  EXPECT_TRUE(tmux.WaitFor([&] {
+    return std::system(("stty -a < " + tty + " > " + modes).c_str()) == 0 &&
+           palimex::testing::ReadBytes(modes).find("-icanon") != std::string::npos;
+  })) << palimex::testing::ReadBytes(modes);
   tmux.Keys("q");
   EXPECT_EQ(tmux.ExitCode(), "0") << tmux.Screen();
   tmux.ExpectGivenBack();
