@@ -52,8 +52,10 @@ std::optional<int> Parsed(const std::vector<std::string>& args,
 int Export(const std::vector<std::string>& args) {
   std::string format = "csv";
   std::optional<fs::path> output;
+  bool journal = false;
+  report::JournalChoice choice;
   std::vector<std::string> files;
-  const std::vector<report::Option> options = {
+  std::vector<report::Option> options = {
       {"--format",
        [&](const std::string& value) -> report::OptionProblem {
          if (value != "xlsx" && !TextFormatNamed(value))
@@ -62,15 +64,26 @@ int Export(const std::vector<std::string>& args) {
          return std::nullopt;
        }},
       report::Kept("-o", output),
+      report::Flag("--journal", journal, true),
   };
+  report::AddSelectionOptions(options, true, choice.Chosen);
   if (const auto usage = Parsed(args, options, files)) return *usage;
   if (files.size() > 1) return UsageError("un seul fichier à exporter.");
+  if (format == "xlsx" && !output)
+    return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
+  if (journal) {
+    if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
+    if (!files.empty()) choice.Journal = platform::PathFromUtf8(files[0]);
+    return report::ExportJournal(".", choice, format, output, std::cout, std::cerr);
+  }
+  const report::Selection& chosen = choice.Chosen;
+  if (chosen.ClassName || chosen.PupilName || chosen.From || chosen.Until)
+    return UsageError(
+        "--classe, --eleve, --depuis et --jusqu-a choisissent dans le journal : "
+        "avec --journal.");
   const fs::path source =
       files.empty() ? results::ResultsFilePath(".") : platform::PathFromUtf8(files[0]);
-  if (format == "xlsx") {
-    if (!output) return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
-    return report::ExportWorkbook(source, *output, std::cerr);
-  }
+  if (format == "xlsx") return report::ExportWorkbook(source, *output, std::cerr);
   if (!output)
     return results::ExportResults(source, *TextFormatNamed(format), std::cout, std::cerr);
   return results::ExportResultsToFile(source, *TextFormatNamed(format), *output, std::cerr);

@@ -11,8 +11,10 @@
 #include "platform/host/Utf8Paths.h"
 #include "platform/machine/Cp437.h"
 #include "report/ClassReport.h"
+#include "report/JournalExport.h"
 #include "report/JournalSummary.h"
 #include "report/TargetedPhrases.h"
+#include "report/Workbook.h"
 #include "results/Journal.h"
 #include "results/ResultsExport.h"
 
@@ -65,19 +67,24 @@ void WarnOfUnmatchedNames(const JournalSummary& summary, const Selection& chosen
   }
 }
 
+// Opens the chosen journal for reading; false when it cannot be read
+// (`err` told why).
+bool OpenJournal(const fs::path& path, platform::SharedFileStream& journal,
+                 std::string_view command, std::ostream& err) {
+  if (journal.Open(path)) return true;
+  err << command << "impossible de lire le journal " << results::QuotedPath(path)
+      << (platform::KindOf(path) == platform::HostFileKind::Missing
+              ? " : il n'existe pas (aucun entraînement n'a encore été fait ici ?)."
+              : " : ce n'est pas un fichier ordinaire, ou il est illisible.")
+      << "\n";
+  return false;
+}
+
 // The chosen trainings, or nothing when the journal cannot be read (`err` told why).
 std::optional<JournalSummary> Summary(const fs::path& dir, const JournalChoice& choice,
                                       std::string_view command, std::ostream& err) {
-  const fs::path path = JournalPath(dir, choice);
   platform::SharedFileStream journal;
-  if (!journal.Open(path)) {
-    err << command << "impossible de lire le journal " << results::QuotedPath(path)
-        << (platform::KindOf(path) == platform::HostFileKind::Missing
-                ? " : il n'existe pas (aucun entraînement n'a encore été fait ici ?)."
-                : " : ce n'est pas un fichier ordinaire, ou il est illisible.")
-        << "\n";
-    return std::nullopt;
-  }
+  if (!OpenJournal(JournalPath(dir, choice), journal, command, err)) return std::nullopt;
   JournalSummary summary = Summarise(journal, choice.Chosen);
   WarnOfUnmatchedNames(summary, choice.Chosen, command, err);
   return summary;
@@ -116,7 +123,7 @@ std::vector<std::string> PhrasesOf(const std::vector<fs::path>& files, std::ostr
 
 }  // namespace
 
-void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice& choice) {
+void AddSelectionOptions(std::vector<Option>& options, bool pupils, Selection& chosen) {
   const auto day = [](std::optional<Date>& into) {
     return [&into](const std::string& value) -> OptionProblem {
       into = DateNamed(value);
@@ -124,11 +131,15 @@ void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice&
       return std::nullopt;
     };
   };
+  options.push_back(Kept("--classe", chosen.ClassName));
+  options.push_back({"--depuis", day(chosen.From)});
+  options.push_back({"--jusqu-a", day(chosen.Until)});
+  if (pupils) options.push_back(Kept("--eleve", chosen.PupilName));
+}
+
+void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice& choice) {
   options.push_back(Kept("--journal", choice.Journal));
-  options.push_back(Kept("--classe", choice.Chosen.ClassName));
-  options.push_back({"--depuis", day(choice.Chosen.From)});
-  options.push_back({"--jusqu-a", day(choice.Chosen.Until)});
-  if (pupils) options.push_back(Kept("--eleve", choice.Chosen.PupilName));
+  AddSelectionOptions(options, pupils, choice.Chosen);
 }
 
 std::optional<std::string> ImpossibleChoice(const JournalChoice& choice) {
@@ -159,6 +170,40 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
   }
   out << results::QuotedPath(*output) << " écrit : " << summary->Classes.size()
       << (summary->Classes.size() > 1 ? " classes.\n" : " classe.\n");
+  return results::kCommandDone;
+}
+
+int ExportJournal(const fs::path& dir, const JournalChoice& choice, std::string_view format,
+                  const std::optional<fs::path>& output, std::ostream& out, std::ostream& err) {
+  constexpr std::string_view kCommand = results::kResultatsCommand;
+  const fs::path path = JournalPath(dir, choice);
+  platform::SharedFileStream journal;
+  if (!OpenJournal(path, journal, kCommand, err)) return results::kCommandFailed;
+  std::vector<JournalRow> rows;
+  results::JournalReader reader(journal);
+  for (results::JournalEntry entry; reader.Next(entry);) {
+    if (!choice.Chosen.Covers(entry)) continue;
+    if (std::optional<JournalRow> row = RowOf(entry)) rows.push_back(std::move(*row));
+  }
+  if (rows.empty() && (choice.Chosen.ClassName || choice.Chosen.PupilName)) {
+    err << kCommand << "attention : aucun entraînement noté du journal "
+        << results::QuotedPath(path) << " ne répond au choix.\n";
+  }
+  if (format == "xlsx") {
+    return WriteJournalWorkbook(rows, *output, err) ? results::kCommandDone
+                                                    : results::kCommandFailed;
+  }
+  const bool json = format == "json";
+  if (!output) {
+    WriteJournalRows(rows, json, out);
+    return out.flush() ? results::kCommandDone : results::kCommandFailed;
+  }
+  if (results::WriteOutputFile(*output, [&](std::ostream& file) {
+        WriteJournalRows(rows, json, file);
+      }) != results::OutputOutcome::Written) {
+    err << kCommand << "impossible d'écrire " << results::QuotedPath(*output) << ".\n";
+    return results::kCommandFailed;
+  }
   return results::kCommandDone;
 }
 

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/Keyboard.h"
@@ -21,9 +22,10 @@ struct JournalChoice {
   Selection Chosen;
 };
 
-// The options that choose the trainings, into `choice`: --journal JOURNAL,
-// --classe CLASSE, --depuis DATE, --jusqu-a DATE, and --eleve NOM when
-// `pupils`.
+// The options that choose the trainings, into `chosen`: --classe CLASSE,
+// --depuis DATE, --jusqu-a DATE, and --eleve NOM when `pupils`.
+void AddSelectionOptions(std::vector<Option>& options, bool pupils, Selection& chosen);
+// Those, and --journal JOURNAL, into `choice`.
 void AddJournalOptions(std::vector<Option>& options, bool pupils, JournalChoice& choice);
 
 // A choice that can match no training whatever the journal holds (a period
@@ -37,6 +39,13 @@ std::optional<std::string> ImpossibleChoice(const JournalChoice& choice);
 int WriteClassReport(const std::filesystem::path& dir, const JournalChoice& choice, Layout layout,
                      const std::optional<std::filesystem::path>& output, std::ostream& out,
                      std::ostream& err);
+
+// palimex-resultats exporter --journal: the chosen trainings a row each
+// (JournalExport.h), in `format` ("csv", "json" or "xlsx"), into the file
+// `output` (made anew; the workbook needs one) or to `out`.
+int ExportJournal(const std::filesystem::path& dir, const JournalChoice& choice,
+                  std::string_view format, const std::optional<std::filesystem::path>& output,
+                  std::ostream& out, std::ostream& err);
 
 // The phrase file for the chosen trainings, of at most `count` phrases taken
 // from `phrase_files`, written as the new file `output` or, without one,

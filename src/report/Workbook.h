@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/JournalExport.h"
 #include "results/ResultRecord.h"
 
 namespace report {
@@ -25,6 +26,13 @@ std::vector<std::string> ClassSheetNames(const std::vector<std::string>& classes
 // made anew. False when it cannot be written; `err` is then told why.
 bool WriteWorkbook(const std::vector<results::ResultEntry>& entries,
                    const std::filesystem::path& output, std::ostream& err);
+
+// The journal's trainings (JournalExport.h) as the workbook `output`, one
+// sheet with a bold header row that stays in view and a filter, the date
+// and the time as date cells. False when it cannot be written; `err` is
+// then told why.
+bool WriteJournalWorkbook(const std::vector<JournalRow>& rows, const std::filesystem::path& output,
+                          std::ostream& err);
 
 // palimex-resultats exporter --format xlsx: the results of `file` into the
 // workbook `output`. The answer is the exit status (results::kCommandDone,

@@ -24,19 +24,6 @@ constexpr std::string_view kCommand = kResultatsCommand;
 // Records read at a time: some 150 KiB.
 constexpr std::uint64_t kRecordsPerBlock = 4096;
 
-// A text field, always quoted: a spreadsheet told to take quoted fields as
-// text then keeps a class "5E3" as a text instead of the number 5000. A
-// text that a spreadsheet would take for a formula (a pupil may type
-// "=..." as a name) is kept as text by a leading apostrophe, as
-// spreadsheets themselves mark text.
-std::string CsvText(std::string_view text) {
-  std::string quoted = "\"";
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-    quoted += '\'';
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
   out << "\xEF\xBB\xBF";
   for (const std::string_view title : kResultColumnTitles)
@@ -177,6 +164,19 @@ std::string NoLockMessage(const std::filesystem::path& path) {
   return "le partage refuse les verrous, sans lesquels deux postes pourraient mêler ce qu'ils "
          "écrivent (voyez « palimex-resultats partage ») : impossible de verrouiller " +
          QuotedPath(path);
+}
+
+// A text field, always quoted: a spreadsheet told to take quoted fields as
+// text then keeps a class "5E3" as a text instead of the number 5000. A
+// text that a spreadsheet would take for a formula (a pupil may type
+// "=..." as a name) is kept as text by a leading apostrophe, as
+// spreadsheets themselves mark text.
+std::string CsvText(std::string_view text) {
+  std::string quoted = "\"";
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+    quoted += '\'';
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
 }
 
 std::string QuotedPath(const std::filesystem::path& path) {

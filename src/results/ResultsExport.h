@@ -63,6 +63,10 @@ std::string_view ExportedKindName(ExerciseKind kind);
 // of the same four fields, one a line, the grade a number. Both in UTF-8.
 void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, std::ostream& out);
 
+// A text field of the CSV, always quoted, and kept from being taken for a
+// formula.
+std::string CsvText(std::string_view text);
+
 // The companion's commands. Messages in French go to `err`; the answer is
 // the exit status.
 

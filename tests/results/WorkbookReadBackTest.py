@@ -3,9 +3,11 @@
 palimex-resultats exporter --format xlsx the sheets (every result, then one
 a class), the cells' types (class and name text, the grade a number), the
 rows in the teacher module's order, and each sheet's bold header row, kept
-in view, with its filter.
-Usage: WorkbookReadBackTest.py PALIMEX_RESULTATS (run by Debian's python3,
-which python3-openpyxl serves)"""
+in view, with its filter; and from exporter --journal the trainings of a
+journal, a row each in its order, the date and the time as date cells.
+Usage: WorkbookReadBackTest.py PALIMEX_RESULTATS JOURNAL (run by Debian's
+python3, which python3-openpyxl serves)"""
+import datetime
 import os
 import subprocess
 import sys
@@ -19,7 +21,7 @@ except ImportError:
     print("SKIP: python3-openpyxl is not installed (scripts/install-deps.sh test installs it)")
     sys.exit(77)
 
-command = sys.argv[1]
+command, journal = sys.argv[1], sys.argv[2]
 failures = 0
 
 
@@ -80,5 +82,28 @@ with tempfile.TemporaryDirectory() as folder:
     if refused.returncode != 2 or b"-o FICHIER" not in refused.stderr:
         fail(f"xlsx without -o answered {refused.returncode}: {refused.stderr!r}")
 
-print("the workbook reads back as the results file's rows" if failures == 0 else f"{failures} failures")
+# The journal's trainings: the first graded, the last whole one without a grade.
+with tempfile.TemporaryDirectory() as folder:
+    output = os.path.join(folder, "journal.xlsx")
+    subprocess.run([command, "exporter", "--journal", "--format", "xlsx", "-o", output, journal], check=True)
+    sheet = openpyxl.load_workbook(output)["Entraînements"]
+    read = [[cell.value for cell in row] for row in sheet.iter_rows()]
+    titles = ["Date", "Heure", "Classe", "Nom", "Exercice", "Fichier de phrases", "Titre", "Secondes",
+              "Frappes", "Erreurs", "Réussite", "Vitesse", "Note"]
+    trainings = 5  # the journal's five whole lines; its last, cut short, is left out
+    if read[0] != titles or len(read) != trainings + 1:
+        fail(f"the journal's sheet reads back as {read[:2]}..., {len(read) - 1} rows")
+    first = [datetime.datetime(2026, 11, 2), datetime.time(9, 5), "5E3", "DUPONT Marie", "Frappe",
+             "PROVERBE.PLX", "Proverbes", 312, 620, 31, 95, 18.85, 12]
+    if read[1] != first:
+        fail(f"the journal's first training reads back as {read[1]}")
+    if read[-1][2:4] != [None, None] or read[-1][12] is not None:
+        fail(f"an ungraded training reads back as {read[-1]}")
+    if sheet["A2"].number_format != "dd/mm/yyyy" or sheet["B2"].number_format != "hh:mm:ss":
+        fail(f"the date and time show as {sheet['A2'].number_format} and {sheet['B2'].number_format}")
+    if sheet.freeze_panes != "A2" or sheet.auto_filter.ref != f"A1:M{trainings + 1}":
+        fail(f"the journal's sheet has panes {sheet.freeze_panes} and filter {sheet.auto_filter.ref}")
+
+print("the workbooks read back as the results file's and the journal's rows" if failures == 0
+      else f"{failures} failures")
 sys.exit(1 if failures else 0)
