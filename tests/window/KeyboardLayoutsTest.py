@@ -235,6 +235,7 @@ class Session:
             try:
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
+                print(f"{process.args[0]} did not end within 10 s of SIGTERM: killed", flush=True)
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
         self.processes.remove(process)
