@@ -251,7 +251,8 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
                                       : " (dossier protégé en écriture ou disque plein ?).\n");
     return results::kCommandFailed;
   }
-  out << results::QuotedPath(*name) << " écrit : " << chosen.size() << " phrases, titre « "
+  out << results::QuotedPath(*name)
+      << " écrit : " << results::Counted(chosen.size(), "phrase", "phrases") << ", titre « "
       << platform::Cp437ToUtf8(title) << " » (les touches " << kWeaknessRule << ").\n";
   return results::kCommandDone;
 }

@@ -1,6 +1,7 @@
 #include "report/Forgetting.h"
 
 #include <ostream>
+#include <string>
 
 #include "platform/host/DosNames.h"
 #include "platform/host/Utf8Paths.h"
@@ -19,15 +20,18 @@ constexpr std::string_view kCommand = results::kResultatsCommand;
 void TellCounts(const ForgetChoice& choice, const fs::path& journal,
                 const results::ForgetCounts& counts, std::ostream& out) {
   const std::string where = results::QuotedPath(journal);
+  const std::string kept = results::Counted(counts.Kept, "gardé", "gardés");
   if (counts.Removed == 0) {
-    out << "Aucun entraînement ne correspond : " << where << " n'a pas changé (" << counts.Kept
-        << " entraînements gardés).\n";
+    out << "Aucun entraînement ne correspond : " << where << " n'a pas changé ("
+        << results::Counted(counts.Kept, "entraînement gardé", "entraînements gardés") << ").\n";
   } else if (choice.DryRun) {
-    out << "Essai : " << counts.Removed << " entraînements seraient oubliés, " << counts.Kept
-        << " gardés dans " << where << " ; rien n'est changé.\n";
+    out << "Essai : "
+        << results::Counted(counts.Removed, "entraînement serait oublié",
+                            "entraînements seraient oubliés")
+        << ", " << kept << " dans " << where << " ; rien n'est changé.\n";
   } else {
-    out << counts.Removed << " entraînements oubliés, " << counts.Kept << " gardés dans " << where
-        << ".\n";
+    out << results::Counted(counts.Removed, "entraînement oublié", "entraînements oubliés") << ", "
+        << kept << " dans " << where << ".\n";
   }
   if (counts.Removed > 0 && counts.Kept == 0 && counts.Unreadable == 0) {
     out << (choice.DryRun ? "Tous les entraînements du journal seraient oubliés.\n"
@@ -38,8 +42,11 @@ void TellCounts(const ForgetChoice& choice, const fs::path& journal,
         << " », à côté du journal (à effacer quand elles ne servent plus).\n";
   }
   if (counts.Unreadable > 0) {
-    out << counts.Unreadable
-        << " lignes illisibles, qui ne sont pas des entraînements, sont gardées telles quelles.\n";
+    out << results::Counted(
+        counts.Unreadable,
+        "ligne illisible, qui n'est pas un entraînement, est gardée telle quelle.\n",
+        "lignes illisibles, qui ne sont pas des entraînements, sont gardées telles "
+        "quelles.\n");
   }
   if (counts.CutShort > 0 && !choice.DryRun)
     out << "Une dernière ligne incomplète, laissée par un poste arrêté, est retirée.\n";

@@ -81,8 +81,9 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
   }
   if (read.TornBytes > 0) {
     err << kCommand << "le dernier résultat de " << QuotedPath(path) << " est incomplet ("
-        << read.TornBytes << " octets sur " << kRecordSize << ") : il est laissé de côté, les "
-        << read.TakenRecords << " résultats entiers sont pris en compte.\n";
+        << Counted(read.TornBytes, "octet", "octets") << " sur " << kRecordSize
+        << ") : il est laissé de côté, les " << read.TakenRecords
+        << " résultats entiers sont pris en compte.\n";
   }
   return true;
 }
@@ -177,6 +178,10 @@ std::string CsvText(std::string_view text) {
     quoted += '\'';
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
+}
+
+std::string Counted(std::uint64_t count, std::string_view one, std::string_view several) {
+  return std::to_string(count) + " " + std::string(count <= 1 ? one : several);
 }
 
 std::string QuotedPath(const std::filesystem::path& path) {
@@ -297,7 +302,8 @@ int MergeResults(const std::filesystem::path& dir,
         return kCommandFailed;
     }
   }
-  out << records.size() / kRecordSize << " résultats ajoutés à " << QuotedPath(target) << ".\n";
+  out << Counted(records.size() / kRecordSize, "résultat ajouté", "résultats ajoutés") << " à "
+      << QuotedPath(target) << ".\n";
   return damaged ? kCommandDamaged : kCommandDone;
 }
 

@@ -74,6 +74,10 @@ std::string CsvText(std::string_view text);
 inline constexpr std::string_view kResultatsCommand = "palimex-resultats : ";
 inline constexpr std::string_view kPhrasesCommand = "palimex-phrases : ";
 
+// A count as the companions' messages say it, 0 and 1 in the singular, as
+// French has them: "1 entraînement oublié", "2 entraînements oubliés".
+std::string Counted(std::uint64_t count, std::string_view one, std::string_view several);
+
 // A path as the companions' messages name it: « dossier/FICHIER ».
 std::string QuotedPath(const std::filesystem::path& path);
 

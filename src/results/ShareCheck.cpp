@@ -174,8 +174,9 @@ int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_second
         << " dans le dossier : rien n'est vérifié.\n";
     return kCommandFailed;
   }
-  out << kCommand << "le verrou du fichier de résultats est tenu pendant " << hold_seconds
-      << " secondes (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » "
+  out << kCommand << "le verrou du fichier de résultats est tenu pendant "
+      << Counted(static_cast<std::uint64_t>(hold_seconds), "seconde", "secondes")
+      << " (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » "
          "dans ce dossier "
          "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la "
          "vérification."

@@ -189,7 +189,10 @@ TEST_F(ForgettingTest, UnreadableLinesStayAndALineCutShortGoes) {
   choice.PupilName = "DUPONT Marie";
   const CommandRun run = Forget(dir_.Path(), choice);
   EXPECT_EQ(run.Status, results::kCommandDone);
-  EXPECT_NE(run.Out.find("1 lignes illisibles"), std::string::npos) << run.Out;
+  EXPECT_NE(
+      run.Out.find("1 ligne illisible, qui n'est pas un entraînement, est gardée telle quelle."),
+      std::string::npos)
+      << run.Out;
   EXPECT_NE(run.Out.find("incomplète"), std::string::npos) << run.Out;
   EXPECT_EQ(ReadBytes(Journal()), "pas une ligne du journal\n" + paul);
 

@@ -87,7 +87,7 @@ TEST_F(JournalCommandLinesTest, EachCommandDoesItsWorkAsTyped) {
        ""},
       {{resultats, "oublier", "--classe", "5E3", "--eleve", "DUPONT Marie", "--essai"},
        0,
-       "seraient oubliés, 0 gardés dans « PALIMEX.JNL » ; rien n'est changé.",
+       "Essai : 1 entraînement serait oublié, 0 gardé dans « PALIMEX.JNL » ; rien n'est changé.",
        "PALIMEX.JNL",
        "DUPONT Marie"},
   };
