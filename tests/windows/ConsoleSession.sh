@@ -43,7 +43,16 @@ run_a_training() {
   # The phrase's first three letters, as the box shows them.
   local phrase
   phrase=$(screen | sed -n 6p | sed -e 's/^[^│]*│ *//' -e 's/ *│.*$//')
-  keys -l "${phrase:0:3}"
+  # Keys that come while the training starts are dropped as it starts, and
+  # Wine may draw the phrase a while before: typed again until counted.
+  for _ in $(seq 5); do
+    keys -l "${phrase:0:3}"
+    for _ in $(seq 25); do
+      screen | grep -qF "Frappes: 0" || break
+      sleep 0.2
+    done
+    screen | grep -qF "Frappes: 0" || break
+  done
   wait_for "Frappes: 3"
   wait_for "Erreurs: 0"
   keys Escape
