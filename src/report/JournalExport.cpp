@@ -40,10 +40,7 @@ std::string FrenchDecimal(double value) {
 }
 
 void WriteCsv(const std::vector<JournalRow>& rows, std::ostream& out) {
-  out << "\xEF\xBB\xBF";
-  for (const std::string_view title : kJournalColumnTitles)
-    out << (title == kJournalColumnTitles.front() ? "" : ";") << results::CsvText(title);
-  out << "\r\n";
+  results::WriteCsvHeader(kJournalColumnTitles, out);
   for (const JournalRow& row : rows) {
     out << IsoDate(row) << ";" << IsoTime(row) << ";" << results::CsvText(row.ClassName) << ";"
         << results::CsvText(row.Name) << ";" << results::CsvText(row.Kind) << ";"
@@ -55,33 +52,30 @@ void WriteCsv(const std::vector<JournalRow>& rows, std::ostream& out) {
 }
 
 void WriteJson(const std::vector<JournalRow>& rows, std::ostream& out) {
-  if (rows.empty()) {
-    out << "[]\n";
-    return;
-  }
-  out << "[\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const JournalRow& row = rows[i];
-    const nlohmann::ordered_json values[] = {
-        IsoDate(row),
-        IsoTime(row),
-        row.ClassName,
-        row.Name,
-        row.Kind,
-        row.PhraseFile,
-        row.Title,
-        row.Seconds,
-        row.Keystrokes,
-        row.Errors,
-        row.Success,
-        row.Speed,
-        row.Grade ? nlohmann::ordered_json(*row.Grade) : nlohmann::ordered_json(nullptr)};
-    nlohmann::ordered_json object;
-    for (std::size_t column = 0; column < kJournalColumnTitles.size(); ++column)
-      object[std::string(kJournalColumnTitles[column])] = values[column];
-    out << "  " << object.dump() << (i + 1 < rows.size() ? ",\n" : "\n");
-  }
-  out << "]\n";
+  results::WriteJsonLines(
+      rows.size(),
+      [&](std::size_t i) {
+        const JournalRow& row = rows[i];
+        const nlohmann::ordered_json values[] = {
+            IsoDate(row),
+            IsoTime(row),
+            row.ClassName,
+            row.Name,
+            row.Kind,
+            row.PhraseFile,
+            row.Title,
+            row.Seconds,
+            row.Keystrokes,
+            row.Errors,
+            row.Success,
+            row.Speed,
+            row.Grade ? nlohmann::ordered_json(*row.Grade) : nlohmann::ordered_json(nullptr)};
+        nlohmann::ordered_json object;
+        for (std::size_t column = 0; column < kJournalColumnTitles.size(); ++column)
+          object[std::string(kJournalColumnTitles[column])] = values[column];
+        return object.dump();
+      },
+      out);
 }
 
 }  // namespace

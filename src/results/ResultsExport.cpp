@@ -25,10 +25,7 @@ constexpr std::string_view kCommand = kResultatsCommand;
 constexpr std::uint64_t kRecordsPerBlock = 4096;
 
 void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
-  out << "\xEF\xBB\xBF";
-  for (const std::string_view title : kResultColumnTitles)
-    out << (title == kResultColumnTitles.front() ? "" : ";") << CsvText(title);
-  out << "\r\n";
+  WriteCsvHeader(kResultColumnTitles, out);
   for (const ResultEntry& entry : entries) {
     out << CsvText(platform::Cp437ToUtf8AsShown(entry.ClassName.View())) << ";"
         << CsvText(platform::Cp437ToUtf8AsShown(entry.Name.View())) << ";" << int{entry.Grade}
@@ -36,25 +33,20 @@ void WriteCsv(const std::vector<ResultEntry>& entries, std::ostream& out) {
   }
 }
 
-// One object a line, written as it goes, so that a large file's export is
-// never held whole.
 void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
-  if (entries.empty()) {
-    out << "[]\n";
-    return;
-  }
-  out << "[\n";
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const ResultEntry& entry = entries[i];
-    nlohmann::ordered_json object;
-    const auto key = [](ResultColumn column) { return std::string(TitleOf(column)); };
-    object[key(ResultColumn::Class)] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
-    object[key(ResultColumn::Name)] = platform::Cp437ToUtf8AsShown(entry.Name.View());
-    object[key(ResultColumn::Grade)] = int{entry.Grade};
-    object[key(ResultColumn::Kind)] = ExportedKindName(entry.Kind);
-    out << "  " << object.dump() << (i + 1 < entries.size() ? ",\n" : "\n");
-  }
-  out << "]\n";
+  WriteJsonLines(
+      entries.size(),
+      [&](std::size_t i) {
+        const ResultEntry& entry = entries[i];
+        nlohmann::ordered_json object;
+        const auto key = [](ResultColumn column) { return std::string(TitleOf(column)); };
+        object[key(ResultColumn::Class)] = platform::Cp437ToUtf8AsShown(entry.ClassName.View());
+        object[key(ResultColumn::Name)] = platform::Cp437ToUtf8AsShown(entry.Name.View());
+        object[key(ResultColumn::Grade)] = int{entry.Grade};
+        object[key(ResultColumn::Kind)] = ExportedKindName(entry.Kind);
+        return object.dump();
+      },
+      out);
 }
 
 // Says what keeps `path` from being read; true when its records may be used
@@ -178,6 +170,24 @@ std::string CsvText(std::string_view text) {
     quoted += '\'';
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
+}
+
+void WriteCsvHeader(std::span<const std::string_view> titles, std::ostream& out) {
+  out << "\xEF\xBB\xBF";
+  for (std::size_t i = 0; i < titles.size(); ++i) out << (i == 0 ? "" : ";") << CsvText(titles[i]);
+  out << "\r\n";
+}
+
+void WriteJsonLines(std::size_t count, const std::function<std::string(std::size_t)>& object,
+                    std::ostream& out) {
+  if (count == 0) {
+    out << "[]\n";
+    return;
+  }
+  out << "[\n";
+  for (std::size_t i = 0; i < count; ++i)
+    out << "  " << object(i) << (i + 1 < count ? ",\n" : "\n");
+  out << "]\n";
 }
 
 std::string Counted(std::uint64_t count, std::string_view one, std::string_view several) {

@@ -4,11 +4,13 @@
 // directory's file under the program's writer's lock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +68,13 @@ void WriteResults(const std::vector<ResultEntry>& entries, ExportFormat format, 
 // A text field of the CSV, always quoted, and kept from being taken for a
 // formula.
 std::string CsvText(std::string_view text);
+// The CSV's first bytes: the byte-order mark and the header line of `titles`.
+void WriteCsvHeader(std::span<const std::string_view> titles, std::ostream& out);
+// The JSON's array of `count` objects, one a line (`object(i)`, already
+// written as JSON), written as it goes, so that a large export is never
+// held whole.
+void WriteJsonLines(std::size_t count, const std::function<std::string(std::size_t)>& object,
+                    std::ostream& out);
 
 // The companion's commands. Messages in French go to `err`; the answer is
 // the exit status.

@@ -25,9 +25,10 @@ void HeldMouse::LetGo(const Machine& machine) {
   }
 }
 
-std::optional<std::uint64_t> HeldMouse::Due() const {
-  if (held_.empty()) return std::nullopt;
-  return changed_ms_ + kButtonHoldMs;
+std::optional<std::uint64_t> HeldMouse::NextMoment(std::uint64_t now_ms) const {
+  const std::uint64_t due_ms = changed_ms_ + kButtonHoldMs;
+  if (held_.empty() || due_ms <= now_ms) return std::nullopt;
+  return due_ms;
 }
 
 }  // namespace platform

@@ -29,8 +29,10 @@ class HeldMouse {
   // when a change of the buttons went, which is input come now.
   bool Deliver(Machine& machine, PollKind kind, std::uint64_t now_ms);
 
-  // When the reading held back may go, if one is.
-  std::optional<std::uint64_t> Due() const;
+  // The moment after `now_ms` when the change held back may go, if one is
+  // held and that moment is still to come; once it has come, the change
+  // waits for the program's next mouse reading, whenever that is.
+  std::optional<std::uint64_t> NextMoment(std::uint64_t now_ms) const;
 
  private:
   struct Reading {

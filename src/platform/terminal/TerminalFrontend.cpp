@@ -143,7 +143,7 @@ std::chrono::microseconds TerminalFrontend::NextDeadline(std::uint64_t now_ms,
   const auto until = [now_ms](std::uint64_t due_ms) {
     return std::chrono::milliseconds(due_ms > now_ms ? due_ms - now_ms : 0);
   };
-  if (const auto mouse_due = mouse_.Due(); mouse_due && *mouse_due > now_ms)
+  if (const auto mouse_due = mouse_.NextMoment(now_ms))
     wait = std::min<std::chrono::microseconds>(wait, until(*mouse_due));
   if (const auto deadline = decoder_.Deadline())
     wait = std::min<std::chrono::microseconds>(wait, until(*deadline));

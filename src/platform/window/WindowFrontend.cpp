@@ -295,10 +295,7 @@ class WindowFrontend final : public Frontend {
     };
     if (frame_held_) wait = std::min(wait, until(presented_ms_ + frame_interval_ms_));
     if (blinks_) wait = std::min(wait, until(now_ms + MsToNextBlinkPhase(now_ms - start_ms_)));
-    // Once due, a held change waits for the program's next mouse reading,
-    // whenever that comes.
-    if (const auto mouse_due = mouse_.Due(); mouse_due && *mouse_due > now_ms)
-      wait = std::min(wait, until(*mouse_due));
+    if (const auto mouse_due = mouse_.NextMoment(now_ms)) wait = std::min(wait, until(*mouse_due));
     return wait;
   }
 
