@@ -527,14 +527,23 @@ def type_phrase(session, frontend, phrase, plan, count, outcome, column=None):
     return count
 
 
+def press_until(session, frontend, strokes, condition, tries=3):
+    """Presses `strokes` until `condition` holds of the rows, a few times."""
+    for _ in range(tries):
+        session.press(strokes)
+        if condition(wait_for(frontend, condition, COUNT_TIMEOUT_S)):
+            return
+
+
 def train(session, frontend, plan, keypad_plan, phrases, outcome):
     """The typing training from the main menu: every phrase once, in the
     order the training draws them, the panel read after each; the keypad's
     phrase on the keypad."""
     wait_for(frontend, lambda r: any("Entraînement à la frappe" in row for row in r))
-    session.press(plan["f"][0])
-    wait_for(frontend, lambda r: any("Avant de commencer" in row for row in r))
-    session.press(plan["\r"][0])
+    # A terminal just mapped may not have its keyboard yet (foot in weston,
+    # on a loaded machine): a key that did nothing is pressed again.
+    press_until(session, frontend, plan["f"][0], lambda r: any("Avant de commencer" in row for row in r))
+    press_until(session, frontend, plan["\r"][0], lambda r: panel(r) is not None)
     count = (0, 0)
     left = {reading(p): p for p in phrases if p}
     try:
