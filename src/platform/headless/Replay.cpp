@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessFrontend.h"
 #include "platform/headless/ReplayScript.h"
 #include "platform/machine/Cp437.h"
+#include "platform/machine/Keys.h"
 #include "platform/machine/ProgramExit.h"
 
 namespace platform::replay {
@@ -123,6 +124,18 @@ class Runner {
   }
   bool Apply(const BreakStep&, int) {
     machine_.RaiseBreak();
+    return true;
+  }
+  bool Apply(const CopyStep& step, int) {
+    const std::string shown = ScreenText(machine_).substr(
+        static_cast<std::size_t>((step.Row - 1) * kColumns + step.Column - 1),
+        static_cast<std::size_t>(step.Length));
+    const std::size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos) return true;
+    for (const char ch : shown.substr(first, shown.find_last_not_of(' ') + 1 - first)) {
+      const auto code = static_cast<std::uint8_t>(ch);
+      machine_.PushKey(Key{code, ScanCodeOfChar(code)});
+    }
     return true;
   }
   bool Apply(const PrinterStep& step, int) {

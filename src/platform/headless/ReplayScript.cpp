@@ -313,6 +313,12 @@ Step ParseTimelineStep(const std::string& line_text, int line) {
     ExpectCount(words, 1, 1, line);
     return BreakStep{};
   }
+  if (verb == "copy") {
+    ExpectCount(words, 4, 4, line);
+    const int column = ParseInt(words[1], 1, kColumns, line);
+    const int row = ParseInt(words[2], 1, kRows, line);
+    return CopyStep{column, row, ParseInt(words[3], 1, kColumns - column + 1, line)};
+  }
   if (verb == "until") {
     ExpectCount(words, 2, 3, line);
     if (!words[1].starts_with('"')) throw ScriptError(line, "until needs a double-quoted text");

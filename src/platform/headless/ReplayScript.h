@@ -36,6 +36,13 @@ struct ShiftStep {
   std::uint8_t Flags;
 };
 struct BreakStep {};
+// Types what the screen shows in `Length` cells from (Column, Row), without
+// the blanks at its ends, as a pupil copies a phrase.
+struct CopyStep {
+  int Column;
+  int Row;
+  int Length;
+};
 struct UntilStep {
   std::string Text;
   std::uint64_t LimitMs;
@@ -49,7 +56,7 @@ struct OutputStep {
   Output What;
 };
 
-using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, UntilStep,
+using Step = std::variant<WaitStep, KeysStep, MouseStep, ShiftStep, BreakStep, CopyStep, UntilStep,
                           PrinterStep, OutputStep>;
 
 struct TimelineLine {

@@ -44,6 +44,8 @@ TEST(Replay, FaultyScriptsNameTheirLineAndEndWith125) {
       {"break now\n", "line 1: wrong number of words for 'break'"},
       {"wait\n", "line 1: wrong number of words for 'wait'"},
       {"key scan:999\n", "line 1: unknown key: scan:999"},
+      {"copy 1 6\n", "line 1: wrong number of words for 'copy'"},
+      {"copy 70 6 20\n", "line 1: expected a number from 1 to 11: 20"},
   };
   for (const auto& c : kCases) {
     const ScenarioResult result = RunScenario(c.Script);
@@ -86,6 +88,24 @@ TEST(Replay, SetUpLinesAndKeyWordsReachTheMachine) {
   EXPECT_EQ(keys[5].Char, '\\');
   EXPECT_EQ(keys[6], (platform::Key{24, 0x2D}));  // Ctrl+X
   EXPECT_EQ(keys[7], (platform::Key{0, 0x2D}));   // Alt+X
+}
+
+// What the screen shows, typed back: the blanks around it dropped, those
+// inside kept, code page 437 codes as they stand.
+TEST(Replay, CopyTypesWhatTheScreenShows) {
+  std::string typed;
+  const platform::replay::ProgramEntry entry = [&](platform::Machine& machine,
+                                                   const std::vector<std::string>&,
+                                                   const std::filesystem::path&) {
+    machine.GotoXY(10, 6);
+    machine.Write("  l'\x82t\x82  au lac ");
+    machine.Delay(500);
+    while (machine.KeyPressed()) typed += static_cast<char>(machine.ReadKeyPair().Char);
+    throw platform::ProgramExit{0, {}};
+  };
+  const TempDir dir;
+  RunScenario("wait 0.1\ncopy 4 6 72\ncopy 1 7 80\nwait 1\n", dir.Path(), entry);
+  EXPECT_EQ(typed, "l'\x82t\x82  au lac");
 }
 
 TEST(Replay, UntilWaitsForTheTextAndTheClockShowsWhenItCame) {
