@@ -15,6 +15,7 @@ require_tools Xvfb xdotool
 start_xvfb 2048x1280
 
 prepare_directories
+cp "$work/run/PALIMEX.CFG" "$work/default.cfg"
 # One grade in the class's results, for the teacher module to list and print.
 "$replay" --dir "$work/run" <"$(dirname "$0")/../support/GradedTraining.replay" >/dev/null
 cp "$work/run/PALIMEX.RES" "$work/expected/"
@@ -62,7 +63,11 @@ click 58 9
 shows_the_same
 click 20 20
 shows_the_same
-grep -qa "PROVERBE.PLX" "$work/run/PALIMEX.CFG" || { echo "the clicked phrase file was not saved"; exit 1; }
+# The program run headless through the same clicks saved its settings in
+# $work/expected: the window saved the same phrase file and speed, not the
+# default ones.
+cmp -s "$work/run/PALIMEX.CFG" "$work/expected/PALIMEX.CFG" && ! cmp -s "$work/run/PALIMEX.CFG" "$work/default.cfg" ||
+  { echo "the clicked settings were not saved as the program saves them headless"; exit 1; }
 
 echo "Quitter le logiciel"
 click 65 20
