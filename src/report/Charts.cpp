@@ -52,6 +52,34 @@ double Clamped(double value, double min, double max) {
   return std::clamp(value, min, max);
 }
 
+// The days from `first` to `last` that the time axis marks, `most` at most:
+// every day or every other day, the Mondays of every week or of every other
+// week, or the first days of every 1, 2, 3, 6 or 12 months.
+std::vector<int> TickDays(int first, int last, int most) {
+  std::vector<int> ticks;
+  for (const int step : {1, 2, 7, 14}) {
+    int day = step < 7 ? first : DayNumber(MondayOf(DayOfNumber(first)));
+    if (day < first) day += 7;
+    if ((last - day) / step + 1 > most) continue;
+    for (; day <= last; day += step) ticks.push_back(day);
+    if (ticks.empty()) ticks.push_back(first);  // no Monday in a short span
+    return ticks;
+  }
+  const Date start = DayOfNumber(first);
+  const Date end = DayOfNumber(last);
+  const int months = (end.Year - start.Year) * 12 + end.Month - start.Month;
+  for (const int step : {1, 2, 3, 6, 12}) {
+    if (months / step + 1 > most && step < 12) continue;
+    for (int month = start.Day == 1 ? 0 : 1; month <= months; month += step) {
+      const int index = start.Month - 1 + month;
+      ticks.push_back(DayNumber({start.Year + index / 12, index % 12 + 1, 1}));
+    }
+    break;
+  }
+  if (ticks.empty()) ticks.push_back(first);
+  return ticks;
+}
+
 }  // namespace
 
 std::string BarChart(const std::vector<ChartPoint>& points, std::string_view title, double max,
@@ -72,25 +100,39 @@ std::string BarChart(const std::vector<ChartPoint>& points, std::string_view tit
   return svg + "</svg>";
 }
 
-std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min,
+std::string TimeChart(std::vector<DatedPoint> points, std::string_view title, double min,
                       double max, std::string_view unit, ChartSize size) {
   if (max <= min) max = min + 1;
+  std::stable_sort(points.begin(), points.end(),
+                   [](const DatedPoint& a, const DatedPoint& b) { return a.Day < b.Day; });
   std::string svg = Open(title, size) + ValueAxis(min, max, unit, size);
+  if (points.empty()) return svg + "</svg>";
   const double plot_width = size.Width - kLeft - kRight;
   const double bottom = size.Height - kBottom;
-  const auto x_of = [&](std::size_t i) {
-    return points.size() == 1 ? kLeft + plot_width / 2
-                              : kLeft + plot_width * i / (points.size() - 1);
+  const int first = DayNumber(points.front().Day);
+  const int span = DayNumber(points.back().Day) - first;
+  const auto x_of = [&](int day) {
+    return span == 0 ? kLeft + plot_width / 2 : kLeft + plot_width * (day - first) / span;
   };
   const auto y_of = [&](double value) {
     return bottom - (Clamped(value, min, max) - min) / (max - min) * (bottom - kTop);
   };
+  for (const int day : TickDays(first, first + span, std::max(2, size.Width / 70))) {
+    const double x = x_of(day);
+    svg += "<line x1=\"" + Coordinate(x) + "\" x2=\"" + Coordinate(x) + "\" y1=\"" +
+           Coordinate(bottom) + "\" y2=\"" + Coordinate(bottom + 3) + "\" stroke=\"" +
+           std::string(kAxis) + "\"/>";
+    const std::string_view anchor = x < kLeft + 14                 ? "start"
+                                    : x > size.Width - kRight - 14 ? "end"
+                                                                   : "middle";
+    svg += Text(x, size.Height - 8, anchor, FrenchDate(DayOfNumber(day), false));
+  }
   std::string line;
   std::string marks;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::string x = Coordinate(x_of(i));
-    const std::string y = Coordinate(y_of(points[i].Value));
-    if (i > 0) line += ' ';
+  for (const DatedPoint& point : points) {
+    const std::string x = Coordinate(x_of(DayNumber(point.Day)));
+    const std::string y = Coordinate(y_of(point.Value));
+    if (!line.empty()) line += ' ';
     line.append(x).append(",").append(y);
     marks.append("<circle cx=\"").append(x).append("\" cy=\"").append(y);
     marks.append("\" r=\"2.5\" fill=\"").append(kInk).append("\"/>");
@@ -99,14 +141,7 @@ std::string LineChart(const std::vector<ChartPoint>& points, std::string_view ti
     svg += "<polyline fill=\"none\" stroke=\"" + std::string(kInk) +
            "\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
   }
-  svg += marks;
-  if (!points.empty()) {
-    svg += Text(x_of(0), size.Height - 8, points.size() == 1 ? "middle" : "start",
-                points.front().Label);
-    if (points.size() > 1)
-      svg += Text(x_of(points.size() - 1), size.Height - 8, "end", points.back().Label);
-  }
-  return svg + "</svg>";
+  return svg + marks + "</svg>";
 }
 
 }  // namespace report

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/Selection.h"
+
 namespace report {
 
 struct ChartPoint {
@@ -25,10 +27,16 @@ struct ChartSize {
 std::string BarChart(const std::vector<ChartPoint>& points, std::string_view title, double max,
                      ChartSize size = {});
 
-// A line through the points from left to right, each marked; the axis from
-// `min` to `max`, its ends labelled with `unit`; the first and the last
-// labels shown.
-std::string LineChart(const std::vector<ChartPoint>& points, std::string_view title, double min,
+struct DatedPoint {
+  Date Day;
+  double Value = 0;
+};
+
+// A line through the points in the order of their days, each marked where
+// its day falls on a time axis of dated ticks ("25/12"): days, weeks or
+// months, as the span asks. The value axis goes from `min` to `max`, its
+// ends and its middle labelled with `unit`.
+std::string TimeChart(std::vector<DatedPoint> points, std::string_view title, double min,
                       double max, std::string_view unit, ChartSize size = {});
 
 }  // namespace report

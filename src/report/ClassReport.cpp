@@ -11,6 +11,7 @@
 #include "report/Html.h"
 #include "report/KeyboardChart.h"
 #include "report/ReportFont.h"
+#include "results/ResultsExport.h"
 
 namespace report {
 
@@ -18,16 +19,23 @@ namespace {
 
 constexpr std::size_t kConfusionsShown = 10;
 constexpr std::size_t kWeakKeysShown = 5;
+// The titles of the course's lessons begin so: "Leçon 3 : s l (AZERTY)".
+constexpr std::string_view kLessonTitle = "Leçon ";
 // Fewer keys than that say nothing about a pupil's hand.
 constexpr std::int64_t kTopGrade = 20;
 
-// A4 with margins a printer keeps; each class from a new page; a pupil, a
-// chart and its table kept together.
+// A4 with margins a printer keeps; the first class under the title, each
+// other from a new page; a heading never left at the foot of a page: each
+// part (its heading, its charts and its table) and each pupil kept on one
+// page where they fit on one.
 constexpr std::string_view kStyle = R"(
 @page { size: A4 portrait; margin: 12mm; }
 body { font-size: 10pt; color: #000; margin: 0 auto; max-width: 190mm; }
 h1 { font-size: 16pt; } h2 { font-size: 14pt; border-bottom: 2px solid #0072B2; } h3 { font-size: 11pt; margin: 8pt 0 4pt; }
-section.classe { break-before: page; }
+h2, h3 { break-after: avoid; }
+section.classe + section.classe { break-before: page; }
+.partie { break-inside: avoid; }
+table { break-inside: avoid; }
 .figure { display: flex; flex-wrap: wrap; gap: 8pt; align-items: flex-start; break-inside: avoid; margin-bottom: 8pt; }
 .eleve { break-inside: avoid; border-top: 1px solid #999; padding-top: 4pt; margin-top: 6pt; }
 .graphe { display: inline-block; vertical-align: top; } .graphe .nom { font-size: 8.5pt; color: #333; }
@@ -77,10 +85,6 @@ double SpeedAxisTop(double value) {
   return std::max(10.0, 10 * std::ceil(value * 1.1 / 10));
 }
 
-std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count > 1 ? many : one);
-}
-
 void WriteGrades(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
   std::vector<double> counts(static_cast<std::size_t>(kTopGrade) + 1);
   for (const Attempt& attempt : group.Attempts) {
@@ -90,7 +94,7 @@ void WriteGrades(const ClassSummary& group, const std::string& class_name, std::
   for (std::size_t grade = 0; grade < counts.size(); ++grade)
     points.push_back({std::to_string(grade), counts[grade]});
   const double max = *std::max_element(counts.begin(), counts.end());
-  out << "<h3>Répartition des notes</h3><div class=\"figure\">"
+  out << "<div class=\"partie\"><h3>Répartition des notes</h3><div class=\"figure\">"
       << BarChart(points, "Répartition des notes de la classe " + class_name, max, {520, 170})
       << TableHead("Notes sur 20", {"Note", "Entraînements"});
   for (std::size_t grade = 0; grade < counts.size(); ++grade) {
@@ -98,7 +102,7 @@ void WriteGrades(const ClassSummary& group, const std::string& class_name, std::
     out << "<tr>" << TextCell(std::to_string(grade)) << Cell(FrenchNumber(counts[grade], 0))
         << "</tr>";
   }
-  out << "</tbody></table></div>\n";
+  out << "</tbody></table></div></div>\n";
 }
 
 struct WeekFigures {
@@ -143,31 +147,47 @@ std::string SuccessCell(const std::optional<double>& success) {
 }
 
 // A point for a figure that the lines gave.
-void AddPoint(std::vector<ChartPoint>& points, const std::string& label,
-              const std::optional<double>& value) {
-  if (value) points.push_back({label, *value});
+void AddPoint(std::vector<DatedPoint>& points, Date day, const std::optional<double>& value) {
+  if (value) points.push_back({day, *value});
+}
+
+// The success axis from the tens below the lowest rate to 100 %, so that the
+// band where a grade is decided (95 to 100 %) is not flattened against 0.
+double SuccessAxisBottom(const std::vector<DatedPoint>& successes) {
+  double lowest = 100;
+  for (const DatedPoint& point : successes) lowest = std::min(lowest, point.Value);
+  return std::clamp(10 * std::floor((lowest - 1) / 10), 0.0, 90.0);
+}
+
+// The chart of success rates under its name, which tells where its axis
+// starts.
+std::string SuccessChart(std::string_view name, const std::vector<DatedPoint>& successes,
+                         const std::string& title, ChartSize size) {
+  const double bottom = SuccessAxisBottom(successes);
+  return Named(std::string(name) + " (axe de " + FrenchNumber(bottom, 0) + " à 100\u00a0%)",
+               TimeChart(successes, title, bottom, 100, "%", size));
 }
 
 void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::ostream& out) {
   const std::vector<WeekFigures> weeks = Weeks(group);
-  std::vector<ChartPoint> speeds;
-  std::vector<ChartPoint> successes;
+  std::vector<DatedPoint> speeds;
+  std::vector<DatedPoint> successes;
   double top_speed = 0;
   for (const WeekFigures& week : weeks) {
-    AddPoint(speeds, FrenchDate(week.Monday, false), week.SpeedWpm);
-    AddPoint(successes, FrenchDate(week.Monday, false), week.SuccessRate);
+    AddPoint(speeds, week.Monday, week.SpeedWpm);
+    AddPoint(successes, week.Monday, week.SuccessRate);
     top_speed = std::max(top_speed, week.SpeedWpm.value_or(0));
   }
-  out << "<h3>Semaine après semaine</h3><div class=\"figure\"><div>"
+  constexpr ChartSize kWide{360, 140};
+  out << "<div class=\"partie\"><h3>Semaine après semaine</h3><div class=\"figure\"><div>"
       << Named("Vitesse médiane (mots par minute)",
-               LineChart(speeds,
+               TimeChart(speeds,
                          "Vitesse médiane (mots par minute) de la classe " + class_name +
                              ", semaine par semaine",
-                         0, SpeedAxisTop(top_speed), "", {360, 140}))
-      << Named("Taux de réussite médian", LineChart(successes,
-                                                    "Taux de réussite médian de la classe " +
-                                                        class_name + ", semaine par semaine",
-                                                    0, 100, "%", {360, 140}))
+                         0, SpeedAxisTop(top_speed), "", kWide))
+      << SuccessChart(
+             "Taux de réussite médian", successes,
+             "Taux de réussite médian de la classe " + class_name + ", semaine par semaine", kWide)
       << "</div>"
       << TableHead("Médianes par semaine",
                    {"Semaine du", "Entraînements", "Vitesse (mots/min)", "Réussite"});
@@ -175,7 +195,7 @@ void WriteWeeks(const ClassSummary& group, const std::string& class_name, std::o
     out << "<tr>" << TextCell(FrenchDate(week.Monday)) << Cell(std::to_string(week.Trainings))
         << SpeedCell(week.SpeedWpm) << SuccessCell(week.SuccessRate) << "</tr>";
   }
-  out << "</tbody></table></div>\n";
+  out << "</tbody></table></div></div>\n";
 }
 
 void WriteKeyboard(const ClassSummary& group, const std::string& class_name,
@@ -189,7 +209,7 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name,
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return figures.ByKey[a].ErrorRate() > figures.ByKey[b].ErrorRate();
   });
-  out << "<h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout))
+  out << "<div class=\"partie\"><h3>Erreurs par touche (clavier " << Escaped(LayoutName(layout))
       << ")</h3><div class=\"figure\">"
       << KeyboardChart(layout, figures,
                        "Clavier " + std::string(LayoutName(layout)) + " de la classe " +
@@ -208,15 +228,15 @@ void WriteKeyboard(const ClassSummary& group, const std::string& class_name,
   }
   for (const WeakCharacter& off : figures.OffKeyboard)
     row(CharacterLabel(off.Character) + " (hors clavier)", off.Counts);
-  out << "</tbody></table></div>\n";
+  out << "</tbody></table></div></div>\n";
 }
 
 void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, std::ostream& out) {
   const std::vector<ConfusionCount> confusions =
       group.Characters.MostFrequentConfusions(kConfusionsShown, summary.Names);
-  out << "<h3>Les confusions les plus fréquentes</h3>";
+  out << "<div class=\"partie\"><h3>Les confusions les plus fréquentes</h3>";
   if (confusions.empty()) {
-    out << "<p>Aucune erreur de frappe.</p>\n";
+    out << "<p>Aucune erreur de frappe.</p></div>\n";
     return;
   }
   out << TableHead("Caractère attendu → caractère tapé", {"Attendu", "Tapé", "Fois"});
@@ -225,14 +245,14 @@ void WriteConfusions(const ClassSummary& group, const JournalSummary& summary, s
         << TextCell(CharacterLabel(confusion.Typed)) << Cell(std::to_string(confusion.Count))
         << "</tr>";
   }
-  out << "</tbody></table>\n";
+  out << "</tbody></table></div>\n";
 }
 
 std::string WeakKeys(const PupilSummary& pupil, const JournalSummary& summary) {
   const std::vector<WeakCharacter> weak = pupil.Characters.Weakest(kWeakKeysShown, summary.Names);
-  if (weak.empty()) return "<p class=\"note\">Touches les plus faibles : aucune.</p>";
+  if (weak.empty()) return "<p class=\"note\">Touches les plus faibles\u00a0: aucune.</p>";
   std::string html =
-      "<p class=\"note\">Touches les plus faibles, " + std::string(kWeaknessRule) + " : ";
+      "<p class=\"note\">Touches les plus faibles, " + std::string(kWeaknessRule) + "\u00a0: ";
   for (std::size_t i = 0; i < weak.size(); ++i) {
     html += (i == 0 ? "" : ", ") + std::string("<b>") + CharacterLabel(weak[i].Character) +
             "</b> " + Percent(weak[i].Counts.ErrorRate()) + " (" +
@@ -242,25 +262,56 @@ std::string WeakKeys(const PupilSummary& pupil, const JournalSummary& summary) {
   return html + ".</p>";
 }
 
+// The lessons of the course that the pupil trained, in the order of their
+// files' names (the order of the course), each with its figures; nothing
+// for a pupil who trained none.
+std::string CourseProgress(const std::string& name, const PupilSummary& pupil) {
+  struct Lesson {
+    std::string Title;
+    std::size_t Trainings = 0;
+    std::optional<double> BestSpeed;
+    std::optional<double> BestSuccess;
+  };
+  const auto best = [](std::optional<double>& kept, const std::optional<double>& value) {
+    if (value && (!kept || *value > *kept)) kept = value;
+  };
+  std::map<std::string, Lesson> lessons;
+  for (const Attempt& attempt : pupil.Attempts) {
+    if (!attempt.PhraseFileTitle.starts_with(kLessonTitle)) continue;
+    Lesson& lesson = lessons[attempt.PhraseFileName];
+    lesson.Title = attempt.PhraseFileTitle;
+    ++lesson.Trainings;
+    best(lesson.BestSpeed, attempt.SpeedWpm);
+    best(lesson.BestSuccess, attempt.SuccessRate);
+  }
+  if (lessons.empty()) return "";
+  std::string html = TableHead(
+      "Leçons du cours travaillées par " + name,
+      {"Leçon", "Entraînements notés", "Meilleure vitesse (mots/min)", "Meilleure réussite"});
+  for (const auto& [file, lesson] : lessons) {
+    html += "<tr>" + TextCell(Escaped(lesson.Title)) + Cell(std::to_string(lesson.Trainings)) +
+            SpeedCell(lesson.BestSpeed) + SuccessCell(lesson.BestSuccess) + "</tr>";
+  }
+  return html + "</tbody></table>";
+}
+
 void WritePupil(const std::string& name, const PupilSummary& pupil, const JournalSummary& summary,
                 std::ostream& out) {
-  std::vector<ChartPoint> grades, speeds, successes;
+  std::vector<DatedPoint> grades, speeds, successes;
   double top_speed = 0;
   for (const Attempt& attempt : pupil.Attempts) {
-    const std::string day = FrenchDate(attempt.Day, false);
-    grades.push_back({day, static_cast<double>(attempt.Grade)});
-    AddPoint(speeds, day, attempt.SpeedWpm);
-    AddPoint(successes, day, attempt.SuccessRate);
+    grades.push_back({attempt.Day, static_cast<double>(attempt.Grade)});
+    AddPoint(speeds, attempt.Day, attempt.SpeedWpm);
+    AddPoint(successes, attempt.Day, attempt.SuccessRate);
     top_speed = std::max(top_speed, attempt.SpeedWpm.value_or(0));
   }
   constexpr ChartSize kSmall{200, 90};
   out << "<div class=\"eleve\"><h3>" << Escaped(name) << "</h3><div class=\"figure\"><div>"
       << Named("Note sur 20",
-               LineChart(grades, "Notes de " + name, 0, static_cast<double>(kTopGrade), "", kSmall))
-      << Named("Vitesse (mots/min)", LineChart(speeds, "Vitesse (mots par minute) de " + name, 0,
+               TimeChart(grades, "Notes de " + name, 0, static_cast<double>(kTopGrade), "", kSmall))
+      << Named("Vitesse (mots/min)", TimeChart(speeds, "Vitesse (mots par minute) de " + name, 0,
                                                SpeedAxisTop(top_speed), "", kSmall))
-      << Named("Réussite", LineChart(successes, "Réussite de " + name, 0, 100, "%", kSmall))
-      << "</div>"
+      << SuccessChart("Réussite", successes, "Réussite de " + name, kSmall) << "</div>"
       << TableHead("Entraînements notés de " + name,
                    {"Date", "Exercice", "Note", "Vitesse (mots/min)", "Réussite"});
   for (const Attempt& attempt : pupil.Attempts) {
@@ -269,7 +320,8 @@ void WritePupil(const std::string& name, const PupilSummary& pupil, const Journa
         << Cell(std::to_string(attempt.Grade)) << SpeedCell(attempt.SpeedWpm)
         << SuccessCell(attempt.SuccessRate) << "</tr>";
   }
-  out << "</tbody></table></div>" << WeakKeys(pupil, summary) << "</div>\n";
+  out << "</tbody></table></div>" << CourseProgress(name, pupil) << WeakKeys(pupil, summary)
+      << "</div>\n";
 }
 
 std::string ClassAnchor(std::size_t index) {
@@ -280,8 +332,9 @@ void WriteClass(std::size_t index, const std::string& class_name, const ClassSum
                 const JournalSummary& summary, Layout layout, std::ostream& out) {
   out << "<section class=\"classe\" id=\"" << ClassAnchor(index) << "\"><h2>Classe "
       << Escaped(class_name) << "</h2>"
-      << "<p>" << Counted(group.Pupils.size(), "élève", "élèves") << ", "
-      << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés") << ".</p>\n";
+      << "<p>" << results::Counted(group.Pupils.size(), "élève", "élèves") << ", "
+      << results::Counted(group.Attempts.size(), "entraînement noté", "entraînements notés")
+      << ".</p>\n";
   // The charts escape their titles themselves.
   WriteGrades(group, class_name, out);
   WriteWeeks(group, class_name, out);
@@ -300,7 +353,7 @@ std::string PeriodText(const JournalSummary& summary, const Selection& chosen) {
 }
 
 void WriteHeading(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
-  out << "<h1>Palimex : rapport des entraînements</h1><p>"
+  out << "<h1>Palimex\u00a0: rapport des entraînements</h1><p>"
       << (options.Chosen.ClassName ? "Classe " + Escaped(*options.Chosen.ClassName)
                                    : std::string("Toutes les classes"))
       << ", " << PeriodText(summary, options.Chosen) << ". Clavier "
@@ -312,21 +365,22 @@ void WriteHeading(const JournalSummary& summary, const ReportOptions& options, s
     std::size_t index = 0;
     for (const auto& [class_name, group] : summary.Classes) {
       out << "<li><a href=\"#" << ClassAnchor(index++) << "\">Classe " << Escaped(class_name)
-          << "</a> : " << Counted(group.Attempts.size(), "entraînement noté", "entraînements notés")
+          << "</a>\u00a0: "
+          << results::Counted(group.Attempts.size(), "entraînement noté", "entraînements notés")
           << "</li>";
     }
     out << "</ul></nav>\n";
   }
-  out << "<p class=\"note\">Les figures viennent des entraînements notés (cinq minutes au moins), "
+  out << "<p class=\"note\">Les chiffres viennent des entraînements notés (cinq minutes au moins), "
          "les seuls où la "
          "classe et le nom de l'élève sont connus."
       << (summary.Ungraded > 0
-              ? " Sans note, donc laissés de côté : " +
-                    Counted(summary.Ungraded, "entraînement", "entraînements") + "."
+              ? " Sans note, donc laissés de côté\u00a0: " +
+                    results::Counted(summary.Ungraded, "entraînement", "entraînements") + "."
               : std::string())
       << (summary.Skipped > 0
-              ? " Lignes du journal incomplètes ou illisibles, laissées de côté : " +
-                    std::to_string(summary.Skipped) + "."
+              ? " Laissées de côté, incomplètes ou illisibles\u00a0: " +
+                    results::Counted(summary.Skipped, "ligne du journal", "lignes du journal") + "."
               : std::string())
       << " Le taux d'erreur d'une touche compte les erreurs sur le nombre de fois où l'un de ses "
          "caractères était "
@@ -338,7 +392,7 @@ void WriteHeading(const JournalSummary& summary, const ReportOptions& options, s
 void WriteReport(const JournalSummary& summary, const ReportOptions& options, std::ostream& out) {
   out << "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
       << "<meta name=\"viewport\" content=\"width=device-width\">"
-      << "<title>Palimex : rapport des entraînements</title><style>" << FontStyle() << kStyle
+      << "<title>Palimex\u00a0: rapport des entraînements</title><style>" << FontStyle() << kStyle
       << "</style></head><body>\n";
   WriteHeading(summary, options, out);
   std::size_t index = 0;

@@ -51,9 +51,13 @@ JournalSummary Summarise(std::istream& journal, const Selection& selection) {
     if (!summary.Last || day > *summary.Last) summary.Last = day;
     using M = results::JournalMember;
     const Attempt attempt{
-        day, entry.Kind, entry.Grade->Value,
+        day,
+        entry.Kind,
+        entry.Grade->Value,
         entry.Has(M::SpeedWpm) ? std::optional(entry.SpeedWpm) : std::nullopt,
-        entry.Has(M::SuccessRate) ? std::optional(entry.SuccessRate) : std::nullopt};
+        entry.Has(M::SuccessRate) ? std::optional(entry.SuccessRate) : std::nullopt,
+        entry.PhraseFileName,
+        entry.PhraseFileTitle};
     ClassSummary& group = summary.Classes[entry.Grade->ClassName];
     group.Attempts.push_back(attempt);
     characters.Fill(entry.Characters, summary.Names);

@@ -26,6 +26,8 @@ struct Attempt {
   // Nothing where the line lacked the member: the figure is left out.
   std::optional<double> SpeedWpm;
   std::optional<double> SuccessRate;
+  std::string PhraseFileName;   // as the journal names it
+  std::string PhraseFileTitle;  // UTF-8, "" for a file without a title
 };
 
 struct PupilSummary {

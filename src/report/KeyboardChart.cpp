@@ -11,7 +11,8 @@ namespace {
 constexpr double kUnit = 38;  // a key's width and height, gap included
 constexpr double kGap = 3;
 constexpr double kMargin = 2;
-constexpr double kLegendHeight = 26;
+constexpr double kLegendLine = 18;
+constexpr double kLegendHeight = 26 + kLegendLine;
 
 const ErrorStep& StepOf(double rate) {
   const std::vector<ErrorStep>& scale = ErrorScale();
@@ -55,17 +56,22 @@ std::string Key(const KeyCap& key, const KeyCounts& counts) {
   return svg;
 }
 
+std::string LegendEntry(double x, double y, std::string_view fill, std::string_view label) {
+  return "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) +
+         "\" width=\"14\" height=\"14\" fill=\"" + std::string(fill) +
+         "\" stroke=\"#333333\" stroke-width=\"0.8\"/>" +
+         KeyText(x + 18, y + 11, 10, "#000000", "start", label);
+}
+
+// The steps of the scale, and under them the white of the keys never awaited.
 std::string Legend(double y) {
   std::string svg;
   double x = kMargin;
   for (const ErrorStep& step : ErrorScale()) {
-    svg += "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) +
-           "\" width=\"14\" height=\"14\" fill=\"" + std::string(step.Fill) +
-           "\" stroke=\"#333333\" stroke-width=\"0.8\"/>";
-    svg += KeyText(x + 18, y + 11, 10, "#000000", "start", step.Label);
+    svg += LegendEntry(x, y, step.Fill, step.Label);
     x += 92;
   }
-  return svg;
+  return svg + LegendEntry(kMargin, y + kLegendLine, "#ffffff", "touche jamais attendue");
 }
 
 }  // namespace

@@ -50,13 +50,24 @@ std::optional<Date> StartDay(std::string_view start) {
   return DateNamed(start.substr(0, 10));
 }
 
-Date MondayOf(Date day) {
+int DayNumber(Date day) {
   using namespace std::chrono;
   const sys_days days{year_month_day{year(day.Year), month(static_cast<unsigned>(day.Month)),
                                      std::chrono::day(static_cast<unsigned>(day.Day))}};
-  const year_month_day monday{days - (weekday(days) - Monday)};
-  return {static_cast<int>(monday.year()), static_cast<int>(static_cast<unsigned>(monday.month())),
-          static_cast<int>(static_cast<unsigned>(monday.day()))};
+  return days.time_since_epoch().count();
+}
+
+Date DayOfNumber(int number) {
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{number}}};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+Date MondayOf(Date day) {
+  using namespace std::chrono;
+  const sys_days days{std::chrono::days{DayNumber(day)}};
+  return DayOfNumber(DayNumber(day) - static_cast<int>((weekday(days) - Monday).count()));
 }
 
 std::string FrenchDate(Date day, bool with_year) {

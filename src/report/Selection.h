@@ -24,6 +24,9 @@ std::optional<Date> DateNamed(std::string_view text);
 std::optional<Date> StartDay(std::string_view start);
 // The Monday of the day's week.
 Date MondayOf(Date day);
+// Days counted from 1 January 1970, and back: for spans and axes of time.
+int DayNumber(Date day);
+Date DayOfNumber(int number);
 // "25/12/2026"; "25/12" with `with_year` false.
 std::string FrenchDate(Date day, bool with_year = true);
 

@@ -172,5 +172,65 @@ TEST_F(ClassReportCommandTest, CarriesItsFontInlineAndAsksForNoOther) {
   }
 }
 
+// A pupil's trainings on the course's lessons, lesson by lesson in the
+// course's order, with the best figures of each; other files are not
+// lessons.
+TEST_F(ClassReportCommandTest, TellsTheLessonsOfTheCourseThatAPupilTrained) {
+  std::string journal;
+  const struct {
+    const char* File;
+    const char* Title;
+    double Speed, Success;
+  } kTrainings[] = {
+      {"COURS03.PLX", "Leçon 3 : s l (AZERTY)", 10.5, 97},
+      {"COURS01.PLX", "Leçon 1 : f j (AZERTY)", 8, 99},
+      {"COURS03.PLX", "Leçon 3 : s l (AZERTY)", 14, 95.5},
+      {"PROVERBE.PLX", "Proverbes", 20, 100},
+  };
+  for (const auto& training : kTrainings) {
+    results::JournalEntry entry;
+    entry.Start = "2026-11-04T09:05:00+01:00";
+    entry.Grade = results::JournalGrade{12, "5E3", "MARTIN Léa"};
+    entry.PhraseFileName = training.File;
+    entry.PhraseFileTitle = training.Title;
+    entry.SpeedWpm = training.Speed;
+    entry.SuccessRate = training.Success;
+    journal += results::JournalLine(entry);
+  }
+  WriteBytes(dir_.Path() / "PALIMEX.JNL", journal);
+  ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
+  const std::string html = out_.str();
+  const std::size_t table = html.find("Leçons du cours travaillées par MARTIN Léa");
+  ASSERT_NE(table, std::string::npos) << html;
+  const std::string lessons = html.substr(table, html.find("</table>", table) - table);
+  const auto rows = palimex::testing::TableRows(lessons);
+  ASSERT_EQ(rows.size(), 3u) << lessons;
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{"Leçon 1 : f j (AZERTY)", "1", "8,0", "99,0\u00a0%"}));
+  EXPECT_EQ(rows[2],
+            (std::vector<std::string>{"Leçon 3 : s l (AZERTY)", "2", "14,0", "97,0\u00a0%"}));
+  // DUPONT trained no lesson: no such table for him.
+  EXPECT_EQ(html.find("travaillées par DUPONT"), std::string::npos);
+}
+
+// Success drawn from the tens below the lowest rate, the axis' start in the
+// chart's name; the keys never awaited named in the keyboard's legend.
+TEST_F(ClassReportCommandTest, FitsTheSuccessAxisAndTellsTheKeysNeverAwaited) {
+  std::string journal;
+  for (const double success : {99.0, 94.5}) {
+    results::JournalEntry entry;
+    entry.Start = "2026-11-09T09:05:00+01:00";
+    entry.Grade = results::JournalGrade{15, "5E3", "DUPONT <Marie>"};
+    entry.SuccessRate = success;
+    journal += results::JournalLine(entry);
+  }
+  WriteBytes(dir_.Path() / "PALIMEX.JNL", journal);
+  ASSERT_EQ(Report(Layout::Azerty), results::kCommandDone) << err_.str();
+  const std::string html = out_.str();
+  EXPECT_NE(html.find("Réussite (axe de 90 à 100\u00a0%)"), std::string::npos);
+  EXPECT_NE(html.find(">90 %</text>"), std::string::npos);
+  EXPECT_NE(html.find(">touche jamais attendue</text>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace report

@@ -89,7 +89,7 @@ def chromium(work, *arguments):
     return done.stdout
 
 
-for tool in ("chromium", "pdfinfo", "pdftotext", "pdffonts"):
+for tool in ("chromium", "pdfinfo", "pdftotext", "pdffonts", "pdftoppm"):
     if shutil.which(tool) is None:
         print(f"SKIP: {tool} is not installed (Debian packages chromium and poppler-utils)")
         sys.exit(SKIP)
@@ -112,10 +112,12 @@ with tempfile.TemporaryDirectory() as work:
     dom = Tables()
     dom.feed(chromium(work, "--dump-dom", url))
     text = re.sub(r"[ \t\r\n]+", " ", "".join(dom.text))  # no-break spaces kept
-    for words in ("Classe 4E2 : 1 entraînement noté", "Classe 5E3 : 3 entraînements notés",
-                  "Sans note, donc laissés de côté : 1 entraînement.",
-                  "Lignes du journal incomplètes ou illisibles, laissées de côté : 1.",
-                  "du 02/11/2026 au 10/11/2026"):
+    # French typography: a no-break space before the colon.
+    for words in ("Palimex\u00a0: rapport", "Classe 4E2\u00a0: 1 entraînement noté",
+                  "Classe 5E3\u00a0: 3 entraînements notés", "Les chiffres viennent",
+                  "Sans note, donc laissés de côté\u00a0: 1 entraînement.",
+                  "Laissées de côté, incomplètes ou illisibles\u00a0: 1 ligne du journal.",
+                  "du 02/11/2026 au 10/11/2026", "Réussite (axe de 90 à 100\u00a0%)"):
         if words not in text:
             fail(f"the page does not say « {words} »")
 
@@ -140,26 +142,36 @@ with tempfile.TemporaryDirectory() as work:
     # missed 6 times in 17, is no longer hidden behind a minimum of 20.
     weak = ("Touches les plus faibles, classées par la borne basse de leur taux d'erreur "
             "(intervalle de confiance à 90 %), qui tient compte du nombre de fois où chacune était "
-            "attendue : ç 35,3 % (6 sur 17), é 23,7 % (14 sur 59), e 3,5 % (9 sur 259), "
+            "attendue\u00a0: ç 35,3 % (6 sur 17), é 23,7 % (14 sur 59), e 3,5 % (9 sur 259), "
             "espace 2,9 % (3 sur 103), a 1,6 % (1 sur 61).")
     if weak.replace(" %", "\u00a0%") not in text:
         fail(f"Marie's weakest keys are not told as « {weak} »")
 
-    # Printed: A4, the heading's page, then each class from a page of its own.
+    # Printed on A4: the first class under the title, each other from a page
+    # of its own, no heading left at the foot of a page; a picture of each
+    # page kept.
     pdf = os.path.join(work, "rapport.pdf")
     chromium(work, f"--print-to-pdf={pdf}", "--no-pdf-header-footer", url)
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     pages = int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
     if "(A4)" not in info:
         fail(f"the PDF is not on A4: {info}")
-    page_tops = []
+    headings = {"Répartition des notes", "Semaine après semaine", "Erreurs par touche (clavier AZERTY)",
+                "Les confusions les plus fréquentes", "Élève par élève", "DUPONT Marie", "MARTIN Léa",
+                "BERNARD Hugo", "Classe 4E2", "Classe 5E3"}
+    page_lines = []
     for page in range(1, pages + 1):
         page_text = subprocess.run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), pdf, "-"],
                                    capture_output=True, text=True, check=True).stdout
-        lines = [line.strip() for line in page_text.splitlines() if line.strip()]
-        page_tops.append(lines[0] if lines else "")
-    expect("the pages that a class heading starts", [top for top in page_tops if top.startswith("Classe ")],
-           ["Classe 4E2", "Classe 5E3"])
+        lines = [line.replace("\u00a0", " ").strip() for line in page_text.splitlines() if line.strip()]
+        page_lines.append(lines)
+        if lines and lines[-1] in headings:
+            fail(f"page {page} ends with the heading « {lines[-1]} »")
+    expect("the first page's title and class", [page_lines[0][0], "Classe 4E2" in page_lines[0]],
+           ["Palimex : rapport des entraînements", True])
+    expect("the pages that a class heading starts",
+           [lines[0] for lines in page_lines[1:] if lines and lines[0].startswith("Classe ")], ["Classe 5E3"])
+    subprocess.run(["pdftoppm", "-r", "60", "-png", pdf, os.path.join(output_dir, "page")], check=True)
     # Every text printed, the charts' too, in the report's font and its bold.
     fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True, check=True).stdout
     printed = {line.split()[0].split("+")[-1] for line in fonts.splitlines()[2:] if line.strip()}
