@@ -35,12 +35,12 @@ void WriteError(std::string_view text) {
 int UsageError(std::string_view command, std::string_view problem, int status) {
   if (!problem.empty()) {
     WriteError(command);
-    WriteError(" : ");
+    WriteError("\u00a0: ");
     WriteError(problem);
     WriteError("\n");
   }
   WriteError(UsageLines(kHelpText));
-  WriteError("Pour en savoir plus : ");
+  WriteError("Pour en savoir plus\u00a0: ");
   WriteError(command);
   WriteError(" --help\n");
   return status;

@@ -44,7 +44,7 @@ int Target(const std::vector<std::string>& args) {
   std::vector<std::string> names;
   if (const report::OptionProblem problem = report::ParseOptions(args, options, names))
     return UsageError(*problem);
-  if (names.empty()) return UsageError("de quels fichiers de phrases tirer les phrases ?");
+  if (names.empty()) return UsageError("de quels fichiers de phrases tirer les phrases\u00a0?");
   if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
   const std::vector<std::filesystem::path> files = platform::PathsFromUtf8(names);
   return report::WriteTargetedPhrases(".", choice, files, count, output, std::cout, std::cerr);
@@ -55,7 +55,7 @@ int Target(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   if (command_line::PrintHelpOrVersion(args)) return 0;
-  if (args.empty()) return UsageError("que faire ? verifier, convertir ou cibler.");
+  if (args.empty()) return UsageError("que faire\u00a0? verifier, convertir ou cibler.");
   if (args[0] == "cibler") return Target({args.begin() + 1, args.end()});
   std::vector<std::string> names;
   if (const report::OptionProblem problem =
@@ -64,12 +64,12 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::filesystem::path> files = platform::PathsFromUtf8(names);
   if (args[0] == "verifier") {
-    if (files.empty()) return UsageError("quels fichiers vérifier ?");
+    if (files.empty()) return UsageError("quels fichiers vérifier\u00a0?");
     return exercise::VerifyPhraseFiles(files, std::cout, std::cerr);
   }
   if (args[0] == "convertir") {
     if (files.size() != 2) return UsageError("convertir prend un fichier et le nom de sa copie.");
     return exercise::ConvertPhraseFile(files[0], files[1], std::cout, std::cerr);
   }
-  return UsageError("commande inconnue « " + args[0] + " » : verifier, convertir ou cibler.");
+  return UsageError("commande inconnue « " + args[0] + " »\u00a0: verifier, convertir ou cibler.");
 }

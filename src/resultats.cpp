@@ -59,7 +59,7 @@ int Export(const std::vector<std::string>& args) {
       {"--format",
        [&](const std::string& value) -> report::OptionProblem {
          if (value != "xlsx" && !TextFormatNamed(value))
-           return "format inconnu « " + value + " » : csv, json ou xlsx.";
+           return "format inconnu « " + value + " »\u00a0: csv, json ou xlsx.";
          format = value;
          return std::nullopt;
        }},
@@ -70,7 +70,7 @@ int Export(const std::vector<std::string>& args) {
   if (const auto usage = Parsed(args, options, files)) return *usage;
   if (files.size() > 1) return UsageError("un seul fichier à exporter.");
   if (format == "xlsx" && !output)
-    return UsageError("un classeur xlsx ne s'écrit que dans un fichier : -o FICHIER.");
+    return UsageError("un classeur xlsx ne s'écrit que dans un fichier\u00a0: -o FICHIER.");
   if (journal) {
     if (const auto problem = report::ImpossibleChoice(choice)) return UsageError(*problem);
     if (!files.empty()) choice.Journal = platform::PathFromUtf8(files[0]);
@@ -79,7 +79,7 @@ int Export(const std::vector<std::string>& args) {
   const report::Selection& chosen = choice.Chosen;
   if (chosen.ClassName || chosen.PupilName || chosen.From || chosen.Until)
     return UsageError(
-        "--classe, --eleve, --depuis et --jusqu-a choisissent dans le journal : "
+        "--classe, --eleve, --depuis et --jusqu-a choisissent dans le journal\u00a0: "
         "avec --journal.");
   const fs::path source =
       files.empty() ? results::ResultsFilePath(".") : platform::PathFromUtf8(files[0]);
@@ -92,7 +92,7 @@ int Export(const std::vector<std::string>& args) {
 int Merge(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (const auto usage = Parsed(args, {}, files)) return *usage;
-  if (files.empty()) return UsageError("quels fichiers fusionner ?");
+  if (files.empty()) return UsageError("quels fichiers fusionner\u00a0?");
   const std::vector<fs::path> sources = platform::PathsFromUtf8(files);
   return results::MergeResults(".", sources, std::cout, std::cerr);
 }
@@ -107,7 +107,7 @@ int CheckShare(const std::vector<std::string>& args) {
              std::from_chars(value.data(), value.data() + value.size(), seconds);
          if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
              seconds > results::kLongestShareHoldSeconds) {
-           return "durée « " + value + " » : un nombre de secondes de 1 à 3600.";
+           return "durée « " + value + " »\u00a0: un nombre de secondes de 1 à 3600.";
          }
          return std::nullopt;
        }},
@@ -125,7 +125,7 @@ int Report(const std::vector<std::string>& args) {
       {"--clavier",
        [&](const std::string& value) -> report::OptionProblem {
          const auto named = report::LayoutNamed(value);
-         if (!named) return "clavier inconnu « " + value + " » : azerty ou bepo.";
+         if (!named) return "clavier inconnu « " + value + " »\u00a0: azerty ou bepo.";
          layout = *named;
          return std::nullopt;
        }},
@@ -140,7 +140,7 @@ int Report(const std::vector<std::string>& args) {
   // write their output to one.
   if (!output && platform::StandardOutputIsTerminal()) {
     return UsageError(
-        "le rapport est une page HTML : donnez -o FICHIER.html, ou redirigez la sortie "
+        "le rapport est une page HTML\u00a0: donnez -o FICHIER.html, ou redirigez la sortie "
         "(> rapport.html).");
   }
   return report::WriteClassReport(".", choice, layout, output, std::cout, std::cerr);
@@ -157,7 +157,8 @@ int Forget(const std::vector<std::string>& args) {
       {"--avant",
        [&](const std::string& value) -> report::OptionProblem {
          choice.Before = report::DateNamed(value);
-         if (!choice.Before) return "date « " + value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
+         if (!choice.Before)
+           return "date « " + value + " » incomprise\u00a0: AAAA-MM-JJ ou JJ/MM/AAAA.";
          return std::nullopt;
        }},
   };
@@ -165,10 +166,11 @@ int Forget(const std::vector<std::string>& args) {
   if (const auto usage = Parsed(args, options, operands)) return *usage;
   if (!operands.empty()) return UsageError("argument en trop « " + operands[0] + " ».");
   if (choice.ClassName.has_value() != choice.PupilName.has_value()) {
-    return UsageError("un élève se donne par sa classe et son nom : --classe CLASSE --eleve NOM.");
+    return UsageError(
+        "un élève se donne par sa classe et son nom\u00a0: --classe CLASSE --eleve NOM.");
   }
   if (!choice.ClassName && !choice.Before) {
-    return UsageError("que faut-il oublier ? --classe CLASSE --eleve NOM, ou --avant DATE.");
+    return UsageError("que faut-il oublier\u00a0? --classe CLASSE --eleve NOM, ou --avant DATE.");
   }
   return report::ForgetTrainings(".", choice, platform::LocalDateAndTime(), std::cout, std::cerr);
 }
@@ -179,7 +181,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args = platform::CommandArguments(argc, argv);
   if (command_line::PrintHelpOrVersion(args)) return 0;
   if (args.empty())
-    return UsageError("que faire ? exporter, fusionner, partage, rapport ou oublier.");
+    return UsageError("que faire\u00a0? exporter, fusionner, partage, rapport ou oublier.");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "exporter") return Export(rest);
   if (args[0] == "fusionner") return Merge(rest);
@@ -187,5 +189,5 @@ int main(int argc, char** argv) {
   if (args[0] == "rapport") return Report(rest);
   if (args[0] == "oublier") return Forget(rest);
   return UsageError("commande inconnue « " + args[0] +
-                    " » : exporter, fusionner, partage, rapport ou oublier.");
+                    " »\u00a0: exporter, fusionner, partage, rapport ou oublier.");
 }

@@ -44,7 +44,7 @@ void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
   const std::size_t length = line.Text.size();
   if (length > kPhraseCapacity) {
     findings.push_back(
-        {line.Number, std::to_string(length) + " caractères : au-delà du " +
+        {line.Number, std::to_string(length) + " caractères\u00a0: au-delà du " +
                           std::to_string(kPhraseCapacity) + "e, " +
                           Quoted(Utf8(std::string_view(line.Text).substr(kPhraseCapacity))) +
                           " sera coupé"});
@@ -52,7 +52,7 @@ void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
   const std::size_t kept = std::min(length, kPhraseCapacity);
   if (kept > kFitsInTheBox) {
     findings.push_back(
-        {line.Number, "phrase de " + std::to_string(kept) + " caractères : plus de " +
+        {line.Number, "phrase de " + std::to_string(kept) + " caractères\u00a0: plus de " +
                           std::to_string(kFitsInTheBox) +
                           ", elle couvre le cadre de sa boîte quand elle s'affiche"});
   }
@@ -61,7 +61,7 @@ void CheckLength(const PhraseLine& line, std::vector<PhraseFinding>& findings) {
 // One note for a line, each character once, in the order of the line.
 void CheckEquivalents(const PhraseLine& line, std::vector<PhraseFinding>& notes) {
   if (line.Equivalents.empty()) return;
-  std::string text = "lu par la table d'équivalences : ";
+  std::string text = "lu par la table d'équivalences\u00a0: ";
   std::vector<char32_t> told;
   for (const platform::LackedCharacter& equivalent : line.Equivalents) {
     if (std::find(told.begin(), told.end(), equivalent.Char) != told.end()) continue;
@@ -86,7 +86,7 @@ void CheckMissing(const PhraseLine& line, std::vector<PhraseFinding>& findings) 
                                      : "le code page 437 ne l'a pas";
     findings.push_back({line.Number, Quoted(shown) + " (" + CodePoint(missing.Char) +
                                          "), colonne " + std::to_string(missing.Offset + 1) +
-                                         " : " + std::string(why) + ", il s'affichera « ? »"});
+                                         "\u00a0: " + std::string(why) + ", il s'affichera « ? »"});
   }
 }
 
@@ -99,7 +99,7 @@ void CheckControlCodes(const PhraseLine& line, std::vector<PhraseFinding>& findi
   for (std::size_t offset = 0; offset < kept.size(); ++offset) {
     const auto code = static_cast<std::uint8_t>(kept[offset]);
     if (code >= platform::code::kSpace && code != kDelete) continue;
-    const std::string column = ", colonne " + std::to_string(offset + 1) + " : ";
+    const std::string column = ", colonne " + std::to_string(offset + 1) + "\u00a0: ";
     findings.push_back({line.Number, code == platform::code::kEsc
                                          ? "« Échap » (code 27)" + column +
                                                "la touche [Esc] quitte l'entraînement, "
@@ -114,10 +114,11 @@ void CheckTitleWidth(const PhraseLine& line, std::string_view title,
                      std::vector<PhraseFinding>& findings) {
   if (title.size() <= config::kPhraseListWidth) return;
   findings.push_back(
-      {line.Number, "titre de " + std::to_string(title.size()) +
-                        " caractères : la liste du dialogue de configuration n'en montre que " +
-                        std::to_string(config::kPhraseListWidth) + ", " +
-                        Quoted(Utf8(title.substr(0, config::kPhraseListWidth)))});
+      {line.Number,
+       "titre de " + std::to_string(title.size()) +
+           " caractères\u00a0: la liste du dialogue de configuration n'en montre que " +
+           std::to_string(config::kPhraseListWidth) + ", " +
+           Quoted(Utf8(title.substr(0, config::kPhraseListWidth)))});
 }
 
 std::string_view EncodingName(platform::TextEncoding encoding) {
@@ -126,17 +127,18 @@ std::string_view EncodingName(platform::TextEncoding encoding) {
 
 void Report(const std::filesystem::path& file, const PhraseFileCheck& check, std::ostream& out) {
   out << platform::Utf8Of(file) << "\n"
-      << "  encodage : " << EncodingName(check.Encoding) << "\n"
-      << "  titre : "
+      << "  encodage\u00a0: " << EncodingName(check.Encoding) << "\n"
+      << "  titre\u00a0: "
       << (check.Title ? Quoted(*check.Title) : "aucun (la liste montre le nom du fichier)") << "\n"
-      << "  phrases : " << check.Phrases << "\n";
-  if (check.NothingToType) out << "  aucune phrase à taper : un entraînement refusera ce fichier\n";
+      << "  phrases\u00a0: " << check.Phrases << "\n";
+  if (check.NothingToType)
+    out << "  aucune phrase à taper\u00a0: un entraînement refusera ce fichier\n";
   std::vector<PhraseFinding> by_line = check.Equivalences;
   by_line.insert(by_line.end(), check.Findings.begin(), check.Findings.end());
   std::stable_sort(by_line.begin(), by_line.end(),
                    [](const PhraseFinding& a, const PhraseFinding& b) { return a.Line < b.Line; });
   for (const PhraseFinding& finding : by_line) {
-    out << "  ligne " << finding.Line << " : " << finding.Text << "\n";
+    out << "  ligne " << finding.Line << "\u00a0: " << finding.Text << "\n";
   }
   if (!check.NothingToType && check.Findings.empty()) out << "  rien à signaler\n";
 }
@@ -166,7 +168,7 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
     check.Findings.push_back({lines.Phrases.empty() ? 1 : lines.Phrases.back().Number,
                               "le fichier dépasse " +
                                   std::to_string(platform::TextFile::kMaxBytes >> 20) +
-                                  " Mio : ce qui suit n'est pas lu"});
+                                  " Mio\u00a0: ce qui suit n'est pas lu"});
   }
   std::map<std::string, std::size_t> first_line_of;
   for (std::size_t i = 0; i < lines.Phrases.size(); ++i) {
@@ -178,7 +180,7 @@ PhraseFileCheck CheckPhraseFile(const PhraseFileLines& lines) {
     const std::string phrase(kept.Phrases[i].View());
     if (phrase.empty()) {
       check.Findings.push_back(
-          {line.Number, "ligne vide : une phrase vide, à taper en pressant [Entrée]"});
+          {line.Number, "ligne vide\u00a0: une phrase vide, à taper en pressant [Entrée]"});
       continue;
     }
     const auto [first, inserted] = first_line_of.emplace(phrase, line.Number);
@@ -220,19 +222,20 @@ int ConvertPhraseFile(const std::filesystem::path& source, const std::filesystem
   if (!lines) return kCheckFailed;
   if (!platform::CreateFileWith(copy, Cp437Copy(*lines))) {
     err << kCommand << "impossible d'écrire " << Quoted(platform::Utf8Of(copy))
-        << (std::filesystem::exists(copy) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
-                                          : " (dossier protégé en écriture ou disque plein ?).\n");
+        << (std::filesystem::exists(copy)
+                ? "\u00a0: ce fichier existe déjà, il n'est jamais remplacé.\n"
+                : " (dossier protégé en écriture ou disque plein\u00a0?).\n");
     return kCheckFailed;
   }
   if (lines->Encoding == platform::TextEncoding::Cp437) {
     out << Quoted(platform::Utf8Of(source))
-        << " était déjà en code page 437 : la copie garde ses lignes telles quelles.\n";
+        << " était déjà en code page 437\u00a0: la copie garde ses lignes telles quelles.\n";
   }
   std::vector<PhraseFinding> lost;
   if (lines->TitleLine) CheckMissing(*lines->TitleLine, lost);
   for (const PhraseLine& line : lines->Phrases) CheckMissing(line, lost);
   for (const PhraseFinding& finding : lost)
-    out << "ligne " << finding.Line << " : " << finding.Text << "\n";
+    out << "ligne " << finding.Line << "\u00a0: " << finding.Text << "\n";
   out << Quoted(platform::Utf8Of(copy)) << " écrit en code page 437.\n";
   return lost.empty() ? kCheckClean : kCheckFindings;
 }

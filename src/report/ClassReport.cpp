@@ -384,7 +384,7 @@ void WriteHeading(const JournalSummary& summary, const ReportOptions& options, s
               : std::string())
       << " Le taux d'erreur d'une touche compte les erreurs sur le nombre de fois où l'un de ses "
          "caractères était "
-         "attendu ; vitesses et taux de réussite sont ceux qu'affichait l'entraînement.</p>\n";
+         "attendu\u00a0; vitesses et taux de réussite sont ceux qu'affichait l'entraînement.</p>\n";
 }
 
 }  // namespace

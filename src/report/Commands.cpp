@@ -51,9 +51,10 @@ void WarnOfUnmatchedNames(const JournalSummary& summary, const Selection& chosen
   if (!summary.Classes.empty()) return;
   const auto warn = [&](std::string_view what, const std::string& asked,
                         const std::set<std::string>& names) {
-    err << command << "attention : aucun entraînement noté " << what << " « " << asked
+    err << command << "attention\u00a0: aucun entraînement noté " << what << " « " << asked
         << " » dans le journal"
-        << (names.empty() ? std::string(".") : " ; il nomme : " + SomeNames(names) + ".") << "\n";
+        << (names.empty() ? std::string(".") : "\u00a0; il nomme\u00a0: " + SomeNames(names) + ".")
+        << "\n";
   };
   if (chosen.ClassName &&
       std::none_of(summary.ClassesInJournal.begin(), summary.ClassesInJournal.end(),
@@ -74,8 +75,8 @@ bool OpenJournal(const fs::path& path, platform::SharedFileStream& journal,
   if (journal.Open(path)) return true;
   err << command << "impossible de lire le journal " << results::QuotedPath(path)
       << (platform::KindOf(path) == platform::HostFileKind::Missing
-              ? " : il n'existe pas (aucun entraînement n'a encore été fait ici ?)."
-              : " : ce n'est pas un fichier ordinaire, ou il est illisible.")
+              ? "\u00a0: il n'existe pas (aucun entraînement n'a encore été fait ici\u00a0?)."
+              : "\u00a0: ce n'est pas un fichier ordinaire, ou il est illisible.")
       << "\n";
   return false;
 }
@@ -127,7 +128,7 @@ void AddSelectionOptions(std::vector<Option>& options, bool pupils, Selection& c
   const auto day = [](std::optional<Date>& into) {
     return [&into](const std::string& value) -> OptionProblem {
       into = DateNamed(value);
-      if (!into) return "date « " + value + " » incomprise : AAAA-MM-JJ ou JJ/MM/AAAA.";
+      if (!into) return "date « " + value + " » incomprise\u00a0: AAAA-MM-JJ ou JJ/MM/AAAA.";
       return std::nullopt;
     };
   };
@@ -165,10 +166,10 @@ int WriteClassReport(const fs::path& dir, const JournalChoice& choice, Layout la
   if (results::WriteOutputFile(*output, write) != results::OutputOutcome::Written) {
     err << kCommand << "impossible d'écrire " << results::QuotedPath(*output)
         << " (fichier ou dossier protégé en écriture, "
-        << "ou disque plein ?).\n";
+        << "ou disque plein\u00a0?).\n";
     return results::kCommandFailed;
   }
-  out << results::QuotedPath(*output) << " écrit : " << summary->Classes.size()
+  out << results::QuotedPath(*output) << " écrit\u00a0: " << summary->Classes.size()
       << (summary->Classes.size() > 1 ? " classes.\n" : " classe.\n");
   return results::kCommandDone;
 }
@@ -186,7 +187,7 @@ int ExportJournal(const fs::path& dir, const JournalChoice& choice, std::string_
     if (std::optional<JournalRow> row = RowOf(entry)) rows.push_back(std::move(*row));
   }
   if (rows.empty() && (choice.Chosen.ClassName || choice.Chosen.PupilName)) {
-    err << kCommand << "attention : aucun entraînement noté du journal "
+    err << kCommand << "attention\u00a0: aucun entraînement noté du journal "
         << results::QuotedPath(path) << " ne répond au choix.\n";
   }
   if (format == "xlsx") {
@@ -214,7 +215,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
   constexpr std::string_view kCommand = results::kPhrasesCommand;
   if (output && !IsShortPhraseFileName(platform::Utf8Of(output->filename()))) {
     err << kCommand << results::QuotedPath(output->filename())
-        << " n'est pas un nom que Palimex liste : 1 à 8 lettres, "
+        << " n'est pas un nom que Palimex liste\u00a0: 1 à 8 lettres, "
         << "chiffres, « _ » ou « - », puis .PLX.\n";
     return results::kCommandUsage;
   }
@@ -224,7 +225,7 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
   const std::vector<std::uint8_t> targets = MostMissed(misses, kTargetedCharacters);
   if (targets.empty()) {
     err << kCommand << "aucun caractère manqué dans les entraînements notés de "
-        << Whom(*summary, choice.Chosen) << " : rien à cibler.\n";
+        << Whom(*summary, choice.Chosen) << "\u00a0: rien à cibler.\n";
     return results::kCommandFailed;
   }
   const std::vector<std::string> phrases = PhrasesOf(phrase_files, err);
@@ -247,12 +248,13 @@ int WriteTargetedPhrases(const fs::path& dir, const JournalChoice& choice,
   if (!name || !platform::CreateFileWith(*name, TargetedFile(title, chosen))) {
     err << kCommand << "impossible d'écrire "
         << (name ? results::QuotedPath(*name) : std::string("le fichier"))
-        << (name && fs::exists(*name) ? " : ce fichier existe déjà, il n'est jamais remplacé.\n"
-                                      : " (dossier protégé en écriture ou disque plein ?).\n");
+        << (name && fs::exists(*name)
+                ? "\u00a0: ce fichier existe déjà, il n'est jamais remplacé.\n"
+                : " (dossier protégé en écriture ou disque plein\u00a0?).\n");
     return results::kCommandFailed;
   }
   out << results::QuotedPath(*name)
-      << " écrit : " << results::Counted(chosen.size(), "phrase", "phrases") << ", titre « "
+      << " écrit\u00a0: " << results::Counted(chosen.size(), "phrase", "phrases") << ", titre « "
       << platform::Cp437ToUtf8(title) << " » (les touches " << kWeaknessRule << ").\n";
   return results::kCommandDone;
 }

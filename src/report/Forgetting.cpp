@@ -22,20 +22,20 @@ void TellCounts(const ForgetChoice& choice, const fs::path& journal,
   const std::string where = results::QuotedPath(journal);
   const std::string kept = results::Counted(counts.Kept, "gardé", "gardés");
   if (counts.Removed == 0) {
-    out << "Aucun entraînement ne correspond : " << where << " n'a pas changé ("
+    out << "Aucun entraînement ne correspond\u00a0: " << where << " n'a pas changé ("
         << results::Counted(counts.Kept, "entraînement gardé", "entraînements gardés") << ").\n";
   } else if (choice.DryRun) {
-    out << "Essai : "
+    out << "Essai\u00a0: "
         << results::Counted(counts.Removed, "entraînement serait oublié",
                             "entraînements seraient oubliés")
-        << ", " << kept << " dans " << where << " ; rien n'est changé.\n";
+        << ", " << kept << " dans " << where << "\u00a0; rien n'est changé.\n";
   } else {
     out << results::Counted(counts.Removed, "entraînement oublié", "entraînements oubliés") << ", "
         << kept << " dans " << where << ".\n";
   }
   if (counts.Removed > 0 && counts.Kept == 0 && counts.Unreadable == 0) {
     out << (choice.DryRun ? "Tous les entraînements du journal seraient oubliés.\n"
-                          : "Tous les entraînements du journal sont oubliés : il est vide.\n");
+                          : "Tous les entraînements du journal sont oubliés\u00a0: il est vide.\n");
   }
   if (!counts.CopyName.empty()) {
     out << "Les lignes oubliées sont gardées dans « " << counts.CopyName
@@ -72,7 +72,7 @@ int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::
   const fs::path folder = platform::FolderOf(journal);
   results::ConsoleLockWait wait(err, std::string(kCommand) + "un autre poste garde " +
                                          results::QuotedPath(journal) +
-                                         " verrouillé ; attente (Ctrl+C pour abandonner)...");
+                                         " verrouillé\u00a0; attente (Ctrl+C pour abandonner)...");
   results::ForgetCounts counts;
   const auto picks = [&](const results::JournalEntry& entry) { return choice.Picks(entry); };
   const results::ForgetWay way{choice.DryRun, choice.KeepCopy, now};
@@ -84,10 +84,10 @@ int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::
       return results::kCommandFailed;
     case results::ForgetOutcome::CannotOpen:
       err << kCommand << "impossible d'ouvrir " << results::QuotedPath(journal)
-          << " pour l'écrire (protégé en écriture ?).\n";
+          << " pour l'écrire (protégé en écriture\u00a0?).\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::GaveUp:
-      err << kCommand << "abandon : " << results::QuotedPath(journal) << " n'a pas changé.\n";
+      err << kCommand << "abandon\u00a0: " << results::QuotedPath(journal) << " n'a pas changé.\n";
       return results::kCommandFailed;
     case results::ForgetOutcome::NoLock:
       err << kCommand << results::NoLockMessage(journal) << ", qui n'a pas changé.\n";
@@ -98,7 +98,7 @@ int ForgetTrainings(const fs::path& dir, const ForgetChoice& choice, const std::
       return results::kCommandFailed;
     case results::ForgetOutcome::WriteFailed:
       err << kCommand << "impossible de réécrire " << results::QuotedPath(journal)
-          << " (disque plein ou dossier protégé en écriture ?) : il n'a pas changé.\n";
+          << " (disque plein ou dossier protégé en écriture\u00a0?)\u00a0: il n'a pas changé.\n";
       return results::kCommandFailed;
   }
   TellCounts(choice, journal, counts, out);

@@ -111,7 +111,7 @@ bool MakeWorkbook(const std::filesystem::path& output, std::ostream& err,
   const lxw_error closed = workbook_close(workbook);
   if (closed != LXW_NO_ERROR || !out.Commit()) {
     err << kCommand << "impossible d'écrire « " << platform::Utf8Of(output) << " »"
-        << (closed != LXW_NO_ERROR ? std::string(" : ") + lxw_strerror(closed) : std::string())
+        << (closed != LXW_NO_ERROR ? std::string("\u00a0: ") + lxw_strerror(closed) : std::string())
         << ".\n";
     return false;
   }

@@ -51,6 +51,23 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
 
 // Says what keeps `path` from being read; true when its records may be used
 // (the damaged ones, left out, are said too).
+// How the results that a damaged file still gives are told, for none, one
+// and several of them: "les 5 autres sont pris en compte".
+struct TakenWording {
+  std::string_view None, One, Several;
+};
+constexpr TakenWording kOthersTaken{"aucun autre n'est pris en compte",
+                                    "l'autre est pris en compte", " autres sont pris en compte"};
+constexpr TakenWording kWholeTaken{"aucun résultat entier n'est pris en compte",
+                                   "le seul résultat entier est pris en compte",
+                                   " résultats entiers sont pris en compte"};
+
+std::string TakenIntoAccount(std::uint64_t count, const TakenWording& wording) {
+  if (count == 0) return std::string(wording.None);
+  if (count == 1) return std::string(wording.One);
+  return "les " + std::to_string(count) + std::string(wording.Several);
+}
+
 bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std::ostream& err) {
   switch (read.Outcome) {
     case FileOutcome::Missing:
@@ -66,16 +83,19 @@ bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std:
     case FileOutcome::Read: break;
   }
   if (read.BlankRecords > 0) {
-    err << kCommand << QuotedPath(path) << " est endommagé : " << read.BlankRecords
-        << " résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; ils sont "
-           "laissés de côté, les "
-        << read.TakenRecords << " autres sont pris en compte.\n";
+    const bool one = read.BlankRecords == 1;
+    err << kCommand << QuotedPath(path) << " est endommagé\u00a0: "
+        << (one ? "1 résultat n'est fait"
+                : std::to_string(read.BlankRecords) + " résultats ne sont faits")
+        << " que de zéros, ce qu'aucun programme n'écrit\u00a0; "
+        << (one ? "il est laissé" : "ils sont laissés") << " de côté, "
+        << TakenIntoAccount(read.TakenRecords, kOthersTaken) << ".\n";
   }
   if (read.TornBytes > 0) {
     err << kCommand << "le dernier résultat de " << QuotedPath(path) << " est incomplet ("
         << Counted(read.TornBytes, "octet", "octets") << " sur " << kRecordSize
-        << ") : il est laissé de côté, les " << read.TakenRecords
-        << " résultats entiers sont pris en compte.\n";
+        << ")\u00a0: il est laissé de côté, " << TakenIntoAccount(read.TakenRecords, kWholeTaken)
+        << ".\n";
   }
   return true;
 }
@@ -100,7 +120,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 ConsoleLockWait CompanionLockWait(const std::filesystem::path& path, std::ostream& err) {
   return ConsoleLockWait(
       err, std::string(kCommand) + "le fichier " + QuotedPath(path) +
-               " est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère "
+               " est occupé sur un autre ordinateur\u00a0; nouvel essai jusqu'à ce qu'il se libère "
                "(Ctrl+C pour abandonner).");
 }
 
@@ -155,7 +175,7 @@ std::string_view ExportedKindName(ExerciseKind kind) {
 
 std::string NoLockMessage(const std::filesystem::path& path) {
   return "le partage refuse les verrous, sans lesquels deux postes pourraient mêler ce qu'ils "
-         "écrivent (voyez « palimex-resultats partage ») : impossible de verrouiller " +
+         "écrivent (voyez « palimex-resultats partage »)\u00a0: impossible de verrouiller " +
          QuotedPath(path);
 }
 
@@ -274,14 +294,14 @@ int MergeResults(const std::filesystem::path& dir,
   for (const std::filesystem::path& source : sources) {
     if (SameFile(source, target)) {
       err << kCommand << QuotedPath(source)
-          << " est le fichier de résultats du dossier lui-même : rien n'a été ajouté.\n";
+          << " est le fichier de résultats du dossier lui-même\u00a0: rien n'a été ajouté.\n";
       return kCommandFailed;
     }
     const auto earlier = std::find_if(taken.begin(), taken.end(),
                                       [&](const auto& path) { return SameFile(source, path); });
     if (earlier != taken.end()) {
       err << kCommand << QuotedPath(source) << " est le même fichier que " << QuotedPath(*earlier)
-          << " : il n'est ajouté qu'une fois.\n";
+          << "\u00a0: il n'est ajouté qu'une fois.\n";
       continue;
     }
     taken.push_back(source);
@@ -300,15 +320,15 @@ int MergeResults(const std::filesystem::path& dir,
       case AppendOutcome::Written: break;
       case AppendOutcome::GaveUp:
       case AppendOutcome::NoLock:
-        err << kCommand << NoLockMessage(target) << " : rien n'a été ajouté.\n";
+        err << kCommand << NoLockMessage(target) << "\u00a0: rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::CannotOpen:
         err << kCommand << "impossible d'ouvrir ou de créer " << QuotedPath(target)
-            << " (dossier ou fichier protégé en écriture ?) : rien n'a été ajouté.\n";
+            << " (dossier ou fichier protégé en écriture\u00a0?)\u00a0: rien n'a été ajouté.\n";
         return kCommandFailed;
       case AppendOutcome::WriteFailed:
         err << kCommand << "l'écriture dans " << QuotedPath(target)
-            << " a échoué (disque plein ?) : rien n'a été ajouté.\n";
+            << " a échoué (disque plein\u00a0?)\u00a0: rien n'a été ajouté.\n";
         return kCommandFailed;
     }
   }

@@ -80,8 +80,8 @@ void WriteJsonLines(std::size_t count, const std::function<std::string(std::size
 // the exit status.
 
 // How the companions' messages begin.
-inline constexpr std::string_view kResultatsCommand = "palimex-resultats : ";
-inline constexpr std::string_view kPhrasesCommand = "palimex-phrases : ";
+inline constexpr std::string_view kResultatsCommand = "palimex-resultats\u00a0: ";
+inline constexpr std::string_view kPhrasesCommand = "palimex-phrases\u00a0: ";
 
 // A count as the companions' messages say it, 0 and 1 in the singular, as
 // French has them: "1 entraînement oublié", "2 entraînements oubliés".

@@ -29,21 +29,24 @@ constexpr std::string_view kNoteName = "PALIMEX.VER";
 constexpr std::string_view kNoteMark = "palimex-partage";
 
 constexpr std::string_view kShared =
-    "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
-constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous : ";
+    "le partage transmet les verrous\u00a0: plusieurs postes peuvent enregistrer ensemble";
+constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous\u00a0: ";
 constexpr std::string_view kWhatToChange =
     "deux postes qui enregistrent une note au même moment peuvent la mêler à l'autre ou la "
     "perdre.\n"
-    "À changer :\n"
-    "  - partage Samba (CIFS) : sur les postes, monter sans l'option nobrl ; sur le serveur,\n"
+    "À changer\u00a0:\n"
+    "  - partage Samba (CIFS)\u00a0: sur les postes, monter sans l'option nobrl\u00a0; sur le "
+    "serveur,\n"
     "    garder « locking = yes » et « posix locking = yes » (les valeurs par défaut) et\n"
-    "    mettre « oplocks = no » et « level2 oplocks = no » dans la section du partage ;\n"
-    "  - partage NFS : monter sans l'option nolock ni local_lock=all ou posix ; en version 3,\n"
+    "    mettre « oplocks = no » et « level2 oplocks = no » dans la section du partage\u00a0;\n"
+    "  - partage NFS\u00a0: monter sans l'option nolock ni local_lock=all ou posix\u00a0; en "
+    "version 3,\n"
     "    rpc.statd doit tourner sur les postes et sur le serveur, et le pare-feu laisser passer\n"
-    "    lockd et statd ; la version 4 (vers=4.2) transmet les verrous par le seul port 2049.\n"
+    "    lockd et statd\u00a0; la version 4 (vers=4.2) transmet les verrous par le seul port "
+    "2049.\n"
     "Voyez le guide du technicien (guide-technicien.md).\n";
 constexpr std::string_view kNoLocks =
-    "ce dossier refuse les verrous : Palimex ne peut pas y enregistrer de note sans risque. ";
+    "ce dossier refuse les verrous\u00a0: Palimex ne peut pas y enregistrer de note sans risque. ";
 
 // What a second process of this PC finds when it tries the lock.
 enum class SecondProcess { SeesTheLock, TakesTheLock, Failed };
@@ -84,7 +87,7 @@ std::optional<Note> ReadNote(const fs::path& dir) {
 bool WriteNote(const fs::path& dir, const Note& note) {
   const std::string text =
       std::string(kNoteMark) + " " + note.Host + " " + std::to_string(note.Until) +
-      "\nVérification du partage par « palimex-resultats partage » : le poste " + note.Host +
+      "\nVérification du partage par « palimex-resultats partage »\u00a0: le poste " + note.Host +
       " tient le verrou du fichier de résultats.\n";
   return platform::ReplaceFile(dir, kNoteName, text);
 }
@@ -171,19 +174,19 @@ int HoldTheLock(const fs::path& dir, platform::RecordFile& file, int hold_second
   const Note note{HostName(), std::time(nullptr) + hold_seconds};
   if (!WriteNote(dir, note)) {
     err << kCommand << "impossible d'écrire " << kNoteName
-        << " dans le dossier : rien n'est vérifié.\n";
+        << " dans le dossier\u00a0: rien n'est vérifié.\n";
     return kCommandFailed;
   }
   out << kCommand << "le verrou du fichier de résultats est tenu pendant "
       << Counted(static_cast<std::uint64_t>(hold_seconds), "seconde", "secondes")
-      << " (Ctrl+C pour finir avant) : lancez maintenant « palimex-resultats partage » "
+      << " (Ctrl+C pour finir avant)\u00a0: lancez maintenant « palimex-resultats partage » "
          "dans ce dossier "
          "sur un autre poste. Les notes enregistrées entre-temps attendent la fin de la "
          "vérification."
       << std::endl;
   platform::WaitUnlessInterrupted(hold_seconds);
   RemoveNote(dir);
-  out << kCommand << "fin de la vérification : le verrou est rendu.\n";
+  out << kCommand << "fin de la vérification\u00a0: le verrou est rendu.\n";
   return kCommandDone;
 }
 
@@ -194,7 +197,7 @@ int CheckShare(const fs::path& dir, int hold_seconds, std::ostream& out, std::os
   if (!file.Open(dir, kResultsFileName) && !file.CreateNew(dir, kResultsFileName) &&
       !file.Open(dir, kResultsFileName)) {
     err << kCommand << "impossible d'ouvrir ou de créer le fichier de résultats dans ce dossier "
-        << "(dossier ou fichier protégé en écriture ?).\n";
+        << "(dossier ou fichier protégé en écriture\u00a0?).\n";
     return kCommandFailed;
   }
   const std::optional<Note> note = ReadNote(dir);

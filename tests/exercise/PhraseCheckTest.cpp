@@ -53,83 +53,88 @@ INSTANTIATE_TEST_SUITE_P(
         // that read as the keys typing them.
         CheckCase{"typographic characters", "\xEF\xBB\xBF@Titre\nL’œil… « oui »\n", {}},
         CheckCase{"70 characters fit", "@T\r\n" + k70 + "\r\n", {}},
-        CheckCase{"71 characters cover the frame",
-                  "@T\r\n" + k71 + "\r\n",
-                  {{2,
-                    "phrase de 71 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
-                    "elle s'affiche"}}},
-        CheckCase{"a line cut at 74",
-                  "@T\n" + kLong + "\n",
-                  {{2, "79 caractères : au-delà du 74e, « coupé » sera coupé"},
-                   {2,
-                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
-                    "elle s'affiche"}}},
-        // Columns count the characters as the program reads them: ’ is one, œ two.
         CheckCase{
-            "a character that code page 437 lacks",
-            "@T\nL’œil 5 €\n",
+            "71 characters cover the frame",
+            "@T\r\n" + k71 + "\r\n",
             {{2,
-              "« € » (U+20AC), colonne 10 : le code page 437 ne l'a pas, il s'affichera « ? »"}}},
+              "phrase de 71 caractères\u00a0: plus de 70, elle couvre le cadre de sa boîte quand "
+              "elle s'affiche"}}},
+        CheckCase{
+            "a line cut at 74",
+            "@T\n" + kLong + "\n",
+            {{2, "79 caractères\u00a0: au-delà du 74e, « coupé » sera coupé"},
+             {2,
+              "phrase de 74 caractères\u00a0: plus de 70, elle couvre le cadre de sa boîte quand "
+              "elle s'affiche"}}},
+        // Columns count the characters as the program reads them: ’ is one, œ two.
+        CheckCase{"a character that code page 437 lacks",
+                  "@T\nL’œil 5 €\n",
+                  {{2,
+                    "« € » (U+20AC), colonne 10\u00a0: le code page 437 ne l'a pas, il s'affichera "
+                    "« ? »"}}},
         // The configuration dialog's list shows 31 characters of a title.
         CheckCase{
             "a title that the list shows whole", "@Pangrammes : toutes les lettres\nUn\n", {}},
-        CheckCase{
-            "a title longer than the list shows",
-            "@Dictons de la météo et des saisons\nUn\n",
-            {{1,
-              "titre de 34 caractères : la liste du dialogue de configuration n'en montre que 31, "
-              "« Dictons de la météo et des sais »"}}},
-        CheckCase{
-            "a symbol of a control code, in the title",
-            "@Mes phrases ☺\nUn\n",
-            {{1,
-              "« ☺ » (U+263A), colonne 14 : le code page 437 le dessine pour un code de commande, "
-              "il s'affichera « ? »"}}},
+        CheckCase{"a title longer than the list shows",
+                  "@Dictons de la météo et des saisons\nUn\n",
+                  {{1,
+                    "titre de 34 caractères\u00a0: la liste du dialogue de configuration n'en "
+                    "montre que 31, "
+                    "« Dictons de la météo et des sais »"}}},
+        CheckCase{"a symbol of a control code, in the title",
+                  "@Mes phrases ☺\nUn\n",
+                  {{1,
+                    "« ☺ » (U+263A), colonne 14\u00a0: le code page 437 le dessine pour un code de "
+                    "commande, "
+                    "il s'affichera « ? »"}}},
         // A training judges no key below the space, and Esc leaves it.
-        CheckCase{
-            "Escape and other control codes in phrases",
-            "@T\r\nFin\x1B ici\r\nA\tB\x01\r\n" + std::string(1, '\0') + "\r\n",
-            {{2,
-              "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
-              "la phrase ne pourra pas être tapée"},
-             {3,
-              "code de commande 9, colonne 2 : aucune touche ne le tape pendant un entraînement, "
-              "la phrase ne pourra pas être tapée"},
-             {3,
-              "code de commande 1, colonne 4 : aucune touche ne le tape pendant un entraînement, "
-              "la phrase ne pourra pas être tapée"},
-             {4,
-              "code de commande 0, colonne 1 : aucune touche ne le tape pendant un entraînement, "
-              "la phrase ne pourra pas être tapée"}}},
+        CheckCase{"Escape and other control codes in phrases",
+                  "@T\r\nFin\x1B ici\r\nA\tB\x01\r\n" + std::string(1, '\0') + "\r\n",
+                  {{2,
+                    "« Échap » (code 27), colonne 4\u00a0: la touche [Esc] quitte l'entraînement, "
+                    "la phrase ne pourra pas être tapée"},
+                   {3,
+                    "code de commande 9, colonne 2\u00a0: aucune touche ne le tape pendant un "
+                    "entraînement, "
+                    "la phrase ne pourra pas être tapée"},
+                   {3,
+                    "code de commande 1, colonne 4\u00a0: aucune touche ne le tape pendant un "
+                    "entraînement, "
+                    "la phrase ne pourra pas être tapée"},
+                   {4,
+                    "code de commande 0, colonne 1\u00a0: aucune touche ne le tape pendant un "
+                    "entraînement, "
+                    "la phrase ne pourra pas être tapée"}}},
         // Neither keyboard gives code 127: the terminal's DEL is Backspace.
-        CheckCase{
-            "the delete code in a phrase",
-            "@T\nA\x7F"
-            "B\n",
-            {{2,
-              "code de commande 127, colonne 2 : aucune touche ne le tape pendant un entraînement, "
-              "la phrase ne pourra pas être tapée"}}},
+        CheckCase{"the delete code in a phrase",
+                  "@T\nA\x7F"
+                  "B\n",
+                  {{2,
+                    "code de commande 127, colonne 2\u00a0: aucune touche ne le tape pendant un "
+                    "entraînement, "
+                    "la phrase ne pourra pas être tapée"}}},
         CheckCase{"Escape in a UTF-8 phrase, counted in characters",
                   "@T\nÉté\x1B\n",
                   {{2,
-                    "« Échap » (code 27), colonne 4 : la touche [Esc] quitte l'entraînement, "
+                    "« Échap » (code 27), colonne 4\u00a0: la touche [Esc] quitte l'entraînement, "
                     "la phrase ne pourra pas être tapée"}}},
         CheckCase{"empty lines, not the last line end",
                   "Un\r\n\r\nDeux\r\n\r\n",
-                  {{2, "ligne vide : une phrase vide, à taper en pressant [Entrée]"},
-                   {4, "ligne vide : une phrase vide, à taper en pressant [Entrée]"}}},
-        CheckCase{"duplicates, as the training keeps them",
-                  "Un\nDeux\nUn\n" + std::string(74, 'b') + "x\n" + std::string(74, 'b') + "y\n",
-                  {{3, "la même phrase qu'à la ligne 1"},
-                   {4, "75 caractères : au-delà du 74e, « x » sera coupé"},
-                   {4,
-                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
-                    "elle s'affiche"},
-                   {5, "75 caractères : au-delà du 74e, « y » sera coupé"},
-                   {5,
-                    "phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte quand "
-                    "elle s'affiche"},
-                   {5, "la même phrase qu'à la ligne 4"}}}));
+                  {{2, "ligne vide\u00a0: une phrase vide, à taper en pressant [Entrée]"},
+                   {4, "ligne vide\u00a0: une phrase vide, à taper en pressant [Entrée]"}}},
+        CheckCase{
+            "duplicates, as the training keeps them",
+            "Un\nDeux\nUn\n" + std::string(74, 'b') + "x\n" + std::string(74, 'b') + "y\n",
+            {{3, "la même phrase qu'à la ligne 1"},
+             {4, "75 caractères\u00a0: au-delà du 74e, « x » sera coupé"},
+             {4,
+              "phrase de 74 caractères\u00a0: plus de 70, elle couvre le cadre de sa boîte quand "
+              "elle s'affiche"},
+             {5, "75 caractères\u00a0: au-delà du 74e, « y » sera coupé"},
+             {5,
+              "phrase de 74 caractères\u00a0: plus de 70, elle couvre le cadre de sa boîte quand "
+              "elle s'affiche"},
+             {5, "la même phrase qu'à la ligne 4"}}}));
 
 TEST(CheckPhraseFile, TellsTheEncodingTheTitleAndTheCount) {
   const PhraseFileCheck cp437 =
@@ -180,13 +185,12 @@ TEST(VerifyPhraseFiles, ReportsEveryFileAndSaysWhetherThereIsAnythingToTell) {
   WriteBytes(dir.Path() / "VIDE.PLX", "@Vide\r\n");
   const CommandRun clean = Verify({dir.Path() / "BON.PLX"});
   EXPECT_EQ(clean.Status, kCheckClean);
-  EXPECT_EQ(
-      clean.Out,
-      (dir.Path() / "BON.PLX").string() +
-          "\n  encodage : code page 437\n  titre : « Bon »\n  phrases : 1\n  rien à signaler\n");
+  EXPECT_EQ(clean.Out, (dir.Path() / "BON.PLX").string() +
+                           "\n  encodage\u00a0: code page 437\n  titre\u00a0: « Bon »\n  "
+                           "phrases\u00a0: 1\n  rien à signaler\n");
   const CommandRun empty = Verify({dir.Path() / "VIDE.PLX", dir.Path() / "BON.PLX"});
   EXPECT_EQ(empty.Status, kCheckFindings);
-  EXPECT_NE(empty.Out.find("aucune phrase à taper : un entraînement refusera ce fichier"),
+  EXPECT_NE(empty.Out.find("aucune phrase à taper\u00a0: un entraînement refusera ce fichier"),
             std::string::npos);
   const CommandRun missing = Verify({dir.Path() / "ABSENT.PLX", dir.Path() / "BON.PLX"});
   EXPECT_EQ(missing.Status, kCheckFailed);
@@ -207,19 +211,20 @@ TEST(VerifyPhraseFiles, NamesLineByLineTheCharactersReadThroughTheTable) {
   EXPECT_EQ(
       run.Out,
       (dir.Path() / "U.PLX").string() +
-          "\n  encodage : UTF-8\n  titre : « OEuvres »\n  phrases : 3\n"
-          "  ligne 1 : lu par la table d'équivalences : « Œ » (U+0152) comme « OE »\n"
-          "  ligne 2 : lu par la table d'équivalences : « ’ » (U+2019) comme « ' », "
+          "\n  encodage\u00a0: UTF-8\n  titre\u00a0: « OEuvres »\n  phrases\u00a0: 3\n"
+          "  ligne 1\u00a0: lu par la table d'équivalences\u00a0: « Œ » (U+0152) comme « OE »\n"
+          "  ligne 2\u00a0: lu par la table d'équivalences\u00a0: « ’ » (U+2019) comme « ' », "
           "« œ » (U+0153) comme « oe »\n"
-          "  ligne 3 : 79 caractères : au-delà du 74e, « coupé » sera coupé\n"
-          "  ligne 3 : phrase de 74 caractères : plus de 70, elle couvre le cadre de sa boîte "
+          "  ligne 3\u00a0: 79 caractères\u00a0: au-delà du 74e, « coupé » sera coupé\n"
+          "  ligne 3\u00a0: phrase de 74 caractères\u00a0: plus de 70, elle couvre le cadre de sa "
+          "boîte "
           "quand elle s'affiche\n"
-          "  ligne 4 : lu par la table d'équivalences : « À » (U+00C0) comme « A », "
+          "  ligne 4\u00a0: lu par la table d'équivalences\u00a0: « À » (U+00C0) comme « A », "
           "« \u00A0 » (U+00A0) comme «   »\n");
   WriteBytes(dir.Path() / "V.PLX", "L’œil\n");
   const CommandRun table_only = Verify({dir.Path() / "V.PLX"});
   EXPECT_EQ(table_only.Status, kCheckClean);
-  EXPECT_NE(table_only.Out.find("  ligne 1 : lu par la table"), std::string::npos)
+  EXPECT_NE(table_only.Out.find("  ligne 1\u00a0: lu par la table"), std::string::npos)
       << table_only.Out;
   EXPECT_NE(table_only.Out.find("  rien à signaler\n"), std::string::npos) << table_only.Out;
 }
@@ -239,7 +244,7 @@ TEST(ConvertPhraseFile, WritesANewFileAndNeverReplacesOne) {
   const CommandRun run = Convert(dir.Path() / "U.PLX", dir.Path() / "C.PLX");
   EXPECT_EQ(run.Status, kCheckFindings);
   EXPECT_EQ(ReadBytes(dir.Path() / "C.PLX"), "@\x90t\x82\r\nUn ?\r\n");
-  EXPECT_NE(run.Out.find("ligne 2 : « € » (U+20AC), colonne 4"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("ligne 2\u00a0: « € » (U+20AC), colonne 4"), std::string::npos) << run.Out;
 
   WriteBytes(dir.Path() / "MIEN.PLX", "à garder");
   const CommandRun again = Convert(dir.Path() / "U.PLX", dir.Path() / "MIEN.PLX");

@@ -32,7 +32,7 @@ for command in "$prefix"/bin/palimex-resultats "$prefix"/bin/palimex-phrases; do
   status=0
   answer=$("$command" bidule 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 2 ] || fail "$name bidule: exit status $status"
-  [[ $answer == *"$usage"$'\n'"Pour en savoir plus : $name --help"* ]] ||
+  [[ $answer == *"$usage"$'\n'"Pour en savoir plus : $name --help"* ]] ||
     fail "$name bidule: the usage differs from the help's: $answer"
 done
 

@@ -110,7 +110,8 @@ TEST_F(ForgettingTest, ATrialChangesNothingAndEveryOutcomeIsSaid) {
     std::string Said;
   };
   const std::vector<Case> cases = {
-      {"DUPONT Marie", std::nullopt, true, "Essai : 2 entraînements seraient oubliés, 3 gardés"},
+      {"DUPONT Marie", std::nullopt, true,
+       "Essai\u00a0: 2 entraînements seraient oubliés, 3 gardés"},
       {"DURAND Léa", std::nullopt, false, "Aucun entraînement ne correspond"},
       {std::nullopt, Date{2027, 1, 1}, true, "Tous les entraînements du journal seraient oubliés."},
   };
@@ -132,7 +133,7 @@ TEST_F(ForgettingTest, ATrialChangesNothingAndEveryOutcomeIsSaid) {
   everything.Before = Date{2027, 1, 1};
   everything.KeepCopy = false;
   const CommandRun run = Forget(dir_.Path(), everything);
-  EXPECT_NE(run.Out.find("Tous les entraînements du journal sont oubliés : il est vide."),
+  EXPECT_NE(run.Out.find("Tous les entraînements du journal sont oubliés\u00a0: il est vide."),
             std::string::npos)
       << run.Out;
   EXPECT_EQ(ReadBytes(Journal()), "");

@@ -87,7 +87,8 @@ TEST_F(JournalCommandLinesTest, EachCommandDoesItsWorkAsTyped) {
        ""},
       {{resultats, "oublier", "--classe", "5E3", "--eleve", "DUPONT Marie", "--essai"},
        0,
-       "Essai : 1 entraînement serait oublié, 0 gardé dans « PALIMEX.JNL » ; rien n'est changé.",
+       "Essai\u00a0: 1 entraînement serait oublié, 0 gardé dans « PALIMEX.JNL »\u00a0; rien n'est "
+       "changé.",
        "PALIMEX.JNL",
        "DUPONT Marie"},
   };
@@ -115,30 +116,32 @@ TEST_F(JournalCommandLinesTest, IncompleteCommandLinesAreAnswered) {
   const std::string resultats = PALIMEX_RESULTATS_BINARY;
   const std::string phrases = PALIMEX_PHRASES_BINARY;
   const std::vector<CommandLine> lines = {
-      {{phrases}, 2, "que faire ? verifier, convertir ou cibler."},
-      {{phrases, "melanger"}, 2, "commande inconnue « melanger » : verifier, convertir ou cibler."},
-      {{phrases, "verifier"}, 2, "quels fichiers vérifier ?"},
+      {{phrases}, 2, "que faire\u00a0? verifier, convertir ou cibler."},
+      {{phrases, "melanger"},
+       2,
+       "commande inconnue « melanger »\u00a0: verifier, convertir ou cibler."},
+      {{phrases, "verifier"}, 2, "quels fichiers vérifier\u00a0?"},
       {{phrases, "convertir", "UTF8.PLX"}, 2, "convertir prend un fichier et le nom de sa copie."},
       {{phrases, "cibler", "--classe", "5E3"},
        2,
-       "de quels fichiers de phrases tirer les phrases ?"},
-      {{resultats}, 2, "que faire ? exporter, fusionner, partage, rapport ou oublier."},
+       "de quels fichiers de phrases tirer les phrases\u00a0?"},
+      {{resultats}, 2, "que faire\u00a0? exporter, fusionner, partage, rapport ou oublier."},
       {{resultats, "trier"}, 2, "commande inconnue « trier »"},
       {{resultats, "exporter", "a.RES", "b.RES"}, 2, "un seul fichier à exporter."},
       {{resultats, "exporter", "--classe", "5E3"},
        2,
-       "choisissent dans le journal : avec --journal."},
+       "choisissent dans le journal\u00a0: avec --journal."},
       {{resultats, "exporter", "--journal", "--depuis", "2026-12-01", "--jusqu-a", "2026-11-01"},
        2,
        "la période finit"},
       {{resultats, "exporter", "--format", "xlsx"},
        2,
        "un classeur xlsx ne s'écrit que dans un fichier"},
-      {{resultats, "fusionner"}, 2, "quels fichiers fusionner ?"},
+      {{resultats, "fusionner"}, 2, "quels fichiers fusionner\u00a0?"},
       {{resultats, "partage", "salle12"}, 2, "argument en trop « salle12 »."},
       {{resultats, "rapport", "5E3", "-o", "r.html"}, 2, "argument en trop « 5E3 »."},
       {{resultats, "oublier", "--classe", "5E3"}, 2, "un élève se donne par sa classe et son nom"},
-      {{resultats, "oublier"}, 2, "que faut-il oublier ?"},
+      {{resultats, "oublier"}, 2, "que faut-il oublier\u00a0?"},
       {{resultats, "oublier", "--avant", "hier"}, 2, "date « hier » incomprise"},
   };
   for (const CommandLine& line : lines) {
@@ -165,13 +168,14 @@ TEST_F(JournalCommandLinesTest, RequestsThatCannotMatchAreSaidToBeSo) {
        "--eleve attend une valeur."},
       {{resultats, "rapport", "--classe", "6Z", "-o", "r.html"},
        0,
-       "aucun entraînement noté de la classe « 6Z » dans le journal ; il nomme : 5E3."},
+       "aucun entraînement noté de la classe « 6Z » dans le journal\u00a0; il nomme\u00a0: 5E3."},
       {{resultats, "exporter", "--journal", "--eleve", "DURAND Léa"},
        0,
        "aucun entraînement noté du journal « PALIMEX.JNL » ne répond au choix."},
       {{phrases, "cibler", "--eleve", "DURAND Léa", "PROVERBE.PLX"},
        1,
-       "aucun entraînement noté de l'élève « DURAND Léa » dans le journal ; il nomme : DUPONT "
+       "aucun entraînement noté de l'élève « DURAND Léa » dans le journal\u00a0; il nomme\u00a0: "
+       "DUPONT "
        "Marie."},
       {{resultats, "rapport", "--classe", "5e3", "-o", "r.html"}, 0, ""},
   };
@@ -194,15 +198,17 @@ TEST_F(JournalCommandLinesTest, EveryCommandAnswersAWrongOptionAlike) {
   const std::string phrases = PALIMEX_PHRASES_BINARY;
   const std::vector<CommandLine> lines = {
       {{resultats, "exporter", "--format"}, 2, "--format attend une valeur."},
-      {{resultats, "exporter", "--format=ods"}, 2, "format inconnu « ods » : csv, json ou xlsx."},
+      {{resultats, "exporter", "--format=ods"},
+       2,
+       "format inconnu « ods »\u00a0: csv, json ou xlsx."},
       {{resultats, "exporter", "-x"}, 2, "option inconnue « -x »."},
-      {{resultats, "partage", "--duree=abc"}, 2, "durée « abc » : un nombre de secondes"},
+      {{resultats, "partage", "--duree=abc"}, 2, "durée « abc »\u00a0: un nombre de secondes"},
       {{resultats, "oublier", "--essai=oui", "--avant", "2026-09-01"},
        2,
        "--essai ne prend pas de valeur."},
       {{resultats, "rapport", "--clavier", "qwerty", "-o", "r.html"},
        2,
-       "clavier inconnu « qwerty » : azerty ou bepo."},
+       "clavier inconnu « qwerty »\u00a0: azerty ou bepo."},
       {{phrases, "cibler", "--phrases", "0", "PROVERBE.PLX"},
        2,
        "--phrases attend un nombre de phrases."},

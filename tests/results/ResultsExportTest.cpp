@@ -114,11 +114,10 @@ TEST(ExportResults, RecordsOfZerosOnlyAreToldAsDamageAndLeftOut) {
       run.Out,
       std::string(kHeader) +
           "\"6A\";\"DUPONT Marie\";12;\"Frappe\"\r\n\"6A\";\"MARTIN Paul\";20;\"Frappe\"\r\n");
-  EXPECT_NE(
-      run.Err.find(
-          "est endommagé : 3 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit ; "
-          "ils sont laissés de côté, les 2 autres sont pris en compte."),
-      std::string::npos)
+  EXPECT_NE(run.Err.find("est endommagé\u00a0: 3 résultats ne sont faits que de zéros, ce qu'aucun "
+                         "programme n'écrit\u00a0; "
+                         "ils sont laissés de côté, les 2 autres sont pris en compte."),
+            std::string::npos)
       << run.Err;
 
   const TempDir room;
@@ -126,6 +125,33 @@ TEST(ExportResults, RecordsOfZerosOnlyAreToldAsDamageAndLeftOut) {
   const CommandRun merge = Merge(room.Path(), {dir.Path() / "TROUS.RES"});
   EXPECT_EQ(merge.Status, kCommandDamaged);
   EXPECT_EQ(ReadBytes(room.Path() / "PALIMEX.RES"), Record("MARTIN Paul", "6A", 20));
+}
+
+// The damage told in French for one result and for none as for several.
+TEST(ExportResults, TheDamageIsToldInTheSingularForOneAndNone) {
+  const std::string zeros(kRecordSize, '\0');
+  const std::string paul = Record("MARTIN Paul", "6A", 20);
+  const struct {
+    std::string Bytes;
+    std::string_view Told;
+  } kCases[] = {
+      {paul + zeros,
+       "1 résultat n'est fait que de zéros, ce qu'aucun programme n'écrit\u00a0; il est laissé de "
+       "côté, l'autre est pris en compte."},
+      {zeros + zeros,
+       "2 résultats ne sont faits que de zéros, ce qu'aucun programme n'écrit\u00a0; ils sont "
+       "laissés de côté, aucun autre n'est pris en compte."},
+      {paul + paul.substr(0, 10),
+       "il est laissé de côté, le seul résultat entier est pris en compte."},
+      {paul.substr(0, 10), "il est laissé de côté, aucun résultat entier n'est pris en compte."},
+  };
+  for (const auto& c : kCases) {
+    const TempDir dir;
+    WriteBytes(dir.Path() / "PALIMEX.RES", c.Bytes);
+    const CommandRun run = Export(dir.Path() / "PALIMEX.RES");
+    EXPECT_EQ(run.Status, kCommandDamaged);
+    EXPECT_NE(run.Err.find(c.Told), std::string::npos) << run.Err;
+  }
 }
 
 // A file of zeros alone, as big as a sparse file makes it at no cost, is
@@ -276,7 +302,7 @@ TEST(MergeResults, AFileGivenTwiceByAnyPathIsMergedOnce) {
             ReadBytes(salle) + ReadBytes(key.Path() / "SALLE14.RES"));
   EXPECT_NE(run.Out.find("2 résultats ajoutés à"), std::string::npos) << run.Out;
   EXPECT_NE(run.Err.find("lien.res » est le même fichier que « " + salle.string() +
-                         " » : il n'est ajouté qu'une fois."),
+                         " »\u00a0: il n'est ajouté qu'une fois."),
             std::string::npos)
       << run.Err;
 }

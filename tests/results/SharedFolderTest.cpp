@@ -38,8 +38,8 @@ using palimex::testing::TempDir;
 using palimex::testing::WriteBytes;
 
 constexpr std::string_view kShared =
-    "le partage transmet les verrous : plusieurs postes peuvent enregistrer ensemble";
-constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous : ";
+    "le partage transmet les verrous\u00a0: plusieurs postes peuvent enregistrer ensemble";
+constexpr std::string_view kNotShared = "ce partage ne transmet pas les verrous\u00a0: ";
 
 // The environment of a command run on a file system that refuses locks as
 // `mode` says (tests/support/LockShim.cpp).
@@ -78,7 +78,7 @@ void ExpectShared(const TwoChecks& checks, const fs::path& dir) {
   EXPECT_NE(checks.Holder.Out.find("sur ce poste, un second programme voit le verrou."),
             std::string::npos)
       << checks.Holder.Out << checks.Holder.Err;
-  EXPECT_NE(checks.Holder.Out.find("fin de la vérification : le verrou est rendu."),
+  EXPECT_NE(checks.Holder.Out.find("fin de la vérification\u00a0: le verrou est rendu."),
             std::string::npos);
   EXPECT_EQ(checks.Holder.Status, kCommandDone);
   EXPECT_FALSE(fs::exists(dir / "PALIMEX.VER"));
@@ -227,7 +227,7 @@ TEST(SharedFolder, ACompanionSaysWhenAnotherComputerHoldsTheFileAndGoesOnTrying)
   ASSERT_EQ(other_pc.TryLock(platform::FileLock::Exclusive), platform::LockAttempt::Locked);
   BackgroundCommand exporter({PALIMEX_RESULTATS_BINARY, "exporter"}, dir.Path());
   EXPECT_TRUE(exporter.WaitForErrors(
-      "est occupé sur un autre ordinateur ; nouvel essai jusqu'à ce qu'il se libère"));
+      "est occupé sur un autre ordinateur\u00a0; nouvel essai jusqu'à ce qu'il se libère"));
   other_pc.Close();
   const CommandRun run = exporter.Finish();
   EXPECT_EQ(run.Status, kCommandDone) << run.Err;
