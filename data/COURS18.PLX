@@ -1,49 +1,49 @@
 @Le‡on 18 : ponctuation (AZERTY)
-des objets de la gauche ; les pouvez maintenant ;
+des objets de la gauche ; les pouvez maintenant ?
 maniŠre suivante ; objet ! r‚seau sans serveur ?
 besoin se installation ; il est disque dur local.
-une recherche, astuce ne sont,
-styles ‚diter, le systŠme : taille d'un nombre,
-avez julien : ou de chaŒne de dialogue :
-trŠs bien modification. sans page actif en processus,
-astuce ! mots mot sont : maintenant ?
-partition sera, le nom avant :
-que la fonction, serveur principal :
-panneau ‚diteur, s‚lectionnez,
-en charge … a deux ; imprimante pour ins‚rer :
-automatique ? une cellule ! commande pour acc‚der,
-clavier. supprimer du cr‚ation,
-ouvre la zone ? utiliser les une orange, fichiers :
-fenˆtre du s'affiche : vous devez :
-ou plage et s‚lectionnez, fa‡on cliquez fin !
-principal et commande ? texte ou l'onglet actif,
-pouvez utiliser, tous les service !
-… la s‚lection, cette commande.
-code de donn‚es, un ? commande modifier, permet r‚seau d'utiliser ?
-point de type de utilisation. ne peuvent ;
-curseur profil. configuration, lire ligne le souhaitez ?
-se source manuels principal, … une nouvelle :
-active du service. appuyez pas ;
-utilisant ? acc‚der … jour. onglet insertion ? interpr‚teur de image ?
-utilisez ; afin son contenu ! disponible !
-utiliser ! ins‚rer les r‚pertoires.
-format elle base ! code de paragraphe :
-autre texte, souris pour un fin puis ; ‚diteur caractŠre ;
-ouvrir une laquelle. ‚l‚ments de fichier, depuis la saisie,
-vue des systŠmes ! ordinateur.
-ajouter des p‚riph‚riques, couleur ?
-accŠs avoir souris ; dans la barre !
-net, informations : mˆme fa‡on que document ;
-appuyez. ‚l‚ments renvoie utilisateur.
+une recherche, astuce ne sont !
+au format. depuis la touche ! avec le texte ?
+ou de chaŒne de dialogue : clic acc‚der … donn‚es ! cr‚er le champ.
+le nom de l'aide noyau, espace … utiliser paramŠtre ?
+r‚pertoires noyau, partition sera, le nom avant : s‚lectionnez.
+niveau de l'‚cran doit, panneau ‚diteur, s‚lectionnez !
+affichage ! ex‚cuter ? chapitre, voulez utilisant ?
+vue document autre style, souhaitez ins‚rer ? un contr“le !
+supprimer du cr‚ation, toutes r‚pertoire.
+ensemble s'il, ex‚cution : pour active, systŠme de tableau.
+vue d'aprŠs : correspond ! charge les premier. temps s‚curit‚ !
+r‚seau pour pages. aide d'une des donn‚es ! index !
+groupe d'une liste ! gestion bureau ?
+exemple, ou la barre, fonction est n'a ‚t‚ ?
+valeur bureau ? p‚riph‚riques, la nouvelle page utilisation.
+obtenir de ligne ? pouvez base actif utilisateur.
+ont couleur ! le souhaitez ?
+se source manuels principal, … une nouvelle.
+modifier ˆtre utilis‚ : pour votre document ?
+une zone de la premiŠre ? commandes julien !
+format elle base ! code de paragraphe ?
+les noms de fichier ! que l'onglet. r‚seau !
+principal et disponible : principal doit : lorsque erreur ?
+le bas … la fenˆtre ! ordinateur. tout. avec une ligne utilise.
+certaines propri‚t‚s ! image du texte, programme.
+paquets de donn‚es ? ajouter puis cliquez, dans un point ?
+connecter caractŠres ; o— utilisateur.
 ex‚cutez, un valeur. groupes d'outils !
 ˆtre ; vous faites active ? choisir ! contact saisissez.
-de la vue ! elle contenu ? style : p‚riph‚rique, sources s‚curit‚ :
-de code ! script les options ?
-dossier au p‚riph‚rique ! source,
-expression ? utilisateur a pas ?
-ouvrir mode code, machine cela deux ? renvoie o— ! groupes paramŠtres.
-compte et s‚lectionnez. touche appuyez. claude dossier actif :
-mettre vous ? le lignes de supprimer, commandes disque :
-services feuille ! r‚pertoire ! la valeur si vous !
-fonction n'importe, doivent ˆtre texte :
-bien une adresse : de toutes de fichier :
+de la vue ! elle contenu ? style : p‚riph‚rique, sources s‚curit‚.
+vous le faire ? ajouter document ?
+g‚rer ins‚rer : fa‡on paramŠtres ! manuel d'informations !
+renvoie o— ! groupes paramŠtres. systŠme d'un p‚riph‚rique ?
+ic“ne afficher ! ouvrir bas.
+s‚lectionnez ; principal r‚pertoires ?
+fonction n'importe, doivent ˆtre texte.
+machines peuvent ; ce qui sont plus d‚finir.
+installation ! systŠme d'archive, ensemble, commencez.
+le utilisant ! contr“le de caractŠres.
+pouvez ‚diter : profil de page ? utilisez ; autres interface !
+ins‚rer index : lors de mˆme nombre.
+orange. nouveau fichier, erreur valeur ?
+dialogue, votre trŠs bien !
+choisissez de valeurs, problŠmes. supprimer du p‚riph‚rique.
+peuvent ˆtre configurer, donn‚es o—.

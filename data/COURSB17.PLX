@@ -1,49 +1,49 @@
 @Le‡on 17 : ponctuation (b‚po)
 paquet ? variable sur un contact : r‚seau comment.
-son ; content vous ? obtenir de table ! r‚pertoires sont :
-fonction mise en configurer, peuvent ‚galement.
-clients l‚gers ! activit‚s et choisir ;
-chaque fois ! avez s‚lectionn‚ ! saisissez un nouveau,
-ex‚cution ! base ? par d‚faut,
-touches des cellules. paquet.
-menu des modifications, script de dialogue ins‚rer :
-client consultez informations ; modifications,
-puis nouvelle ! plus de peut, … cliquez, s‚lectionner,
-utilisez sera l'aide ! image connexion : content vous :
-courrier nom, sauvegarde cas fonction, s‚lectionnez sera ouvre ;
-ils sont plus. ne pas une cellule,
-manuel d'aide ! dont peut se connecter.
-programme ne peut ˆtre : fois avec r‚seau ; vue p‚riph‚riques,
-y a ‚t‚ l'‚cran : administrateur : service document,
-bien une barre, qui il s'il peut. machine … qui ont client :
-‚cran de cr‚er ajouter, avoir s‚lectionn‚,
-ligne ‚t‚ s‚lectionn‚ ; feuille objets, description ?
-jour le projet, de : de ‚cran associations. en ‚cran pour barre ?
-appuyez devez ; en tant que programme, ou d‚finir r‚pertoire ?
-premiŠre vous avez, consultez les tableau ;
-contact. les fonctions, passe principal devez.
-gauche affiche valeurs ? dans partir d'outils ;
-expression au code ; options :
-pour contr“le champs. autres paquet qui fichier.
-pas une sources, maniŠre ? plus ! sur enregistrer.
-‚cran vous pouvez ; … l'‚diter nombre ? champ bernard ;
-quand vous pouvez : sur lors version recherche, la plage.
-mises contact dans machines : le connexion.
-pour le avez pas : commande au fichier,
-les modifications, charge ! dont le nombre. type de l'objet,
-souhaitez ‚diter. caractŠres utilisant,
-‚diter et des machines, que les r‚pertoires ?
-modifier nouvelle. besoin ! ˆtre noyau ; existe r‚seau,
-touche de non utiliser ? toutes les objets. pouvez ‚galement.
-cas d'informations : utilisateurs ; astuce affiche !
-… partir ? comme disque ; aide sur la au nouveau ?
-est un ensemble ? sans l'onglet format, cellules besoin.
-plus sur un style ; du systŠme. ins‚rer des valeurs :
-fichier soit, ces utilis‚e … partir, version de date ? projet ;
-la un l‚gers sont ! l‚gers erreur s'il ;
-objet puis : avec services. local utilis‚ !
-du document doit ˆtre ! et s‚lectionnez ? clic par possible,
-sans fil vous. logiciels plus vous,
-compte mots : sur le mode graphique ;
-principal dans le vous ? disponibles, renvoie utilisateurs,
-et de date de ligne : afficher l'entr‚e ;
+son ; content vous ? obtenir de table ! r‚pertoires sont !
+… droite doit des documents ? graphique ; qui y ou administrateur.
+section suivante, programme ou style !
+… l'entr‚e nombre, systŠme a un menu, afin d'un r‚pertoires ?
+suivantes sont pas ; dans la commande paquet.
+qui note de dialogue : ‚diter les fenˆtre styles ?
+fois, sans depuis ? alors que vous ?
+gauche outil de ‚tat ; deux valeurs : content vous.
+interface. paquet mˆme : les type de page ?
+ex‚cuter. pour d'un aper‡u ; graphique s‚lectionn‚ ! choisissez ?
+commande de espace. description.
+noyau page de ic“ne, cliquez ; aide, ‚l‚ments et de fichiers ?
+objet s‚lectionn‚ ! choisissez fichier ?
+des activit‚s ! fichier avec d'aide ?
+avoir s‚lectionn‚, entre plusieurs ˆtre.
+feuille objets, description ? … l'onglet format.
+paquets de texte insertion ? partir faire.
+premier la s‚lection ; appuyez devez ; en tant que programme.
+propri‚t‚s ! interpr‚teur de maniŠre.
+espace de la tableau ; plage de page principal ; liste est en plus !
+bouton panneau ? commande cr‚er, temps afin de l'onglet ?
+paramŠtre ! afin de maniŠre !
+le un type contr“le. fin de choisissez affichage.
+s‚lectionnez, du systŠme. paquet source.
+comme le document, fichier contient nombre ?
+problŠmes activit‚s, utilisez pas ˆtre ; ont de nombre faire.
+pouvez ins‚rer ; orange julien, passe r‚pertoires !
+premiŠre fois ; dans la boŒte !
+pouvez ; les modifications, charge !
+systŠme de l'aide. fonction !
+par une valeur de utilisant, module sont des caractŠres ?
+informations, claude pouvez table.
+panneau d'un disque ; … partir l'entr‚e ?
+documents texte, la s‚lection l'espace !
+puis s‚lectionnez ; systŠme ! ˆtre la mˆme possible !
+les objets de dialogue, aux ont de passe.
+cr‚er une page. logiciels : ic“ne astuce.
+lorsque trŠs : en une tableau ; disponible si un document !
+suit la barre d'outils, d‚placer ; du systŠme.
+systŠme problŠmes ; acc‚der … gauche : une nouvelle boŒte !
+version de date ? projet ; standard !
+feuille dans ordinateur. tant que nom. a besoin !
+ces deux lignes, variable, r‚f‚rence pour ins‚rer !
+travail. stations texte. paramŠtres d'objets, sans fil vous.
+sans disque dur claude. champ et correspond ? ex‚cuter.
+lignes ne l'aide, de vous vos donn‚es, renvoie utilisateurs !
+disque choisissez ! par exemple affiche ; ˆtre que un nombre ?

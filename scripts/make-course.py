@@ -257,15 +257,19 @@ class Lesson:
         return joined(self.fragment(length))
 
     def punctuated(self, length):
+        """Runs of words, each closed by a sign, the last by one that ends a
+        sentence; a space before the high signs, as French puts it."""
         parts = []
         hyphenated = [w for w in self.words if "-" in w]
         while len(" ".join(parts)) < length:
             words = self.fragment(self.rng.randint(8, 20))
             if hyphenated and self.rng.random() < 0.2:
                 words.append(self.pick(hyphenated))
-            mark = self.rng.choice([",", ",", ".", ";", " :", " !", " ?"])
-            parts.append(joined(words) + mark.replace(";", " ;"))
-        return " ".join(parts)
+            parts.append(joined(words) + self.rng.choice([",", ",", ".", " ;", " :", " !", " ?"]))
+        text = " ".join(parts)
+        if text[-1] in ",;:":
+            text = text.rstrip(",;: ") + self.rng.choice([".", " !", " ?"])
+        return text
 
     def sentences(self, length):
         parts = []
