@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the typing course, one phrase file a lesson, for AZERTY and for
 bépo: scripts/phrases/COURSnn.txt (AZERTY) and COURSBnn.txt (bépo), then the
-shipped data/*.PLX through make-phrase-files.sh. Run by hand when the course
+shipped data/*.PLX through scripts/make-phrase-files.sh. Run by hand when the course
 changes; its output is committed.
 
 Each lesson adds a few keys; its phrases use only the keys learnt so far and
@@ -12,7 +12,7 @@ packages (SOURCES). The packages are fetched with apt-get download into a
 scratch folder (or read from --cache DIR, where they were fetched before).
 The same packages give the same course: the draw is seeded.
 
-Usage: scripts/make-course.py [--cache DIR]"""
+Usage: tools/make_course.py [--cache DIR]"""
 
 import argparse
 import collections
