@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the typing course, one phrase file a lesson, for AZERTY and for
-bépo: scripts/phrases/COURSnn.txt (AZERTY) and COURSBnn.txt (bépo), then the
-shipped data/*.PLX through scripts/make-phrase-files.sh. Run by hand when the course
-changes; its output is committed.
+bépo: scripts/phrases/COURSnn.txt (AZERTY) and COURSBnn.txt (bépo), then
+the shipped data/*.PLX through scripts/make-phrase-files.sh. Run by hand
+when the course changes; its output is committed.
 
 Each lesson adds a few keys; its phrases use only the keys learnt so far and
 the space bar. Its words are French words of Debian's word list (wfrench),
