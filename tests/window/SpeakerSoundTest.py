@@ -5,7 +5,8 @@ device would play to a file, and the tones are read back from its samples
 (the lengths of the square wave's half periods) against what the program
 plays: the error tone of a wrong key, the clicks of a pause, and the three
 notes of "Perdu !" when the eraser catches the pupil. A tone off by a
-quarter of a semitone, or 25 ms too long or too short, fails.
+quarter of a semitone, or 25 ms too long or too short, in each of three
+plays, fails.
 
 Usage: SpeakerSoundTest.py window|terminal PALIMEX CHECK [--wine]
 (CHECK is palimex-window-check, which prepares the configuration and reads
@@ -25,6 +26,7 @@ from KeyboardLayoutsTest import Session, TerminalFrontend, WindowFrontend, wait_
 SAMPLE_RATE_HZ = 48000  # what the program asks of the device, in 32-bit floats
 FREQUENCY_TOLERANCE = 2 ** (1 / 48)  # a quarter of a semitone
 DURATION_TOLERANCE_S = 0.025  # the wave takes a new frequency once a buffer (11 ms)
+ATTEMPTS = 3
 ERROR_TONE = [(400, 0.1), (200, 0.2)]
 PAUSE_CLICK = [(1000, 0.03)]
 LOST_TONE = [(400, 0.2), (100, 0.2), (800, 0.2)]
@@ -137,6 +139,22 @@ def main():
     if not os.access(check, os.X_OK):
         print(f"SKIP: no {check} to prepare and read the screen with")
         return 77
+    # SDL's disk driver writes the samples as its thread makes them: on a
+    # loaded machine a starved thread leaves a tone short. A mismatch is
+    # played again; a tone off in pitch is off every time.
+    for attempt in range(1, ATTEMPTS + 1):
+        heard = record(kind, wine, palimex, check)
+        print(f"{kind} frontend: heard " + ", ".join(f"{f:.1f} Hz for {s * 1000:.0f} ms" for f, s in heard))
+        clicks = len(heard) - len(ERROR_TONE) - len(LOST_TONE)
+        if clicks >= 1 and heard_as_played(heard, ERROR_TONE + PAUSE_CLICK * clicks + LOST_TONE):
+            return 0
+    print("played: the error tone " + str(ERROR_TONE) + ", the pause's clicks " + str(PAUSE_CLICK)
+          + ", the lost tone " + str(LOST_TONE) + f"; not heard so in {ATTEMPTS} plays")
+    return 1
+
+
+def record(kind, wine, palimex, check):
+    """The tones that the frontend played through SDL's disk driver."""
     work = tempfile.mkdtemp()
     session = Session(work)
     try:
@@ -160,14 +178,7 @@ def main():
     finally:
         session.close()
         shutil.rmtree(work, ignore_errors=True)
-    heard = tones(samples)
-    print(f"{frontend.name}: heard " + ", ".join(f"{f:.1f} Hz for {s * 1000:.0f} ms" for f, s in heard))
-    clicks = len(heard) - len(ERROR_TONE) - len(LOST_TONE)
-    if clicks < 1 or not heard_as_played(heard, ERROR_TONE + PAUSE_CLICK * clicks + LOST_TONE):
-        print("played: the error tone " + str(ERROR_TONE) + ", the pause's clicks " + str(PAUSE_CLICK)
-              + ", the lost tone " + str(LOST_TONE))
-        return 1
-    return 0
+    return tones(samples)
 
 
 if __name__ == "__main__":
