@@ -16,6 +16,10 @@ find "$dir" -name '*.gcda' -delete
 status=0
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" >"$dir/tests.log" 2>&1 || status=$?
 tail -n 3 "$dir/tests.log"
+# A program that a test left to end on its own may still be writing its
+# counters: they are read once every program of the build has ended.
+build_dir=$(cd "$dir" && pwd)
+for _ in $(seq 120); do pgrep -f "^$build_dir/" >/dev/null || break; sleep 0.5; done
 mkdir -p "$report"
 # gcovr writes every report to a file of its own: given /dev/null as root,
 # it would remove it.

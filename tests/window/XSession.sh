@@ -31,7 +31,11 @@ wm_pid=
 weston_pid=
 palimex_pid=
 cleanup() {
-  [ -n "$palimex_pid" ] && kill "$palimex_pid" 2>/dev/null || true
+  # palimex ends before its display does, so that it ends as a user's
+  # would (and, in a coverage build, writes its counters).
+  if [ -n "$palimex_pid" ] && kill "$palimex_pid" 2>/dev/null; then
+    for _ in $(seq 100); do kill -0 "$palimex_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
