@@ -21,7 +21,7 @@ constexpr std::size_t kConfusionsShown = 10;
 constexpr std::size_t kWeakKeysShown = 5;
 // The titles of the course's lessons begin so: "Leçon 3 : s l (AZERTY)".
 constexpr std::string_view kLessonTitle = "Leçon ";
-// Fewer keys than that say nothing about a pupil's hand.
+// The top of the grades' scale.
 constexpr std::int64_t kTopGrade = 20;
 
 // A4 with margins a printer keeps; the first class under the title, each
