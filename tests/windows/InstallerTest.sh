@@ -16,11 +16,24 @@ command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 source "$(dirname "$0")/ConsoleSession.sh"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
+# msiexec with its arguments; a failure says its status. Windows Installer's
+# "another installation is in progress" (1618), with which Wine's installer
+# service may answer while it is still ending the last one, is waited out.
+msiexec_quietly() {
+  local status
+  for _ in $(seq 30); do
+    status=0
+    "$wine" msiexec "$@" || status=$?
+    [ "$status" -eq 1618 ] || break
+    sleep 1
+  done
+  [ "$status" -eq 0 ] || { echo "msiexec $*: exit status $status"; exit 1; }
+}
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Palimex"
 class=$drive/ProgramData/Palimex/Classe
 
-"$wine" msiexec /i "$msi" /qn
+msiexec_quietly /i "$msi" /qn
 for file in palimex.exe palimex-window.dll palimex-resultats.exe "Guide de l'enseignant.txt"; do
   [ -f "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -48,7 +61,7 @@ printf 'the class' >"$class/PALIMEX.RES"
 printf 'the teacher\r\n' >>"$class/PALIMEX.CFG"
 rm "$class/METEO.PLX"
 cp -p "$class/PALIMEX.CFG" "$work/teacher.cfg"
-"$wine" msiexec /i "$upgrade" /qn
+msiexec_quietly /i "$upgrade" /qn
 # (Whole outputs through grep: grep -q, leaving early, would fail the
 # pipeline on the writer's broken pipe.)
 "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r' |
@@ -56,7 +69,7 @@ cp -p "$class/PALIMEX.CFG" "$work/teacher.cfg"
 cmp "$class/PALIMEX.CFG" "$work/teacher.cfg" || { echo "the upgrade wrote over the teacher's configuration"; exit 1; }
 [ ! -e "$class/METEO.PLX" ] || { echo "the upgrade put back a phrase file that the class had removed"; exit 1; }
 
-"$wine" msiexec /x "$upgrade" /qn
+msiexec_quietly /x "$upgrade" /qn
 [ ! -e "$installed/palimex.exe" ] || { echo "palimex.exe is still installed"; exit 1; }
 for file in PROVERBE.PLX PALIMEX.CFG PALIMEX.RES; do
   [ -f "$class/$file" ] || { echo "the removal took the class's $file"; exit 1; }
@@ -64,9 +77,9 @@ done
 echo "installed, run, upgraded and removed; the class folder holds: $(ls "$class" | tr '\n' ' ')"
 
 chosen=$drive/Classes/5E3
-"$wine" msiexec /i "$msi" 'CLASSFOLDER=C:\Classes\5E3\' /qn
+msiexec_quietly /i "$msi" 'CLASSFOLDER=C:\Classes\5E3\' /qn
 [ -f "$chosen/PALIMEX.CFG" ] || { echo "the chosen class folder was not made"; exit 1; }
-"$wine" msiexec /i "$upgrade" /qn
+msiexec_quietly /i "$upgrade" /qn
 "$wine" reg query 'HKLM\Software\Palimex' /v DossierDeClasse | tr -d '\r' | grep -F 'C:\Classes\5E3\' >/dev/null ||
   { echo "the upgrade forgot the chosen class folder"; exit 1; }
 strings -e l "$(find "$drive" -path '*Start Menu/Programs/Palimex/Palimex.lnk')" | grep -F 'C:\Classes\5E3\' >/dev/null ||
