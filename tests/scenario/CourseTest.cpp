@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <numeric>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "config/ConfigFile.h"
 #include "exercise/PhraseFile.h"
 #include "exercise/Training.h"
 #include "platform/machine/Cp437.h"
@@ -30,30 +28,38 @@ struct LessonFile {
   std::vector<std::string> Phrases;  // code page 437, as typed
 };
 
-// The lessons of one course in the order of their names, as the
+// The lesson files of one course in the order of their names, as the
 // configuration dialog lists them: COURSnn for AZERTY, COURSBnn for bépo.
-std::vector<LessonFile> Course(const std::string& prefix) {
+std::vector<fs::path> LessonPaths(const std::string& prefix) {
   const std::regex name(prefix + "[0-9][0-9]\\.PLX");
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR))
+    if (std::regex_match(entry.path().filename().string(), name)) paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// A lesson as the trainings read it (an unreadable one has no phrase).
+LessonFile Lesson(const fs::path& path) {
+  LessonFile lesson{path, "", {}};
+  const auto lines = exercise::ReadPhraseFileLines(path);
+  if (!lines) return lesson;
+  const exercise::PhraseFileContent kept = exercise::KeptPhrases(*lines);
+  if (kept.Title) lesson.Title = platform::Cp437ToUtf8(kept.Title->View());
+  for (const auto& phrase : kept.Phrases) lesson.Phrases.emplace_back(phrase.View());
+  return lesson;
+}
+
+std::vector<LessonFile> Course(const std::string& prefix) {
   std::vector<LessonFile> lessons;
-  for (const auto& entry : fs::directory_iterator(PALIMEX_DATA_DIR)) {
-    if (!std::regex_match(entry.path().filename().string(), name)) continue;
-    const auto lines = exercise::ReadPhraseFileLines(entry.path());
-    if (!lines) continue;
-    const exercise::PhraseFileContent kept = exercise::KeptPhrases(*lines);
-    LessonFile lesson{
-        entry.path(), kept.Title ? platform::Cp437ToUtf8(kept.Title->View()) : "", {}};
-    for (const auto& phrase : kept.Phrases) lesson.Phrases.emplace_back(phrase.View());
-    lessons.push_back(lesson);
-  }
-  std::sort(lessons.begin(), lessons.end(),
-            [](const LessonFile& a, const LessonFile& b) { return a.Path < b.Path; });
+  for (const fs::path& path : LessonPaths(prefix)) lessons.push_back(Lesson(path));
   return lessons;
 }
 
 std::vector<fs::path> AllLessons() {
-  std::vector<fs::path> paths;
-  for (const char* prefix : {"COURS", "COURSB"})
-    for (const LessonFile& lesson : Course(prefix)) paths.push_back(lesson.Path);
+  std::vector<fs::path> paths = LessonPaths("COURS");
+  const std::vector<fs::path> bepo = LessonPaths("COURSB");
+  paths.insert(paths.end(), bepo.begin(), bepo.end());
   return paths;
 }
 
@@ -106,21 +112,16 @@ TEST(Course, EachLessonTeachesItsKeysAndUsesNoOther) {
 class LessonTypedThrough : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(LessonTypedThrough, EveryPhraseCopiedRightGivesAHundredPercent) {
-  const fs::path& lesson = GetParam();
+  const LessonFile lesson = Lesson(GetParam());
+  ASSERT_FALSE(lesson.Phrases.empty());
   const TempDir dir;
-  fs::copy_file(lesson, dir.Path() / lesson.filename());
-  config::Settings settings;
-  settings.PhraseFile = lesson.filename().string();
-  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
-  WriteBytes(dir.Path() / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
-  const auto lines = exercise::ReadPhraseFileLines(lesson);
-  ASSERT_TRUE(lines);
-  const exercise::PhraseFileContent kept = exercise::KeptPhrases(*lines);
+  fs::copy_file(lesson.Path, dir.Path() / lesson.Path.filename());
+  WriteConfigWithPhraseFile(dir.Path(), lesson.Path.filename().string());
 
   std::string script = TrainingOpened('f');
   std::size_t letters = 0;
-  for (const auto& phrase : kept.Phrases) {
-    letters += phrase.View().size();
+  for (const std::string& phrase : lesson.Phrases) {
+    letters += phrase.size();
     script += "copy " + std::to_string(exercise::kBoxLeft) + " " +
               std::to_string(exercise::kPhraseRow) + " " +
               std::to_string(exercise::kBoxRight - exercise::kBoxLeft + 1) + "\nwait 0.3\n";
@@ -142,10 +143,7 @@ TEST(Course, TheConfigurationListsTheLessonsInOrder) {
     fs::copy_file(entry.path(), dir.Path() / entry.path().filename());
   for (const auto& [prefix, first] :
        {std::pair{"COURS", "COURS01.PLX"}, std::pair{"COURSB", "COURSB01.PLX"}}) {
-    config::Settings settings;
-    settings.PhraseFile = first;
-    const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
-    WriteBytes(dir.Path() / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
+    WriteConfigWithPhraseFile(dir.Path(), first);
     const ScenarioResult result = RunScenario(
         "args /EGA\nuntil \"Cliquez sur un bouton\"\nkey \"c\"\nwait 0.3\nscreen\n", dir.Path());
     const Block& screen = result.Get("screen");

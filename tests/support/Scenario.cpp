@@ -267,10 +267,23 @@ void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
-void WriteDefaultConfig(const std::filesystem::path& dir) {
-  const config::ConfigBytes bytes =
-      config::EncodeConfigRecord(config::RecordOf(config::Settings{}));
+namespace {
+
+void WriteConfig(const std::filesystem::path& dir, const config::Settings& settings) {
+  const config::ConfigBytes bytes = config::EncodeConfigRecord(config::RecordOf(settings));
   WriteBytes(dir / "PALIMEX.CFG", std::string_view(bytes.data(), bytes.size()));
+}
+
+}  // namespace
+
+void WriteDefaultConfig(const std::filesystem::path& dir) {
+  WriteConfig(dir, config::Settings{});
+}
+
+void WriteConfigWithPhraseFile(const std::filesystem::path& dir, std::string_view phrase_file) {
+  config::Settings settings;
+  settings.PhraseFile = phrase_file;
+  WriteConfig(dir, settings);
 }
 
 std::string TrainingOpened(char key) {

@@ -98,8 +98,10 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // A file made of `bytes` without any write permission bit (mode 0444), which
 // the program takes as read-only whoever runs it, root included.
 void WriteReadOnlyFile(const std::filesystem::path& path, std::string_view bytes);
-// Writes PALIMEX.CFG with the default settings into `dir`.
+// Writes PALIMEX.CFG with the default settings into `dir`, or with a phrase
+// file of its own.
 void WriteDefaultConfig(const std::filesystem::path& dir);
+void WriteConfigWithPhraseFile(const std::filesystem::path& dir, std::string_view phrase_file);
 // The same script run by the palimex-replay command in a process of its
 // own, with `environment` ("NAME=value" each) added: for what the process's
 // surroundings decide, such as its user database or its file system's
