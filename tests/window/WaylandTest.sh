@@ -20,9 +20,10 @@ palimex_pid=$!
 "$check" "$compositor" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
 
 # The compositor takes X's focus in its own time and drops a key that comes
-# before: q is typed again until the program has ended.
+# before, or may lose the focus it is given: q is typed again, the focus
+# given afresh, until the program has ended.
 for _ in $(seq 10); do
-  xdotool windowfocus --sync "$compositor"
+  focus_afresh "$compositor"
   xdotool key q
   for _ in $(seq 30); do kill -0 "$palimex_pid" 2>/dev/null || break 2; sleep 0.1; done
 done

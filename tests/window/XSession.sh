@@ -11,6 +11,7 @@
 #                             waited for until it manages the screen
 #   start_weston SOCKET WxH   a Wayland compositor in a window of the display, its kiosk
 #                             shell showing every window full screen; sets $compositor
+#   focus_afresh WINDOW       X's focus taken off WINDOW and given back
 #   prepare_directories [--password WORD]
 #                             $work/run for the window's program and $work/expected for
 #                             the headless run it is compared with: copies of $data, with
@@ -82,6 +83,14 @@ start_weston() {
     cat "$work/weston.log"
     exit 1
   fi
+}
+
+# weston 10 drops a FocusIn that ends a batch of the X events it reads, and
+# its keyboard then stays without a focus; X sends no new FocusIn to the
+# window that holds the focus already, so the focus goes to the root first.
+focus_afresh() {
+  xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+  xdotool windowfocus --sync "$1"
 }
 
 prepare_directories() {
