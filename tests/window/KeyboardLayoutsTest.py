@@ -269,12 +269,6 @@ class Session:
             time.sleep(0.1)
         return weston, env
 
-    def focus_afresh(self, window):
-        """X's focus taken off `window` to the root and given back."""
-        root = re.search(r"Window id: (\S+)", self.output("xwininfo", "-root")).group(1)
-        self.run("xdotool", "windowfocus", "--sync", root)
-        self.run("xdotool", "windowfocus", "--sync", window)
-
     def num_lock_on(self):
         """Num Lock on, as a layout set anew may leave it either way."""
         if re.search(r"Num Lock:\s*off", self.output("xset", "q")):
@@ -293,6 +287,7 @@ class Session:
 
 class WindowFrontend:
     name = "window"
+    compositor = None
 
     def __init__(self, session, palimex, check, run_dir, env=None):
         self.session, self.check, self.run_dir = session, check, run_dir
@@ -534,13 +529,13 @@ def type_phrase(session, frontend, phrase, plan, count, outcome, column=None):
 
 
 def press_until(session, frontend, strokes, condition, tries=3):
-    """Presses `strokes` until `condition` holds of the rows, a few times,
-    X's focus given afresh before each new try (weston 10 may lose the
-    FocusIn that ends a batch of X events, and X sends no other while the
-    focus stays where it is)."""
+    """Presses `strokes` until `condition` holds of the rows, a few times;
+    in weston, its keyboard given to the terminal again before each new try
+    (weston 10's X backend may drop a FocusIn and leave its keyboard
+    without a focus, which its kiosk shell gives to the window clicked)."""
     for attempt in range(tries):
-        if attempt:
-            session.focus_afresh(frontend.window)
+        if attempt and frontend.compositor:
+            session.run("xdotool", "mousemove", "--window", frontend.window, "100", "100", "click", "3")
         session.press(strokes)
         if condition(wait_for(frontend, condition, COUNT_TIMEOUT_S)):
             return

@@ -20,12 +20,13 @@ palimex_pid=$!
 "$check" "$compositor" "$work/expected" "${SCREENSHOT_OUT:-$work/shot}"
 
 # The compositor takes X's focus in its own time and drops a key that comes
-# before, or may lose the focus it is given: q is typed again, the focus
-# given afresh, until the program has ended.
+# before, or may lose the focus it is given: q is typed again, the keyboard
+# given back to palimex, until the program has ended.
+xdotool windowfocus --sync "$compositor"
 for _ in $(seq 10); do
-  focus_afresh "$compositor"
   xdotool key q
   for _ in $(seq 30); do kill -0 "$palimex_pid" 2>/dev/null || break 2; sleep 0.1; done
+  give_weston_the_keyboard
 done
 end_status
 echo "palimex ended with exit code $status after q"

@@ -11,7 +11,8 @@
 #                             waited for until it manages the screen
 #   start_weston SOCKET WxH   a Wayland compositor in a window of the display, its kiosk
 #                             shell showing every window full screen; sets $compositor
-#   focus_afresh WINDOW       X's focus taken off WINDOW and given back
+#   give_weston_the_keyboard  a right click in $compositor, whose shell gives the keyboard
+#                             to the window clicked
 #   prepare_directories [--password WORD]
 #                             $work/run for the window's program and $work/expected for
 #                             the headless run it is compared with: copies of $data, with
@@ -85,12 +86,13 @@ start_weston() {
   fi
 }
 
-# weston 10 drops a FocusIn that ends a batch of the X events it reads, and
-# its keyboard then stays without a focus; X sends no new FocusIn to the
-# window that holds the focus already, so the focus goes to the root first.
-focus_afresh() {
-  xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
-  xdotool windowfocus --sync "$1"
+# weston 10's X backend drops a FocusIn that ends a batch of the X events it
+# reads: its keyboard is left without a focus, which no later FocusIn brings
+# back (the next FocusOut forgets the window that had it). Its kiosk shell
+# gives the keyboard to the window clicked; palimex's main screen takes a
+# right click for nothing.
+give_weston_the_keyboard() {
+  xdotool mousemove --window "$compositor" 640 400 click 3
 }
 
 prepare_directories() {
