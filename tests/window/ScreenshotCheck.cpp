@@ -145,12 +145,15 @@ platform::Picture Cropped(const platform::Picture& shot, const platform::window:
   return picture;
 }
 
+// Only the lines compared are scaled (the others stay black): a loaded
+// machine scales a whole picture slowly, and a test that waits for one row
+// must see it soon after it is drawn.
 platform::Picture Scaled(const platform::window::PictureScaler& scaler,
-                         const platform::Picture& picture) {
+                         const platform::Picture& picture, platform::window::LineSpan lines) {
   platform::Picture out{
       scaler.Width(), scaler.Height(),
       std::vector<std::uint32_t>(static_cast<std::size_t>(scaler.Width()) * scaler.Height())};
-  for (int y = 0; y < out.Height; ++y) {
+  for (int y = lines.First; y < lines.End; ++y) {
     scaler.ScaleLine(
         picture, y, &out.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.Width)]);
   }
@@ -311,7 +314,7 @@ int Check(const CheckArgs& check) {
           XCloseDisplay(display);
           return 2;
         }
-        for (platform::Picture& picture : pictures) picture = Scaled(scaler, picture);
+        for (platform::Picture& picture : pictures) picture = Scaled(scaler, picture, lines);
         known = expected_runs.emplace(key, std::move(pictures)).first;
       }
       for (const platform::Picture& scaled : known->second) {
