@@ -40,9 +40,19 @@ run_a_training() {
   wait_for "Avant de commencer"
   keys Enter
   wait_for "Recopiez exactement cette phrase"
-  # The phrase's first three letters, as the box shows them.
-  local phrase
-  phrase=$(screen | sed -n 6p | sed -e 's/^[^│]*│ *//' -e 's/ *│.*$//')
+  # The phrase's first three letters, as the box shows them once they are
+  # there: the terminal may show the box's frame a while before its phrase.
+  local phrase=
+  for _ in $(seq 150); do
+    phrase=$(screen | sed -n 6p | sed -e 's/^[^│]*│ *//' -e 's/ *│.*$//')
+    [ ${#phrase} -ge 3 ] && break
+    sleep 0.2
+  done
+  if [ ${#phrase} -lt 3 ]; then
+    echo "the box never showed its phrase; it shows:"
+    screen
+    exit 1
+  fi
   # Keys that come while the training starts are dropped as it starts, and
   # Wine may draw the phrase a while before: typed again until counted.
   for _ in $(seq 5); do
