@@ -49,8 +49,6 @@ void WriteJson(const std::vector<ResultEntry>& entries, std::ostream& out) {
       out);
 }
 
-// Says what keeps `path` from being read; true when its records may be used
-// (the damaged ones, left out, are said too).
 // How the results that a damaged file still gives are told, for none, one
 // and several of them: "les 5 autres sont pris en compte".
 struct TakenWording {
@@ -68,6 +66,8 @@ std::string TakenIntoAccount(std::uint64_t count, const TakenWording& wording) {
   return "les " + std::to_string(count) + std::string(wording.Several);
 }
 
+// Says what keeps `path` from being read; true when its records may be used
+// (the damaged ones, left out, are said too).
 bool Report(const std::filesystem::path& path, const ResultsFileRead& read, std::ostream& err) {
   switch (read.Outcome) {
     case FileOutcome::Missing:
