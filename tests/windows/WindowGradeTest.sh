@@ -22,6 +22,11 @@ prepare_directories
   /v PALIMEX_CLASSE /d 3A /f >/dev/null
 start_palimex "$work/run"
 "$check" "$window" "$work/expected" "$work/shot"
+# The window opens at the largest size that the display's usable area takes,
+# which Wine, on a loaded machine, may give as a smaller screen's; the rows
+# are read at a whole scale: twice the picture.
+xdotool windowsize "$window" 1280 800
+geometry_becomes '*' '*' 1280 800
 
 shows() { "$check" --read 1-25 "$window" "$work/expected" 2>/dev/null | grep -qF "$1"; }
 # Waits until the window's rows show TEXT.
